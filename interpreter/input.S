@@ -1,0 +1,126 @@
+/*
+ * The input stream: next_key, KEY, reset_input and ABEND.
+ *
+ * Registers: ESI IP, ESP data stack, EBP return stack. The internal
+ * routines here keep ESI and EBP and may change EAX EBX ECX EDX EDI.
+ *
+ * next_key merges four sources, first match wins when the current input
+ * (CURRKEY up to BUFFTOP) is used up:
+ *   1. the open source file in KEYFD, read in chunks of 4,096 bytes;
+ *      at its end the file is closed and " LOAD-ARG " becomes the input
+ *   2. the next prelude line, delivered as its text, a zero byte, a newline
+ *   3. one console line from read_console_line; at its end the program
+ *      ends through report_exit with code 10
+ */
+#include "machine.inc"
+
+    .section .rodata
+    .globl loadarg_feed, loadarg_feed_end
+loadarg_feed:
+    .ascii " LOAD-ARG \0"
+loadarg_feed_end:
+
+    .text
+    .p2align 2
+/* next_key: EAX = the next byte of the merged input stream, 0 to 255. */
+    .globl next_key
+    .type next_key, @function
+next_key:
+    mov var_CURRKEY, %edx
+    cmp var_BUFFTOP, %edx
+    jae refill
+    movzbl (%edx), %eax
+    inc %edx
+    mov %edx, var_CURRKEY
+    ret
+
+refill:
+    mov var_KEYFD, %eax
+    test %eax, %eax
+    jz from_prelude
+    HOST_ENTER
+    mov %eax, (%esp)
+    movl $keybuf, 4(%esp)
+    movl $INPUT_BUFFER_SIZE, 8(%esp)
+    call host_read
+    HOST_LEAVE
+    test %eax, %eax
+    jle file_ended
+    add $keybuf, %eax
+    mov %eax, var_BUFFTOP
+    movl $keybuf, var_CURRKEY
+    jmp next_key
+
+file_ended:
+    HOST_ENTER
+    mov var_KEYFD, %eax
+    mov %eax, (%esp)
+    call host_close
+    HOST_LEAVE
+    movl $0, var_KEYFD
+    movl $loadarg_feed, var_CURRKEY
+    movl $loadarg_feed_end, var_BUFFTOP
+    jmp next_key
+
+from_prelude:
+    mov prelude_ptr, %eax
+    test %eax, %eax
+    jz from_console
+    mov (%eax), %ecx
+    test %ecx, %ecx
+    jz from_console
+    add $4, %eax
+    mov %eax, prelude_ptr
+    mov $keybuf, %edi
+1:  movb (%ecx), %dl
+    movb %dl, (%edi)
+    inc %ecx
+    inc %edi
+    test %dl, %dl
+    jnz 1b
+    movb $10, (%edi)
+    inc %edi
+    mov %edi, var_BUFFTOP
+    movl $keybuf, var_CURRKEY
+    jmp next_key
+
+from_console:
+    HOST_ENTER
+    movl $keybuf, (%esp)
+    movl $INPUT_BUFFER_SIZE, 4(%esp)
+    call read_console_line
+    HOST_LEAVE
+    cmp $-1, %eax
+    je console_ended
+    add $keybuf, %eax
+    mov %eax, var_BUFFTOP
+    movl $keybuf, var_CURRKEY
+    jmp next_key
+
+console_ended:
+    ALIGNED_ENTER
+    movl $10, (%esp)
+    call report_exit
+    .size next_key, . - next_key
+
+    .p2align 2
+/* reset_input: drop the current input and stop the prelude for good. */
+    .globl reset_input
+    .type reset_input, @function
+reset_input:
+    movl $keybuf, var_CURRKEY
+    movl $keybuf, var_BUFFTOP
+    movl $0, prelude_ptr
+    ret
+    .size reset_input, . - reset_input
+
+/* KEY ( -- char ) the next byte of the input stream */
+DEFCODE KEY
+    call next_key
+    push %eax
+ENDCODE KEY
+
+/* ABEND ( -- ) drop the rest of the current input, stop the prelude */
+DEFCODE ABEND
+    call reset_input
+ENDCODE ABEND

@@ -1,0 +1,58 @@
+/*
+ * Start-up: the word records built from the word table, and main.
+ *
+ * A word record is four cells: flags (replaced by the CFA in the build),
+ * the name, the codeword value and the body writer. builtin_records lists
+ * the records in build order and ends with 0.
+ *
+ * main is entered by the host start-up code with the return address,
+ * argc, argv and envp on the processor stack. It discards the return
+ * address, makes that stack the data stack with S0 at argc, sets up the
+ * return stack and HERE, builds the dictionary and starts the built-in
+ * QUIT through NEXT. It never returns.
+ */
+#include "machine.inc"
+
+#define CODEWORD_PRIM(label)  code_##label
+#define CODEWORD_COLON(label) docol
+#define WRITER_PRIM(label)    write_empty_body
+#define WRITER_COLON(label)   write_body_##label
+
+#define BUILTIN(name, label, flags, kind)                                   \
+    .section .rodata ; name_##label: .asciz name ;                          \
+    .data ; .balign 4 ; .globl record_##label ; record_##label:             \
+    .long flags, name_##label, CODEWORD_##kind(label), WRITER_##kind(label) ;
+#include "words.def"
+#undef BUILTIN
+
+    .section .rodata
+    .balign 4
+    .globl builtin_records
+builtin_records:
+#define BUILTIN(name, label, flags, kind) .long record_##label ;
+#include "words.def"
+#undef BUILTIN
+    .long 0
+
+    .text
+    .p2align 4
+    .globl main
+    .type main, @function
+main:
+    cld
+    pop %eax                     /* the return address into the host */
+    mov %esp, var_SZ
+    ALIGNED_ENTER
+    call setup_memory
+    ALIGNED_LEAVE
+    mov return_stack_end, %ebp
+    mov %ebp, var_RZ
+    mov data_area_start, %eax
+    mov %eax, var_DP
+    ALIGNED_ENTER
+    call build_dictionary
+    ALIGNED_LEAVE
+    movl $prelude_lines, prelude_ptr
+    mov $record_QUIT, %esi       /* the cold-start cell: QUIT's CFA */
+    NEXT
+    .size main, . - main

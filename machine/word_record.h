@@ -1,0 +1,32 @@
+// The word records of the built-in word table, as the assembler lays them
+// down, and the machine cells the C++ side of start-up touches.
+#pragma once
+
+#include <cstdint>
+
+using Cell = std::uint32_t;
+
+// Lays down a built-in word's body from the write position just after its
+// codeword and hands back the position just past what it wrote.
+using BodyWriter = Cell (*)(Cell position);
+
+struct WordRecord {
+    Cell flags_or_cfa;  // flags before the build, the word's CFA after it
+    const char* name;
+    const void* codeword;
+    BodyWriter write_body;
+};
+
+extern "C" {
+#define BUILTIN(name, label, flags, kind) extern WordRecord record_##label;
+#include "words.def"
+#undef BUILTIN
+
+// The records in build order, ended by a null entry.
+extern WordRecord* const builtin_records[];
+
+extern char docol[];
+extern Cell var_DP;
+extern Cell var_LATEST;
+extern Cell var_BUILTIN;
+}

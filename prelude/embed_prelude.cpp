@@ -1,0 +1,102 @@
+// Build tool: turns the prelude's .fs files, in the order given, into the
+// C++ source of the program's constant line list (one NUL-terminated entry
+// per source line, ended by a null entry).
+//
+//   embed_prelude OUTPUT.cpp FILE.fs...
+//
+// A line must fit the 4,096-byte input buffer with its zero byte and
+// newline, and hold only printable ASCII and tabs; anything else stops the
+// build with the file and line named.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kLongestLine = 4093;
+
+struct SourceLine {
+    std::string file;
+    int number;
+    std::string text;
+};
+
+bool allowed(unsigned char c) { return c == '\t' || (c >= 32 && c <= 126); }
+
+bool read_lines(const std::string& path, std::vector<SourceLine>& lines) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << path << ": cannot open\n";
+        return false;
+    }
+    std::string text;
+    int number = 0;
+    bool ok = true;
+    while (std::getline(in, text)) {
+        ++number;
+        if (text.size() > kLongestLine) {
+            std::cerr << path << ":" << number << ": line of " << text.size()
+                      << " characters; the limit is " << kLongestLine << "\n";
+            ok = false;
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (!allowed(c)) {
+                std::cerr << path << ":" << number << ":" << i + 1 << ": byte " << int{c}
+                          << " is not printable ASCII or a tab\n";
+                ok = false;
+                break;
+            }
+        }
+        lines.push_back({path, number, text});
+    }
+    return ok;
+}
+
+std::string as_c_string(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"') out += '\\';
+        if (c == '\t') {
+            out += "\\t";
+            continue;
+        }
+        if (c == '?') {  // keep ??x sequences from ever reading as trigraphs
+            out += "\\?";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: embed_prelude OUTPUT.cpp FILE.fs...\n";
+        return 2;
+    }
+    std::vector<SourceLine> lines;
+    bool ok = true;
+    for (int i = 2; i < argc; ++i) ok = read_lines(argv[i], lines) && ok;
+    if (!ok) return 1;
+
+    std::ostringstream out;
+    out << "// Generated from the prelude's .fs files; edit those instead.\n"
+        << "extern \"C\" {\nextern const char* const prelude_lines[];\n"
+        << "const char* const prelude_lines[] = {\n";
+    for (const auto& line : lines) out << "    " << as_c_string(line.text) << ",\n";
+    out << "    nullptr,\n};\n}\n";
+
+    std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+    file << out.str();
+    if (!file) {
+        std::cerr << argv[1] << ": cannot write\n";
+        return 1;
+    }
+    return 0;
+}
