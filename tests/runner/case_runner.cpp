@@ -229,6 +229,11 @@ private:
             std::vector<const SourceLine*> content;
             while (i < lines_.size() && !isCaseStart(lines_[i]) && !isSectionStart(lines_[i]))
                 content.push_back(&lines_[i++]);
+            // Empty lines before the next case (or the end of the file)
+            // separate cases; they are not content. Write a trailing empty
+            // line of output with esc.
+            if (i == lines_.size() || isCaseStart(lines_[i]))
+                while (!content.empty() && content.back()->text.empty()) content.pop_back();
             applySection(testCase, header, content, seen);
         }
         return testCase;
