@@ -1,0 +1,63 @@
+\ Tarnwick prelude, section 10: machine-code words.
+\
+\ A code word is written  : name  assembler words  ;CODE  and runs its
+\ bytes directly: ESI is IP, ESP the data stack, EBP the return stack;
+\ EAX ECX EDX EBX EDI are free. The numbers here are hexadecimal.
+
+HEX
+: NEXT ( -- ) IMMEDIATE AD C, FF C, 20 C, ;
+\ End a code word: NEXT, align, make it visible and point its codeword
+\ at its own body.
+: ;CODE ( -- ) IMMEDIATE
+    [COMPILE] NEXT ALIGN
+    LATEST @ DUP HIDDEN DUP >DFA SWAP >CFA !
+    [COMPILE] [ ;
+
+\ Register numbers in the order of the instruction encoding ( -- r )
+: EAX IMMEDIATE 0 ;
+: ECX IMMEDIATE 1 ;
+: EDX IMMEDIATE 2 ;
+: EBX IMMEDIATE 3 ;
+: ESP IMMEDIATE 4 ;
+: EBP IMMEDIATE 5 ;
+: ESI IMMEDIATE 6 ;
+: EDI IMMEDIATE 7 ;
+
+: PUSH ( r -- ) IMMEDIATE 50 + C, ;
+: POP ( r -- ) IMMEDIATE 58 + C, ;
+: RDTSC ( -- ) IMMEDIATE 0F C, 31 C, ;
+DECIMAL
+
+\ The time-stamp counter, low half below the high half.
+: RDTSC ( -- lsb msb ) RDTSC EAX PUSH EDX PUSH ;CODE
+
+HEX
+: =NEXT ( addr -- flag )
+    DUP C@ AD <> IF DROP FALSE EXIT THEN
+    1+ DUP C@ FF <> IF DROP FALSE EXIT THEN
+    1+ C@ 20 = ;
+DECIMAL
+
+\ Copy a routine's bytes up to its NEXT.
+: (INLINE) ( cfa -- ) @ BEGIN DUP =NEXT NOT WHILE DUP C@ C, 1+ REPEAT DROP ;
+
+\ Copy the machine code of the named word into the code word being
+\ defined. Colon definitions are refused, and so are the words whose
+\ code cannot be moved: CREATE and DOES> words, the words that read
+\ operands after their own cell, and the primitives that call routines
+\ by relative address.
+: INLINE ( "name" -- ) IMMEDIATE
+    WORD 2DUP (FIND) ?DUP 0= IF TELL SPACE [CHAR] ? EMIT CR ABEND QUIT THEN NIP NIP
+    >CFA DUP @ DOCOL = IF DROP ." Cannot INLINE FORTH words" CR ABORT THEN
+    DUP @ DODOES =
+    OVER ['] EXECUTE = OR  OVER ['] LIT = OR  OVER ['] ['] = OR
+    OVER ['] BRANCH = OR  OVER ['] 0BRANCH = OR  OVER ['] LITSTRING = OR
+    OVER ['] (LOOP) = OR  OVER ['] (+LOOP) = OR  OVER ['] KEY = OR
+    OVER ['] EMIT = OR  OVER ['] WORD = OR  OVER ['] NUMBER = OR
+    OVER ['] (FIND) = OR  OVER ['] >CFA = OR  OVER ['] , = OR
+    OVER ['] CHAR = OR  OVER ['] TELL = OR  OVER ['] ABEND = OR
+    OVER ['] INTERPRET = OR  OVER ['] BYE = OR
+    IF ." Cannot INLINE " CFA> ID. CR ABORT THEN
+    (INLINE) ;
+
+HIDE =NEXT
