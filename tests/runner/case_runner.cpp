@@ -262,7 +262,7 @@ private:
     }
 
     static bool kindTakesArgument(const std::string& kind) {
-        return kind == "file" || kind == "expect-file" || kind == "env";
+        return kind == "file" || kind == "expect-file" || kind == "env" || kind == "fixture";
     }
 
     static bool isKnownKind(const std::string& kind) {
@@ -305,7 +305,23 @@ private:
             testCase.expectedFiles.push_back({header.argument, sectionBytes(header, content)});
         } else if (header.kind == "env") {
             testCase.env.push_back(envSetting(header, content));
+        } else if (header.kind == "fixture") {
+            checkRelativePath(header);
+            testCase.inputFiles.push_back({header.argument, fixtureBytes(header)});
         }
+    }
+
+    // A shared file from the directory named by CASE_FIXTURES, copied into
+    // the case directory under the same relative path.
+    std::string fixtureBytes(const SectionHeader& header) const {
+        const char* directory = std::getenv("CASE_FIXTURES");
+        if (directory == nullptr || *directory == '\0')
+            fail(header.line, "fixture section, but CASE_FIXTURES is not set");
+        std::ifstream in(fs::path(directory) / header.argument, std::ios::binary);
+        if (!in) fail(header.line, "cannot read fixture " + header.argument);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
     }
 
     // The content bytes: each line with its newline, escapes decoded if
