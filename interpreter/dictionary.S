@@ -9,16 +9,12 @@
  */
 #include "machine.inc"
 
-    .text
-    .p2align 2
 /*
  * find_header: EDI = name, ECX = length; EAX = the newest visible header
  * of that name, or 0. The hidden bit takes part in the length compare,
  * so hidden headers never match. Keeps ECX and EDI.
  */
-    .globl find_header
-    .type find_header, @function
-find_header:
+    ROUTINE find_header
     push %esi
     movzbl %cl, %ebx
     mov var_LATEST, %edx
@@ -42,54 +38,51 @@ find_header:
 5:  mov %edx, %eax
     pop %esi
     ret
-    .size find_header, . - find_header
+    END_ROUTINE find_header
 
-    .p2align 2
 /* code_field_of: EAX = header; EAX = its CFA. Changes ECX. */
-    .globl code_field_of
-    .type code_field_of, @function
-code_field_of:
+    ROUTINE code_field_of
     movzbl 4(%eax), %ecx
     and $F_LENMASK, %ecx
     lea 8(%eax,%ecx), %eax
     and $-4, %eax
     ret
-    .size code_field_of, . - code_field_of
+    END_ROUTINE code_field_of
 
-    .p2align 2
 /* compile_cell: append EAX at HERE. Changes EDX. */
-    .globl compile_cell
-    .type compile_cell, @function
-compile_cell:
+    ROUTINE compile_cell
     mov var_DP, %edx
     mov %eax, (%edx)
     lea 4(%edx), %edx
     mov %edx, var_DP
     ret
-    .size compile_cell, . - compile_cell
+    END_ROUTINE compile_cell
 
 /* (FIND) ( addr len -- header | 0 ) the newest visible header of a name */
-DEFCODE FIND
+DEFCODE_SAVED FIND
     pop %ecx
     pop %edi
+    SAVE_MACHINE
     call find_header
     push %eax
 ENDCODE FIND
 
 /* >CFA ( header -- cfa ) the code field address of a header */
-DEFCODE TCFA
+DEFCODE_SAVED TCFA
     pop %eax
+    SAVE_MACHINE
     call code_field_of
     push %eax
 ENDCODE TCFA
 
-/* HEADER, ( addr len -- ) lay down a visible header at HERE, no codeword */
-DEFCODE HEADER_COMMA
+/* HEADER, ( addr len -- ) lay down a visible header at HERE, no codeword;
+   LATEST and DP change only once the whole header is written */
+DEFCODE_SAVED HEADER_COMMA
     pop %ecx
     pop %ebx
+    SAVE_MACHINE
     mov var_DP, %edi
     mov var_LATEST, %eax
-    mov %edi, var_LATEST
     stosl
     mov %cl, %al
     stosb
@@ -99,12 +92,15 @@ DEFCODE HEADER_COMMA
     mov %edx, %esi
     add $3, %edi
     and $-4, %edi
+    mov var_DP, %eax
+    mov %eax, var_LATEST
     mov %edi, var_DP
 ENDCODE HEADER_COMMA
 
 /* , ( x -- ) append x at HERE */
-DEFCODE COMMA
+DEFCODE_SAVED COMMA
     pop %eax
+    SAVE_MACHINE
     call compile_cell
 ENDCODE COMMA
 

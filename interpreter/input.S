@@ -20,12 +20,8 @@ loadarg_feed:
     .ascii " LOAD-ARG \0"
 loadarg_feed_end:
 
-    .text
-    .p2align 2
 /* next_key: EAX = the next byte of the merged input stream, 0 to 255. */
-    .globl next_key
-    .type next_key, @function
-next_key:
+    ROUTINE next_key
     mov var_CURRKEY, %edx
     cmp var_BUFFTOP, %edx
     jae refill
@@ -101,26 +97,25 @@ console_ended:
     ALIGNED_ENTER
     movl $10, (%esp)
     call report_exit
-    .size next_key, . - next_key
+    END_ROUTINE next_key
 
-    .p2align 2
 /* reset_input: drop the current input and stop the prelude for good. */
-    .globl reset_input
-    .type reset_input, @function
-reset_input:
+    ROUTINE reset_input
     movl $keybuf, var_CURRKEY
     movl $keybuf, var_BUFFTOP
     movl $0, prelude_ptr
     ret
-    .size reset_input, . - reset_input
+    END_ROUTINE reset_input
 
 /* KEY ( -- char ) the next byte of the input stream */
-DEFCODE KEY
+DEFCODE_SAVED KEY
+    SAVE_MACHINE
     call next_key
     push %eax
 ENDCODE KEY
 
 /* ABEND ( -- ) drop the rest of the current input, stop the prelude */
-DEFCODE ABEND
+DEFCODE_SAVED ABEND
+    SAVE_MACHINE
     call reset_input
 ENDCODE ABEND

@@ -18,7 +18,10 @@ newline_text:
     .ascii "\n"
 
 /* INTERPRET ( -- ) read one word and run, compile or push it */
-DEFCODE INTERPRET
+DEFCODE_SAVED INTERPRET
+    cmp var_SZ, %esp             /* the last word took more than the stack held */
+    ja 7f
+    SAVE_MACHINE
     call parse_word
     movl $0, is_literal
     mov %eax, %ecx
@@ -51,18 +54,24 @@ DEFCODE INTERPRET
 4:  push %ebx
     jmp 6f
 5:  call report_parse_error
+    jmp 6f
+7:  mov var_SZ, %esp             /* empty the stack, mend the S0 block that */
+    mov s0_block_copy, %eax      /* the underflowing word may have written */
+    mov %eax, (%esp)
+    mov s0_block_copy+4, %eax
+    mov %eax, 4(%esp)
+    mov s0_block_copy+8, %eax
+    mov %eax, 8(%esp)
+    mov $-4, %eax
+    jmp machine_throw
 6:
 ENDCODE INTERPRET
 
-    .text
-    .p2align 2
 /*
  * report_parse_error: "PARSE ERROR: ", the last 40 bytes of the current
  * input up to CURRKEY and a newline on standard error; then reset_input.
  */
-    .globl report_parse_error
-    .type report_parse_error, @function
-report_parse_error:
+    ROUTINE report_parse_error
     mov var_CURRKEY, %ecx
     mov $keybuf, %edx
     cmp $loadarg_feed, %ecx
@@ -98,4 +107,4 @@ report_parse_error:
     pop %edx
     call reset_input
     ret
-    .size report_parse_error, . - report_parse_error
+    END_ROUTINE report_parse_error

@@ -7,12 +7,8 @@
  */
 #include "machine.inc"
 
-    .text
-    .p2align 2
 /* emit_byte: write the byte in AL to standard output. */
-    .globl emit_byte
-    .type emit_byte, @function
-emit_byte:
+    ROUTINE emit_byte
     movb %al, emit_scratch
     HOST_ENTER
     movl $1, (%esp)
@@ -21,18 +17,20 @@ emit_byte:
     call host_write
     HOST_LEAVE
     ret
-    .size emit_byte, . - emit_byte
+    END_ROUTINE emit_byte
 
 /* EMIT ( char -- ) write the low byte of char to standard output */
-DEFCODE EMIT
+DEFCODE_SAVED EMIT
     pop %eax
+    SAVE_MACHINE
     call emit_byte
 ENDCODE EMIT
 
 /* TELL ( addr len -- ) write len bytes from addr to standard output */
-DEFCODE TELL
+DEFCODE_SAVED TELL
     pop %ecx
     pop %edx
+    SAVE_MACHINE
     HOST_ENTER
     movl $1, (%esp)
     mov %edx, 4(%esp)
@@ -42,7 +40,8 @@ DEFCODE TELL
 ENDCODE TELL
 
 /* .S ( -- ) print the data stack in signed decimal, deepest cell first */
-DEFCODE DOTS
+DEFCODE_SAVED DOTS
+    SAVE_MACHINE
     HOST_ENTER
     mov %ebx, (%esp)
     mov var_SZ, %eax

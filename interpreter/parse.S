@@ -15,12 +15,8 @@
 #define MINUS     45
 #define MAX_WORD  31
 
-    .text
-    .p2align 2
 /* parse_word: the next word into word_buffer; EAX = its length, 1..31. */
-    .globl parse_word
-    .type parse_word, @function
-parse_word:
+    ROUTINE parse_word
 1:  call next_key
     cmp $BACKSLASH, %eax
     jne 3f
@@ -42,18 +38,15 @@ parse_word:
     ja 4b
     pop %eax
     ret
-    .size parse_word, . - parse_word
+    END_ROUTINE parse_word
 
-    .p2align 2
 /*
  * parse_number: EDI = address, ECX = length. Returns EAX = the value and
  * ECX = the count of unconverted characters. The value is multiplied by
  * BASE before each further character is examined, so a conversion that
  * stops early keeps that extra factor.
  */
-    .globl parse_number
-    .type parse_number, @function
-parse_number:
+    ROUTINE parse_number
     xor %eax, %eax
     test %ecx, %ecx
     jz 9f
@@ -88,26 +81,29 @@ parse_number:
     jz 9f
     neg %eax
 9:  ret
-    .size parse_number, . - parse_number
+    END_ROUTINE parse_number
 
 /* WORD ( -- addr len ) the next word of the input, in the word buffer */
-DEFCODE WORD
+DEFCODE_SAVED WORD
+    SAVE_MACHINE
     call parse_word
     push $word_buffer
     push %eax
 ENDCODE WORD
 
 /* NUMBER ( addr len -- n u ) convert in BASE; u characters unconverted */
-DEFCODE NUMBER
+DEFCODE_SAVED NUMBER
     pop %ecx
     pop %edi
+    SAVE_MACHINE
     call parse_number
     push %eax
     push %ecx
 ENDCODE NUMBER
 
 /* CHAR ( -- char ) the first character of the next word */
-DEFCODE CHAR
+DEFCODE_SAVED CHAR
+    SAVE_MACHINE
     call parse_word
     movzbl word_buffer, %eax
     push %eax

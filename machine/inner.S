@@ -8,26 +8,19 @@
  */
 #include "machine.inc"
 
-    .text
-    .p2align 2
 /* DOCOL: enter a colon definition; save IP, run the body at CFA+4. */
-    .globl docol
-    .type docol, @function
-docol:
+    ROUTINE_START docol, machine_code
     lea -4(%ebp), %ebp
     mov %esi, (%ebp)
     lea 4(%eax), %esi
     NEXT
-    .size docol, . - docol
+    END_ROUTINE docol
 
-    .p2align 2
 /*
  * DODOES: a CREATE/VARIABLE word. A non-zero does-cell at CFA+4 is the
  * threaded code to run; the data address CFA+8 is pushed either way.
  */
-    .globl dodoes
-    .type dodoes, @function
-dodoes:
+    ROUTINE_START dodoes, machine_code
     mov 4(%eax), %ecx
     test %ecx, %ecx
     jz 1f
@@ -37,7 +30,7 @@ dodoes:
 1:  lea 8(%eax), %ecx
     push %ecx
     NEXT
-    .size dodoes, . - dodoes
+    END_ROUTINE dodoes
 
 /* EXIT ( -- ) ( R: a -- ) leave a colon definition */
 DEFCODE EXIT
@@ -83,11 +76,7 @@ DEFCODE LITSTRING
 ENDCODE LITSTRING
 
 /* EXECUTE ( xt -- ) run xt; ends with the jump half of NEXT only */
-    .text
-    .p2align 2
-    .globl code_EXECUTE
-    .type code_EXECUTE, @function
-code_EXECUTE:
+    ROUTINE_START code_EXECUTE, machine_code
     pop %eax
     jmp *(%eax)
-    .size code_EXECUTE, . - code_EXECUTE
+    END_ROUTINE code_EXECUTE

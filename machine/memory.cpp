@@ -1,23 +1,19 @@
 // The fixed memory areas that are mapped at start-up: the return stack and
 // the data area, each between pages that nothing may touch, so that running
 // off either end faults instead of corrupting a neighbour.
+#include "memory.h"
+
 #include <sys/mman.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "word_record.h"
-
 namespace {
 
-constexpr Cell kPage = 4096;
-constexpr Cell kReturnStackSize = 8192;
-constexpr Cell kDataAreaSize = 262144;
-
-// guard | return stack | guard | data area | guard
-constexpr Cell kReturnStackOffset = kPage;
-constexpr Cell kDataAreaOffset = kReturnStackOffset + kReturnStackSize + kPage;
-constexpr Cell kMappingSize = kDataAreaOffset + kDataAreaSize + kPage;
+// guard | return stack | guard | data area | data guard
+constexpr Cell kReturnStackOffset = kPageSize;
+constexpr Cell kDataAreaOffset = kReturnStackOffset + kReturnStackSize + kPageSize;
+constexpr Cell kMappingSize = kDataAreaOffset + kDataAreaSize + kDataGuardSize;
 
 [[noreturn]] void fail(const char* what) {
     std::perror(what);
@@ -30,10 +26,11 @@ extern "C" {
 
 Cell data_area_start;
 Cell data_area_end;
+Cell return_stack_start;
 Cell return_stack_end;
 
 void setup_memory() {
-    void* mapping = mmap(nullptr, kMappingSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapping = mmap(nullptr, kMappingSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapping == MAP_FAILED) fail("tarnwick: cannot map memory");
     auto* base = static_cast<unsigned char*>(mapping);
 
@@ -42,7 +39,8 @@ void setup_memory() {
     if (mprotect(base + kDataAreaOffset, kDataAreaSize, PROT_READ | PROT_WRITE | PROT_EXEC) != 0)
         fail("tarnwick: cannot map the data area");
 
-    return_stack_end = reinterpret_cast<Cell>(base + kReturnStackOffset + kReturnStackSize);
+    return_stack_start = reinterpret_cast<Cell>(base + kReturnStackOffset);
+    return_stack_end = return_stack_start + kReturnStackSize;
     data_area_start = reinterpret_cast<Cell>(base + kDataAreaOffset);
     data_area_end = data_area_start + kDataAreaSize;
 }

@@ -34,16 +34,19 @@ builtin_records:
 #undef BUILTIN
     .long 0
 
-    .text
-    .p2align 4
-    .globl main
-    .type main, @function
-main:
+    ROUTINE_START main, machine_code
     cld
     pop %eax                     /* the return address into the host */
     mov %esp, var_SZ
+    mov (%esp), %eax             /* a copy of the S0 block, see INTERPRET */
+    mov %eax, s0_block_copy
+    mov 4(%esp), %eax
+    mov %eax, s0_block_copy+4
+    mov 8(%esp), %eax
+    mov %eax, s0_block_copy+8
     ALIGNED_ENTER
     call setup_memory
+    call install_fault_handlers
     ALIGNED_LEAVE
     mov return_stack_end, %ebp
     mov %ebp, var_RZ
@@ -55,4 +58,4 @@ main:
     movl $prelude_lines, prelude_ptr
     mov $record_QUIT, %esi       /* the cold-start cell: QUIT's CFA */
     NEXT
-    .size main, . - main
+    END_ROUTINE main

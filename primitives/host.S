@@ -46,10 +46,17 @@ DEFCONST SYS_MEMMOVE, host_memmove
     mov %ecx, (4*\index)(%esp)
 .endm
 
+/* Record the machine for a fault in the service, then open the frame. */
+.macro SERVICE_ENTER
+    mov %esp, saved_sp
+    mov %ebp, saved_rp
+    HOST_ENTER
+.endm
+
 /* SYSCALL0 ( handle -- result ) call a service with no arguments */
 DEFCODE SYSCALL0
     pop %eax
-    HOST_ENTER
+    SERVICE_ENTER
     call *%eax
     HOST_LEAVE
     push %eax
@@ -58,7 +65,7 @@ ENDCODE SYSCALL0
 /* SYSCALL1 ( a1 handle -- result ) call a service with one argument */
 DEFCODE SYSCALL1
     pop %eax
-    HOST_ENTER
+    SERVICE_ENTER
     COPY_ARGUMENT 0
     call *%eax
     HOST_LEAVE
@@ -68,7 +75,7 @@ ENDCODE SYSCALL1
 /* SYSCALL2 ( a2 a1 handle -- result ) call a service with two arguments */
 DEFCODE SYSCALL2
     pop %eax
-    HOST_ENTER
+    SERVICE_ENTER
     COPY_ARGUMENT 0
     COPY_ARGUMENT 1
     call *%eax
@@ -80,7 +87,7 @@ ENDCODE SYSCALL2
 /* SYSCALL3 ( a3 a2 a1 handle -- result ) call a service with three arguments */
 DEFCODE SYSCALL3
     pop %eax
-    HOST_ENTER
+    SERVICE_ENTER
     COPY_ARGUMENT 0
     COPY_ARGUMENT 1
     COPY_ARGUMENT 2

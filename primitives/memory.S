@@ -60,11 +60,13 @@ DEFCODE CCOPY
 ENDCODE CCOPY
 
 /* CMOVE ( src dest len -- ) copy len bytes upward, one at a time */
-DEFCODE CMOVE
+DEFCODE_SAVED CMOVE
     pop %ecx
     pop %edi
+    pop %eax
+    SAVE_MACHINE
     mov %esi, %edx
-    pop %esi
+    mov %eax, %esi
     rep movsb
     mov %edx, %esi
 ENDCODE CMOVE

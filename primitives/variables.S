@@ -11,11 +11,14 @@
     .bss
     .balign 16
     .globl keybuf, word_buffer, emit_scratch, saved_ip, prelude_ptr
-    .globl is_literal, scratch_buffer
+    .globl is_literal, scratch_buffer, saved_sp, saved_rp, s0_block_copy
 keybuf:         .skip INPUT_BUFFER_SIZE
 word_buffer:    .skip WORD_BUFFER_SIZE
 scratch_buffer: .skip 4096
 saved_ip:       .skip 4
+s0_block_copy:  .skip 12         /* argc, argv, envp as start-up found them */
+saved_sp:       .skip 4          /* with saved_ip and saved_rp: the machine */
+saved_rp:       .skip 4          /* as the last recording routine found it */
 prelude_ptr:    .skip 4
 is_literal:     .skip 4
 emit_scratch:   .skip 4

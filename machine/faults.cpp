@@ -1,0 +1,202 @@
+// Fault recovery: a bad address, a division by zero, a stack running off
+// its end or an illegal instruction becomes an ordinary THROW with the
+// standard code, so CATCH sees it and an uncaught one leaves the session,
+// its definitions and its settings as they were.
+//
+// The handler runs on its own stack (the data stack is the process stack
+// and may be what overflowed). It never unwinds host code: it rewrites the
+// interrupted context so that the kernel resumes the machine in
+// machine_throw with a consistent data-stack pointer, return-stack pointer
+// and IP, taken from the registers when the fault hit a routine that keeps
+// them there, and from the record of the last recording routine otherwise.
+#include "faults.h"
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <ucontext.h>
+
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "memory.h"
+
+extern "C" {
+extern char __start_machine_code[];
+extern char __stop_machine_code[];
+extern char __start_machine_saved[];
+extern char __stop_machine_saved[];
+extern Cell saved_ip;
+extern Cell saved_sp;
+extern Cell saved_rp;
+extern Cell var_RZ;
+extern Cell var_LATEST;
+void machine_throw();
+}
+
+namespace {
+
+// Standard throw codes.
+constexpr int kStackOverflow = -3;
+constexpr int kReturnStackOverflow = -5;
+constexpr int kReturnStackUnderflow = -6;
+constexpr int kDataAreaOverflow = -8;
+constexpr int kInvalidAddress = -9;
+constexpr int kDivisionByZero = -10;
+constexpr int kResultOutOfRange = -11;
+constexpr int kUnsupportedOperation = -21;
+
+constexpr Cell kFlagTrap = 1u << 8;
+constexpr Cell kFlagDirection = 1u << 10;
+// Cells left free at the top of a full return stack, so that THROW can run.
+constexpr Cell kReturnStackHeadroom = 256;
+
+alignas(16) unsigned char handler_stack[64 * 1024];
+
+struct Machine {
+    Cell sp;
+    Cell rp;
+    Cell ip;
+};
+
+bool within(Cell address, Cell low, Cell high) { return address >= low && address < high; }
+bool within(Cell address, const char* low, const char* high) {
+    return within(address, reinterpret_cast<Cell>(low), reinterpret_cast<Cell>(high));
+}
+
+Cell& reg(ucontext_t* context, int index) {
+    return reinterpret_cast<Cell&>(context->uc_mcontext.gregs[index]);
+}
+
+// Routines in machine_code, and code words in the data area, keep the
+// machine in its registers throughout.
+bool machine_in_registers(Cell pc) {
+    return within(pc, __start_machine_code, __stop_machine_code) ||
+           within(pc, data_area_start, data_area_end);
+}
+
+Machine interrupted_machine(ucontext_t* context) {
+    const Cell pc = reg(context, REG_EIP);
+    if (machine_in_registers(pc))
+        return {reg(context, REG_ESP), reg(context, REG_EBP), reg(context, REG_ESI)};
+    return {saved_sp, saved_rp, saved_ip};
+}
+
+int code_for_address(Cell address) {
+    const Cell s0 = var_SZ;
+    if (within(address, return_stack_start - kPageSize, return_stack_start)) return kReturnStackOverflow;
+    if (within(address, return_stack_end, return_stack_end + kPageSize)) return kReturnStackUnderflow;
+    if (within(address, data_area_end, data_area_end + kDataGuardSize)) return kDataAreaOverflow;
+    if (within(address, s0 - kDataStackReach - 16 * kPageSize, s0)) return kStackOverflow;
+    return kInvalidAddress;
+}
+
+// A divide instruction faults both for a zero divisor and for a quotient
+// that does not fit; the divisor register tells them apart.
+int code_for_division(ucontext_t* context) {
+    static const int register_of_rm[8] = {REG_EAX, REG_ECX, REG_EDX, REG_EBX,
+                                          REG_ESP, REG_EBP, REG_ESI, REG_EDI};
+    const auto* pc = reinterpret_cast<const unsigned char*>(reg(context, REG_EIP));
+    const bool register_divisor = pc[0] == 0xF7 && (pc[1] & 0xC0) == 0xC0 && ((pc[1] >> 3) & 7) >= 6;
+    if (register_divisor && reg(context, register_of_rm[pc[1] & 7]) != 0) return kResultOutOfRange;
+    return kDivisionByZero;
+}
+
+// Make the machine one that THROW can run on: stacks inside their areas,
+// room on the return stack.
+Machine made_consistent(Machine machine, int code) {
+    const Cell s0 = var_SZ;
+    const Cell r0 = var_RZ;
+    const Cell lowest_room = return_stack_start + kReturnStackHeadroom;
+    if (code == kStackOverflow || machine.sp > s0 || machine.sp < s0 - kDataStackReach) machine.sp = s0;
+    if (code == kReturnStackOverflow)
+        machine.rp = lowest_room;  // the newest cells go; catch frames lie deeper
+    else if (code == kReturnStackUnderflow || machine.rp > r0 || machine.rp < return_stack_start)
+        machine.rp = r0;
+    else if (machine.rp < lowest_room)
+        machine.rp = lowest_room;
+    return machine;
+}
+
+void resume_with_throw(ucontext_t* context, Machine machine, int code) {
+    machine = made_consistent(machine, code);
+    reg(context, REG_ESP) = machine.sp;
+    reg(context, REG_EBP) = machine.rp;
+    reg(context, REG_ESI) = machine.ip;
+    reg(context, REG_EAX) = static_cast<Cell>(code);
+    reg(context, REG_EIP) = reinterpret_cast<Cell>(&machine_throw);
+    reg(context, REG_EFL) &= ~(kFlagTrap | kFlagDirection);
+}
+
+void on_fault(int signal_number, siginfo_t* info, void* raw_context) {
+    auto* context = static_cast<ucontext_t*>(raw_context);
+    int code = kInvalidAddress;
+    switch (signal_number) {
+        case SIGSEGV:
+        case SIGBUS:
+            code = code_for_address(reinterpret_cast<Cell>(info->si_addr));
+            break;
+        case SIGFPE:
+            code = code_for_division(context);
+            break;
+        case SIGILL:
+        case SIGTRAP:
+            code = kUnsupportedOperation;
+            break;
+        default:
+            break;
+    }
+    resume_with_throw(context, interrupted_machine(context), code);
+}
+
+void handle(int signal_number, void (*handler)(int, siginfo_t*, void*)) {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_sigaction = handler;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+}
+
+// Keep the growing data stack from running into other mappings: its
+// overflow then always lands in the range code_for_address knows.
+void reserve_data_stack_floor() {
+    const Cell floor = (var_SZ - kDataStackReach) & ~(kPageSize - 1);
+    mmap(reinterpret_cast<void*>(floor), 16 * kPageSize, PROT_NONE,
+         MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE | MAP_NORESERVE, -1, 0);
+}
+
+}  // namespace
+
+extern "C" void install_fault_handlers() {
+    stack_t alternate;
+    alternate.ss_sp = handler_stack;
+    alternate.ss_size = sizeof handler_stack;
+    alternate.ss_flags = 0;
+    sigaltstack(&alternate, nullptr);
+    reserve_data_stack_floor();
+    for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT}) handle(signal_number, on_fault);
+}
+
+// The CFA of the newest visible THROW, or 0 before the prelude defines it.
+// The walk trusts nothing: a header outside the data area ends it.
+extern "C" Cell throw_word_cfa() {
+    static const char kName[] = "THROW";
+    constexpr Cell kLength = sizeof kName - 1;
+    constexpr Cell kMaxHeaders = kDataAreaSize / 8;
+    Cell header = var_LATEST;
+    for (Cell steps = 0; header != 0 && steps < kMaxHeaders; ++steps) {
+        if (!within(header, data_area_start, data_area_end - 8) || (header & 3) != 0) return 0;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(header);
+        if ((bytes[4] & 63) == kLength && std::memcmp(bytes + 5, kName, kLength) == 0)
+            return (header + 5 + kLength + 3) & ~Cell{3};
+        header = *reinterpret_cast<const Cell*>(header);
+    }
+    return 0;
+}
+
+// Before THROW exists the report is the one an uncaught THROW prints.
+extern "C" void report_uncaught(int code) {
+    std::printf("UNCAUGHT THROW %d \n", code);
+    std::fflush(stdout);
+}

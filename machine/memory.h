@@ -1,0 +1,22 @@
+// Where the fixed areas lie, for the fault handler.
+#pragma once
+
+#include "word_record.h"
+
+constexpr Cell kPageSize = 4096;
+constexpr Cell kReturnStackSize = 8192;
+constexpr Cell kDataAreaSize = 262144;
+// Inaccessible space after the data area: a store past its end by up to
+// this much faults as a data-area overflow instead of landing elsewhere.
+constexpr Cell kDataGuardSize = 1024 * 1024;
+// The data stack may grow this far below S0; a fault in that range is a
+// data-stack overflow.
+constexpr Cell kDataStackReach = 8 * 1024 * 1024;
+
+extern "C" {
+extern Cell data_area_start;
+extern Cell data_area_end;
+extern Cell return_stack_start;
+extern Cell return_stack_end;
+extern Cell var_SZ;
+}
