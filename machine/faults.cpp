@@ -1,7 +1,8 @@
 // Fault recovery: a bad address, a division by zero, a stack running off
 // its end or an illegal instruction becomes an ordinary THROW with the
 // standard code, so CATCH sees it and an uncaught one leaves the session,
-// its definitions and its settings as they were.
+// its definitions and its settings as they were. Ctrl-C while Forth code
+// runs becomes THROW -28 the same way.
 //
 // The handler runs on its own stack (the data stack is the process stack
 // and may be what overflowed). It never unwinds host code: it rewrites the
@@ -45,6 +46,7 @@ constexpr int kInvalidAddress = -9;
 constexpr int kDivisionByZero = -10;
 constexpr int kResultOutOfRange = -11;
 constexpr int kUnsupportedOperation = -21;
+constexpr int kUserInterrupt = -28;
 
 constexpr Cell kFlagTrap = 1u << 8;
 constexpr Cell kFlagDirection = 1u << 10;
@@ -52,6 +54,9 @@ constexpr Cell kFlagDirection = 1u << 10;
 constexpr Cell kReturnStackHeadroom = 256;
 
 alignas(16) unsigned char handler_stack[64 * 1024];
+
+// Set by Ctrl-C until the interrupted code reaches the next NEXT.
+volatile sig_atomic_t interrupt_pending = 0;
 
 struct Machine {
     Cell sp;
@@ -128,8 +133,42 @@ void resume_with_throw(ucontext_t* context, Machine machine, int code) {
     reg(context, REG_EFL) &= ~(kFlagTrap | kFlagDirection);
 }
 
+// At the first byte of a NEXT (AD FF 20) in machine code the machine is
+// between primitives: IP, both stacks and the direction flag are sound.
+bool at_next(Cell pc) {
+    const bool in_code = within(pc, __start_machine_code, __stop_machine_code) ||
+                         within(pc, __start_machine_saved, __stop_machine_saved) ||
+                         within(pc, data_area_start, data_area_end - 2);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pc);
+    return in_code && bytes[0] == 0xAD && bytes[1] == 0xFF && bytes[2] == 0x20;
+}
+
+// Ctrl-C: step the interrupted code with the trap flag until its next NEXT.
+// A host call in progress finishes first, since it runs to its return.
+void on_interrupt(int, siginfo_t*, void* raw_context) {
+    auto* context = static_cast<ucontext_t*>(raw_context);
+    interrupt_pending = 1;
+    reg(context, REG_EFL) |= kFlagTrap;
+}
+
+// Returns true when the trap was one step of an interrupt, handled here.
+bool stepped_for_interrupt(ucontext_t* context, const siginfo_t* info) {
+    if (info->si_code != TRAP_TRACE) return false;
+    if (!interrupt_pending) {
+        reg(context, REG_EFL) &= ~kFlagTrap;  // the interrupt was cancelled
+        return true;
+    }
+    if (at_next(reg(context, REG_EIP))) {
+        interrupt_pending = 0;
+        resume_with_throw(context, {reg(context, REG_ESP), reg(context, REG_EBP), reg(context, REG_ESI)},
+                          kUserInterrupt);
+    }
+    return true;
+}
+
 void on_fault(int signal_number, siginfo_t* info, void* raw_context) {
     auto* context = static_cast<ucontext_t*>(raw_context);
+    if (signal_number == SIGTRAP && stepped_for_interrupt(context, info)) return;
     int code = kInvalidAddress;
     switch (signal_number) {
         case SIGSEGV:
@@ -153,7 +192,7 @@ void handle(int signal_number, void (*handler)(int, siginfo_t*, void*)) {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_sigaction = handler;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(signal_number, &action, nullptr);
 }
@@ -176,7 +215,12 @@ extern "C" void install_fault_handlers() {
     sigaltstack(&alternate, nullptr);
     reserve_data_stack_floor();
     for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT}) handle(signal_number, on_fault);
+    handle(SIGINT, on_interrupt);
 }
+
+// The console is about to wait for a line: the machine is idle, so an
+// interrupt that has not reached a NEXT yet has nothing left to stop.
+extern "C" void cancel_pending_interrupt() { interrupt_pending = 0; }
 
 // The CFA of the newest visible THROW, or 0 before the prelude defines it.
 // The walk trusts nothing: a header outside the data area ends it.

@@ -4,8 +4,11 @@
 #include "word_record.h"
 
 extern "C" {
-// Installs the handlers; called once by the start routine, after S0 is set.
+// Installs the handlers, Ctrl-C's included; called once by the start
+// routine, after S0 is set.
 void install_fault_handlers();
+// Called when the console starts waiting for a line.
+void cancel_pending_interrupt();
 // Used by machine_throw.
 Cell throw_word_cfa();
 void report_uncaught(int code);
