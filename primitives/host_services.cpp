@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "output_line.h"
+
 namespace {
 
 using Cell = std::uint32_t;
@@ -73,7 +75,8 @@ int host_read(int fd, void* buffer, Cell count) {
 }
 
 // Writes everything unless the descriptor fails, so a pipe that takes a
-// part at a time still receives the whole text.
+// part at a time still receives the whole text. What reaches the terminal
+// is recorded for the line editor, which must not overwrite it.
 int host_write(int fd, const void* buffer, Cell count) {
     const auto* bytes = static_cast<const char*>(buffer);
     Cell done = 0;
@@ -83,6 +86,7 @@ int host_write(int fd, const void* buffer, Cell count) {
             if (errno == EINTR) continue;
             return done > 0 ? static_cast<int>(done) : -1;
         }
+        record_terminal_output(fd, bytes + done, static_cast<std::size_t>(put));
         done += static_cast<Cell>(put);
     }
     return static_cast<int>(done);
