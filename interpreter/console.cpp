@@ -1,10 +1,27 @@
-// Console lines are read one character at a time from the buffered
-// standard input stream, so the console is not asked once per character.
+// Console lines come from the line editor when standard input and output
+// are a terminal. Otherwise they are read one character at a time from the
+// buffered standard input stream, so the console is not asked once per
+// character, and no line editing, history or escape sequence is involved.
 #include "console.h"
 
-#include <cstdio>
+#include <unistd.h>
 
-extern "C" int read_console_line(char* buffer, int maximum) {
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "line_editor.h"
+#include "terminal_key.h"
+
+namespace {
+
+bool console_is_terminal() {
+    static const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+    return terminal;
+}
+
+int read_stream_line(char* buffer, int maximum) {
     int count = 0;
     while (count < maximum) {
         const int c = std::getchar();
@@ -15,4 +32,45 @@ extern "C" int read_console_line(char* buffer, int maximum) {
     return count;
 }
 
-void wait_for_console_key() { std::getchar(); }
+// The edited line being handed over, newline included, and how much of it
+// has gone already.
+std::string edited_line;
+std::size_t edited_line_taken = 0;
+bool terminal_input_ended = false;
+
+int read_terminal_line(char* buffer, int maximum) {
+    if (terminal_input_ended) return -1;
+    if (edited_line_taken == edited_line.size()) {
+        std::optional<std::string> line = read_edited_line();
+        if (!line) {
+            terminal_input_ended = true;
+            return -1;
+        }
+        edited_line = std::move(*line);
+        edited_line += '\n';
+        edited_line_taken = 0;
+    }
+    const std::size_t count =
+        std::min(static_cast<std::size_t>(std::max(maximum, 0)), edited_line.size() - edited_line_taken);
+    std::memcpy(buffer, edited_line.data() + edited_line_taken, count);
+    edited_line_taken += count;
+    return static_cast<int>(count);
+}
+
+}  // namespace
+
+extern "C" int read_console_line(char* buffer, int maximum) {
+    return console_is_terminal() ? read_terminal_line(buffer, maximum) : read_stream_line(buffer, maximum);
+}
+
+void wait_for_console_key() {
+    if (!console_is_terminal()) {
+        std::getchar();
+        return;
+    }
+    if (!terminal_input_ended) wait_for_terminal_key();
+    // The key is not echoed: end the line, so whatever comes next (the
+    // shell's prompt) starts on a line of its own.
+    std::fflush(stdout);
+    write(STDOUT_FILENO, "\n", 1);
+}

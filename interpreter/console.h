@@ -1,6 +1,9 @@
 // Console input: whole lines for next_key, one key for report_exit.
 #pragma once
 
+// Reads the next console line, newline included, into buffer: at most
+// maximum bytes, the rest of a longer line coming with the next calls.
+// Returns the count, or -1 once console input has ended.
 extern "C" int read_console_line(char* buffer, int maximum);
 
 // Waits for one character from the console input stream (at once when

@@ -1,0 +1,7 @@
+// Tab completion of the word being typed, from the dictionary.
+#pragma once
+
+// Makes Tab complete words from the visible dictionary names, with words
+// that break only at blanks and no file names or quoting. Call it after
+// rl_initialize, so that it binds Tab over any start-up file.
+void enable_word_completion();
