@@ -93,7 +93,6 @@ void enable_word_completion() {
     rl_completer_quote_characters = nullptr;
     rl_basic_quote_characters = "";
     rl_filename_quote_characters = nullptr;
-    rl_special_prefixes = nullptr;
     rl_char_is_quoted_p = nullptr;
     rl_variable_bind("completion-ignore-case", "off");  // the dictionary is case-sensitive
 }
