@@ -55,6 +55,23 @@ Enter to continue...
 ( 2147483646 2147483647 -2147483648 -2147483647 ) ( 2147483646 2147483647 -2147483648 -2147483647 -1 ) END OF FILE
 Enter to continue...
 
+=== an index above its limit keeps counting up past it
+--- stdin
+: E (DO) I DUP 13 = 0BRANCH [ 12 , ] UNLOOP EXIT (LOOP) [ -40 , ] ;
+0 10 E .S
+--- stdout noeol
+( 10 11 12 13 ) END OF FILE
+Enter to continue...
+
+=== (+LOOP) with a step of 0 never ends the loop
+--- stdin
+: S LIT [ DP @ 256 + , ] ;
+: Z (DO) I 1 S +! S @ 5 = 0BRANCH [ 12 , ] UNLOOP EXIT 0 (+LOOP) [ -68 , ] ;
+0 S ! 10 0 Z .S 0 S ! 7 7 Z .S
+--- stdout noeol
+( 0 0 0 0 0 ) ( 0 0 0 0 0 7 7 7 7 7 ) END OF FILE
+Enter to continue...
+
 === (DO) puts the limit below and the index on top of the return stack
 --- stdin
 : D (DO) RSP@ @ RSP@ 4+ @ RSP@ UNLOOP RSP@ SWAP - ;
