@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "faults.h"
 #include "line_editor.h"
 #include "terminal_key.h"
 
@@ -60,6 +61,7 @@ int read_terminal_line(char* buffer, int maximum) {
 }  // namespace
 
 extern "C" int read_console_line(char* buffer, int maximum) {
+    cancel_pending_interrupt();  // the machine is idle while a line is awaited
     return console_is_terminal() ? read_terminal_line(buffer, maximum) : read_stream_line(buffer, maximum);
 }
 

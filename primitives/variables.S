@@ -51,11 +51,11 @@ DEFCONST VERSION, 148
 /* DOCOL ( -- addr ) the codeword of every colon definition */
 DEFCONST DOCOL, docol
 /* F_IMMED ( -- 128 ) the immediate bit of the flags/length byte */
-DEFCONST F_IMMED, F_IMMED
+DEFCONST IMMED_FLAG, F_IMMED
 /* F_HIDDEN ( -- 32 ) the hidden bit */
-DEFCONST F_HIDDEN, F_HIDDEN
+DEFCONST HIDDEN_FLAG, F_HIDDEN
 /* F_LENMASK ( -- 31 ) the length bits */
-DEFCONST F_LENMASK, F_LENMASK
+DEFCONST LENGTH_MASK, F_LENMASK
 /* O_RDONLY ( -- 0 ) access mode: read only */
 DEFCONST O_RDONLY, 0
 /* O_WRONLY ( -- 1 ) access mode: write only */

@@ -4,9 +4,11 @@
 //
 //   console_pty_test PROGRAM SCENARIO
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "console_test.h"
 
@@ -248,6 +250,70 @@ void long_line(ConsoleTest& console) {
     console.expect_exit_status(10);
 }
 
+// The whole system: editing after the banner's "OK " leaves it on screen.
+void banner_stays_on_the_line(ConsoleTest& console) {
+    console.wait_for_editor();
+    console.expect_line("OK", 3);
+    console.type("x");
+    console.expect_line("OK x", 4);
+    console.type(keys::backspace);
+    console.type(keys::backspace);
+    console.type(keys::backspace);
+    console.type(keys::ctrl_a);
+    console.expect_line("OK", 3);
+    console.type("1 2 + .");
+    console.enter();
+    console.expect_line_above("OK 1 2 + .");
+    console.expect_line("3", 2);
+    console.type(keys::ctrl_d);
+    console.expect_exit_status(10);
+}
+
+// The whole system: Tab completes the prelude's words.
+void complete_prelude_words(ConsoleTest& console) {
+    console.wait_for_editor();
+    console.type("PRINT-ST");
+    console.type(keys::tab);
+    console.expect_line("OK PRINT-STACK-TRACE", 21);
+    console.type("EXCEPTION-M");
+    console.type(keys::tab);
+    console.expect_line("OK PRINT-STACK-TRACE EXCEPTION-MARKER", 38);
+    console.interrupt();
+    console.type(keys::ctrl_d);
+    console.expect_exit_status(10);
+}
+
+// Enter, without waiting for the editor: the line keeps running. The pause
+// lets the terminal leave the editor's raw mode, so that a Ctrl-C after it
+// is a signal, not a key.
+void start_without_waiting(ConsoleTest& console) {
+    console.type(keys::enter);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
+// The whole system: Ctrl-C stops a running word with THROW -28; the
+// session and its definitions go on.
+void interrupt_running_word(ConsoleTest& console) {
+    console.wait_for_editor();
+    console.type(": SPIN BEGIN AGAIN ; : THREE 1 2 + ;");
+    console.enter();
+    console.type("SPIN");
+    start_without_waiting(console);
+    console.type(keys::ctrl_c);
+    console.wait_for_editor();
+    console.expect_line_above("^CUNCAUGHT THROW -28");  // ^C is the terminal's echo
+    console.type("THREE .");
+    console.enter();
+    console.expect_line("3", 2);
+    console.type(": LONG 2000000000 0 DO LOOP ; ' LONG CATCH .");
+    start_without_waiting(console);
+    console.type(keys::ctrl_c);
+    console.wait_for_editor();
+    console.expect_line("^C-28", 6);
+    console.type(keys::ctrl_d);
+    console.expect_exit_status(10);
+}
+
 struct Scenario {
     const char* name;
     void (*run)(ConsoleTest&);
@@ -264,6 +330,9 @@ constexpr Scenario kScenarios[] = {
     {"end_of_input", end_of_input},
     {"exit_waits_for_a_key", exit_waits_for_a_key},
     {"long_line", long_line},
+    {"banner_stays_on_the_line", banner_stays_on_the_line},
+    {"complete_prelude_words", complete_prelude_words},
+    {"interrupt_running_word", interrupt_running_word},
 };
 
 int usage() {
