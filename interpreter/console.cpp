@@ -61,8 +61,11 @@ int read_terminal_line(char* buffer, int maximum) {
 }  // namespace
 
 extern "C" int read_console_line(char* buffer, int maximum) {
-    cancel_pending_interrupt();  // the machine is idle while a line is awaited
-    return console_is_terminal() ? read_terminal_line(buffer, maximum) : read_stream_line(buffer, maximum);
+    console_wait_begins();
+    const int count =
+        console_is_terminal() ? read_terminal_line(buffer, maximum) : read_stream_line(buffer, maximum);
+    console_wait_ends();
+    return count;
 }
 
 void wait_for_console_key() {

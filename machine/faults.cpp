@@ -57,6 +57,9 @@ alignas(16) unsigned char handler_stack[64 * 1024];
 
 // Set by Ctrl-C until the interrupted code reaches the next NEXT.
 volatile sig_atomic_t interrupt_pending = 0;
+// Set while the console waits for a line: nothing runs that Ctrl-C could
+// stop (on a terminal the line editor takes Ctrl-C itself meanwhile).
+volatile sig_atomic_t console_waiting = 0;
 
 struct Machine {
     Cell sp;
@@ -146,6 +149,7 @@ bool at_next(Cell pc) {
 // Ctrl-C: step the interrupted code with the trap flag until its next NEXT.
 // A host call in progress finishes first, since it runs to its return.
 void on_interrupt(int, siginfo_t*, void* raw_context) {
+    if (console_waiting) return;
     auto* context = static_cast<ucontext_t*>(raw_context);
     interrupt_pending = 1;
     reg(context, REG_EFL) |= kFlagTrap;
@@ -220,7 +224,12 @@ extern "C" void install_fault_handlers() {
 
 // The console is about to wait for a line: the machine is idle, so an
 // interrupt that has not reached a NEXT yet has nothing left to stop.
-extern "C" void cancel_pending_interrupt() { interrupt_pending = 0; }
+extern "C" void console_wait_begins() {
+    interrupt_pending = 0;
+    console_waiting = 1;
+}
+
+extern "C" void console_wait_ends() { console_waiting = 0; }
 
 // The CFA of the newest visible THROW, or 0 before the prelude defines it.
 // The walk trusts nothing: a header outside the data area ends it.
