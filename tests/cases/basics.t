@@ -244,10 +244,12 @@ T{ ' T3 2 BODY -> ' 0BRANCH 20 }T
 : MYDUP [COMPILE] DUP ;
 T{ ' MYDUP 2 BODY -> ' DUP ' EXIT }T
 T{ 4 MYDUP -> 4 4 }T
+T{ HERE [COMPILE] DUP HERE OVER - SWAP @ -> 4 ' DUP }T
+T{ HERE [COMPILE] IF HERE OVER - SWAP @ -> 4 ' IF }T
 T-SUMMARY
 --- stdout noeol
 Loading tester.fs
-6 tests, 0 failed
+8 tests, 0 failed
 END OF FILE
 Enter to continue...
 
@@ -345,4 +347,16 @@ Loading quiet.fs
 : SH2 SH1 10 + ;
 : SH1 SH1 2 ;
 11 2 1 END OF FILE
+Enter to continue...
+
+=== a parenthesis comment without its closing parenthesis reads to the end of input
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+1 . ( never closed
+2 . more text
+--- stdout noeol
+Loading quiet.fs
+1 END OF FILE
 Enter to continue...

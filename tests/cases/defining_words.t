@@ -43,10 +43,13 @@ T{ C42 USE-C -> 99 100 }T
 T{ C42 -> 100 }T
 1 CONSTANT K 2 CONSTANT K
 T{ K -> 2 }T
+3 CONSTANT
+   NEXTLINE
+T{ NEXTLINE -> 3 }T
 T-SUMMARY
 --- stdout noeol
 Loading tester.fs
-3 tests, 0 failed
+4 tests, 0 failed
 END OF FILE
 Enter to continue...
 
@@ -184,6 +187,28 @@ T-SUMMARY
 --- stdout noeol
 Loading tester.fs
 14 tests, 0 failed
+END OF FILE
+Enter to continue...
+
+=== defining words compiled into a definition read the name when it runs
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: MKC CONSTANT ;
+: MKV VARIABLE ;
+: MKW CREATE 9 , ;
+7 MKC SEVEN
+MKV VX
+MKW WX
+T{ SEVEN -> 7 }T
+T{ 5 VX ! VX @ -> 5 }T
+T{ WX @ -> 9 }T
+T{ ' VX 4+ @ ' WX 4+ @ -> 0 0 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+4 tests, 0 failed
 END OF FILE
 Enter to continue...
 

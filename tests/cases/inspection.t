@@ -13,6 +13,19 @@ DUMP prints its addresses with U.R; the DUMP cases replace that one call in
 DUMP's body by REL-U.R, which prints the address less ORIGIN, so that the
 lines do not depend on where the data area lies.
 
+=== HIDE with an unknown name does nothing
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+HERE LATEST @ HIDE NOSUCH HIDE dup 2 .
+LATEST @ = . HERE = . DEPTH .
+: H1 ; HIDE H1 HIDE H1 DEPTH .
+--- stdout noeol
+Loading quiet.fs
+2 -1 -1 0 0 END OF FILE
+Enter to continue...
+
 === ID. prints a header's name and records its length
 --- fixture quiet.fs
 --- args
@@ -255,6 +268,8 @@ HERE LATEST @ SEE NOSUCH 1 2 .
 LATEST @ = SWAP HERE = . . DEPTH .
 FORGET dup
 SEE 'X'
+: HW ; HIDE HW FORGET HW
+SEE HW
 DEPTH .
 --- stdout noeol
 Loading quiet.fs
@@ -262,6 +277,8 @@ NOSUCH ?
 -1 -1 0 NOSUCH ?
 -1 -1 0 dup ?
 'X' ?
+HW ?
+HW ?
 0 END OF FILE
 Enter to continue...
 
@@ -476,6 +493,8 @@ Enter to continue...
 --- stdin
 : LB 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 ;
 SEE LB
+: LBI IMMEDIATE 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 ;
+SEE LBI
 : L71 1 2 3 4 5 6 7 8 9 10 11 12 13 2DROP 1 ;
 SEE L71
 : LD DUP DUP DUP DUP DUP DUP DUP DUP DUP DUP DUP DUP DUP DUP DUP DUP DUP DUP ;
@@ -485,6 +504,8 @@ SEE MIX
 --- stdout noeol
 Loading quiet.fs
 : LB 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 
+16 ;
+: LBI IMMEDIATE 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 
 16 ;
 : L71 1 2 3 4 5 6 7 8 9 10 11 12 13 2DROP 
 1 ;

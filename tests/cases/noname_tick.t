@@ -123,6 +123,7 @@ HERE LATEST @ ' NOSUCH 1 2 .
 LATEST @ = SWAP HERE = . . DEPTH .
 : HW ; HIDE HW ' HW 3 .
 ' dup .
+' ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 4 .
 : TICK ' ; 7 TICK NOSUCH 8 .
 . DEPTH .
 --- stdout noeol
@@ -130,6 +131,7 @@ Loading quiet.fs
 NOSUCH ?
 -1 -1 0 HW ?
 dup ?
+ABCDEFGHIJKLMNOPQRSTUVWXYZ01234 ?
 NOSUCH ?
 7 0 END OF FILE
 Enter to continue...

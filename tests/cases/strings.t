@@ -190,3 +190,29 @@ Loading quiet.fs
 : SB S"  x" ;
 END OF FILE
 Enter to continue...
+
+=== S" and ." without a closing double quote read to the end of input
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+2 . S" never closed
+3 . more
+--- stdout noeol
+Loading quiet.fs
+2 END OF FILE
+Enter to continue...
+
+=== ." without a closing double quote prints up to the end of input
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+3 . ." never closed
+4 . more
+--- stdout noeol
+Loading quiet.fs
+3 never closed
+4 . more
+END OF FILE
+Enter to continue...
