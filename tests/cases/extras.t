@@ -1,0 +1,131 @@
+The small standard words of the exceptions section: 2OVER CELL+ CHARS
+CHAR+ 2! 2@ MOVE 2>R 2R> 2R@ ABS.
+
+=== 2OVER CELL+ CHARS CHAR+ and ABS
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+T{ 1 2 3 4 2OVER -> 1 2 3 4 1 2 }T
+T{ 9 1 2 3 4 2OVER -> 9 1 2 3 4 1 2 }T
+T{ 100 CELL+ -> 104 }T
+T{ -4 CELL+ -> 0 }T
+T{ 0 CHARS 5 CHARS -3 CHARS -> 0 5 -3 }T
+T{ 100 CHAR+ -> 101 }T
+T{ -1 CHAR+ -> 0 }T
+T{ -7 ABS 7 ABS 0 ABS -> 7 7 0 }T
+T{ -1 ABS 2147483647 ABS -2147483647 ABS -> 1 2147483647 2147483647 }T
+T{ -2147483648 ABS -> -2147483648 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+10 tests, 0 failed
+END OF FILE
+Enter to continue...
+
+=== 2! stores x2 at addr and x1 at addr+4; 2@ gives them back
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+CREATE P 3 CELLS ALLOT  0 P !  0 P CELL+ !  -5 P 2 CELLS + !
+T{ 1 2 P 2! P @ P CELL+ @ -> 2 1 }T
+T{ P 2@ -> 1 2 }T
+T{ P 2 CELLS + @ -> -5 }T
+T{ -1 2147483647 P 2! P 2@ -> -1 2147483647 }T
+T{ 7 8 P CELL+ 2! P CELL+ 2@ P @ -> 7 8 2147483647 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+5 tests, 0 failed
+END OF FILE
+Enter to continue...
+
+=== MOVE copies overlapping ranges in both directions as if through a buffer
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+CREATE P 300 ALLOT
+: FILL5 ( -- ) 6 1 DO I P I 1- + C! LOOP ;
+: BYTES ( addr n -- c1 .. cn ) 0 ?DO DUP I + C@ SWAP LOOP DROP ;
+T{ FILL5 P P 1+ 4 MOVE P 5 BYTES -> 1 1 2 3 4 }T
+T{ FILL5 P 1+ P 4 MOVE P 5 BYTES -> 2 3 4 5 5 }T
+T{ FILL5 P P 0 MOVE P 5 BYTES -> 1 2 3 4 5 }T
+T{ FILL5 P 2 + P 3 + 0 MOVE P 5 BYTES -> 1 2 3 4 5 }T
+T{ FILL5 P P 5 MOVE P 5 BYTES -> 1 2 3 4 5 }T
+T{ FILL5 9 P 105 + C! P P 100 + 5 MOVE P 100 + 6 BYTES -> 1 2 3 4 5 9 }T
+\ A long overlapping move upward: 200 bytes shifted by 3.
+: FILL200 ( -- ) 200 0 DO I P I + C! LOOP ;
+: CHECK-UP ( -- flag ) TRUE 200 0 DO P 3 + I + C@ I <> IF DROP FALSE THEN LOOP ;
+: CHECK-DOWN ( -- flag ) TRUE 197 0 DO P I + C@ I 3 + <> IF DROP FALSE THEN LOOP ;
+T{ FILL200 P P 3 + 200 MOVE CHECK-UP -> -1 }T
+T{ FILL200 P 3 + P 197 MOVE CHECK-DOWN -> -1 }T
+T{ FILL200 P P 3 + 200 MOVE P C@ P 1+ C@ P 2 + C@ -> 0 1 2 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+9 tests, 0 failed
+END OF FILE
+Enter to continue...
+
+=== MOVE leaves nothing on the stack
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+CREATE P 8 ALLOT
+7 P P 4 + 4 MOVE .S
+--- stdout noeol
+Loading quiet.fs
+( 7 ) END OF FILE
+Enter to continue...
+
+=== 2>R and 2R> compile their cells; 2R@ copies the pair and leaves it
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: T1 1 2 2>R 2R@ 2R> ;
+T{ T1 -> 1 2 1 2 }T
+: T2 1 2 2>R R> R> ;
+T{ T2 -> 2 1 }T
+: T3 1 >R 2 >R 2R> ;
+T{ T3 -> 1 2 }T
+: T4 5 6 2>R RSP@ 2R@ 2DROP RSP@ = 2R> 2DROP ;
+T{ T4 -> -1 }T
+: T4B RSP@ 5 6 2>R 2R> 2DROP RSP@ = ;
+T{ T4B -> -1 }T
+: T4C RSP@ 5 6 2>R RSP@ 2R> 2DROP - ;
+T{ T4C -> 8 }T
+: T5 3 4 2>R 7 2R@ 9 2R> ;
+T{ T5 -> 7 3 4 9 3 4 }T
+\ The cells compiled, right after the codeword.
+: T6 2>R 2R> ;
+T{ ' T6 4+ @ ' SWAP = ' T6 8 + @ ' >R = ' T6 12 + @ ' >R = -> -1 -1 -1 }T
+T{ ' T6 16 + @ ' R> = ' T6 20 + @ ' R> = ' T6 24 + @ ' SWAP = -> -1 -1 -1 }T
+T{ ' T6 28 + @ ' EXIT = -> -1 }T
+T{ S" 2>R" (FIND) ?IMMEDIATE 0<> S" 2R>" (FIND) ?IMMEDIATE 0<> S" 2R@" (FIND) ?IMMEDIATE -> -1 -1 0 }T
+\ Interpreting, 2>R and 2R> still append their three cells at HERE.
+VARIABLE H
+T{ HERE H ! 2>R HERE H @ - H @ @ ' SWAP = -> 12 -1 }T
+T{ HERE H ! 2R> HERE H @ - H @ 8 + @ ' SWAP = -> 12 -1 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+13 tests, 0 failed
+END OF FILE
+Enter to continue...
+
+=== SEE shows what 2>R and 2R> compiled
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+: T 1 2 2>R 2R@ 2R> ;
+SEE T
+--- stdout noeol
+Loading quiet.fs
+: T 1 2 SWAP >R >R 2R@ R> R> SWAP ;
+END OF FILE
+Enter to continue...
