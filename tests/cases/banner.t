@@ -1,0 +1,370 @@
+The start-up banner and the help text, byte for byte, and what keeps the
+banner away: a loaded file that defines TEST-MODE.
+
+=== with no arguments the banner, the help text and OK come first, then the console
+--- stdout noeol
+Tarnwick VERSION 148 
+62047 CELLS REMAINING
+
+HELP word 
+This forth supports a single line editor for your commands and 
+supports the following editing keys: 
+  * The Ins key toggles character insert/overwrite mode of the editor. 
+  * The Backspace key deletes the key to the left of the keyboard cursor, 
+    moving the cursor and all chars to the right of the cursor left one 
+    position. 
+  * The Del key deletes the char under the cursor and moves all characters
+    left. 
+  * Left and right arrow keys allow you to move the keyboard cursor in your 
+    command. 
+  * Up and down arrow keys allow you to recall commands already entered  
+    for further editing and execution.  
+NOTES: 
+  * Command line history is lost upon Quitting the system. 
+  * This forth is case sensitive. 
+
+OK END OF FILE
+Enter to continue...
+
+=== the free-cell count in the banner is UNUSED as the console starts
+# The data area is 262144 bytes and starts with DROP's header. The
+# built-in dictionary takes 2288 bytes and the prelude 11668 more, so
+# HERE is 13956 bytes in and (262144 - 13956) / 4 = 62047 cells are free.
+# Nothing writes at HERE between the banner and the console (HIDE only
+# toggles a flag), so UNUSED typed first gives the banner's number again.
+--- stdin
+UNUSED . GET-BRK HERE - . HERE : OLDEST LATEST @ BEGIN DUP @ WHILE @ REPEAT ; OLDEST - . GET-BRK OLDEST - . OLDEST ID.
+--- stdout noeol
+Tarnwick VERSION 148 
+62047 CELLS REMAINING
+
+HELP word 
+This forth supports a single line editor for your commands and 
+supports the following editing keys: 
+  * The Ins key toggles character insert/overwrite mode of the editor. 
+  * The Backspace key deletes the key to the left of the keyboard cursor, 
+    moving the cursor and all chars to the right of the cursor left one 
+    position. 
+  * The Del key deletes the char under the cursor and moves all characters
+    left. 
+  * Left and right arrow keys allow you to move the keyboard cursor in your 
+    command. 
+  * Up and down arrow keys allow you to recall commands already entered  
+    for further editing and execution.  
+NOTES: 
+  * Command line history is lost upon Quitting the system. 
+  * This forth is case sensitive. 
+
+OK 62047 248188 13956 262144 DROPEND OF FILE
+Enter to continue...
+
+=== the console starts with an empty stack, one argument and WELCOME hidden
+--- stdin
+DEPTH . ARGC . S" WELCOME" (FIND) . KEYFD @ . STATE @ . BASE @ .
+--- stdout noeol
+Tarnwick VERSION 148 
+62047 CELLS REMAINING
+
+HELP word 
+This forth supports a single line editor for your commands and 
+supports the following editing keys: 
+  * The Ins key toggles character insert/overwrite mode of the editor. 
+  * The Backspace key deletes the key to the left of the keyboard cursor, 
+    moving the cursor and all chars to the right of the cursor left one 
+    position. 
+  * The Del key deletes the char under the cursor and moves all characters
+    left. 
+  * Left and right arrow keys allow you to move the keyboard cursor in your 
+    command. 
+  * Up and down arrow keys allow you to recall commands already entered  
+    for further editing and execution.  
+NOTES: 
+  * Command line history is lost upon Quitting the system. 
+  * This forth is case sensitive. 
+
+OK 0 1 0 0 0 10 END OF FILE
+Enter to continue...
+
+=== WELCOME cannot be run by name after start-up; HELP and the loader words can be found
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+S" HELP" (FIND) 0<> . S" LOAD-FILE" (FIND) 0<> . S" =/f:" (FIND) 0<> .
+S" FILEARG" (FIND) 0<> . S" LOAD-ARG" (FIND) 0<> . S" LOAD-ALL" (FIND) 0<> .
+1 WELCOME 2 .
+3 .
+--- stdout noeol
+Loading quiet.fs
+-1 -1 -1 -1 -1 -1 3 END OF FILE
+Enter to continue...
+--- stderr
+PARSE ERROR: 1 WELCOME 
+
+
+=== HELP prints the help text framed by empty lines
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+1 . HELP 2 .
+--- stdout noeol
+Loading quiet.fs
+1 
+HELP word 
+This forth supports a single line editor for your commands and 
+supports the following editing keys: 
+  * The Ins key toggles character insert/overwrite mode of the editor. 
+  * The Backspace key deletes the key to the left of the keyboard cursor, 
+    moving the cursor and all chars to the right of the cursor left one 
+    position. 
+  * The Del key deletes the char under the cursor and moves all characters
+    left. 
+  * Left and right arrow keys allow you to move the keyboard cursor in your 
+    command. 
+  * Up and down arrow keys allow you to recall commands already entered  
+    for further editing and execution.  
+NOTES: 
+  * Command line history is lost upon Quitting the system. 
+  * This forth is case sensitive. 
+
+2 END OF FILE
+Enter to continue...
+
+=== a loaded file that leaves BASE at 16 makes the banner print in hexadecimal
+--- file hex.fs
+HEX
+--- args
+/f:hex.fs
+--- stdin
+BASE @ DECIMAL .
+--- stdout noeol
+Loading hex.fs
+Tarnwick VERSION 94 
+F25F CELLS REMAINING
+
+HELP word 
+This forth supports a single line editor for your commands and 
+supports the following editing keys: 
+  * The Ins key toggles character insert/overwrite mode of the editor. 
+  * The Backspace key deletes the key to the left of the keyboard cursor, 
+    moving the cursor and all chars to the right of the cursor left one 
+    position. 
+  * The Del key deletes the char under the cursor and moves all characters
+    left. 
+  * Left and right arrow keys allow you to move the keyboard cursor in your 
+    command. 
+  * Up and down arrow keys allow you to recall commands already entered  
+    for further editing and execution.  
+NOTES: 
+  * Command line history is lost upon Quitting the system. 
+  * This forth is case sensitive. 
+
+OK 16 END OF FILE
+Enter to continue...
+
+=== a loaded file that defines words leaves fewer free cells in the banner
+# : X ; takes 16 bytes: link, length byte and name padded to 8, DOCOL, EXIT.
+--- file defs.fs
+: X ;
+--- args
+/f:defs.fs
+--- stdin
+UNUSED .
+--- stdout noeol
+Loading defs.fs
+Tarnwick VERSION 148 
+62043 CELLS REMAINING
+
+HELP word 
+This forth supports a single line editor for your commands and 
+supports the following editing keys: 
+  * The Ins key toggles character insert/overwrite mode of the editor. 
+  * The Backspace key deletes the key to the left of the keyboard cursor, 
+    moving the cursor and all chars to the right of the cursor left one 
+    position. 
+  * The Del key deletes the char under the cursor and moves all characters
+    left. 
+  * Left and right arrow keys allow you to move the keyboard cursor in your 
+    command. 
+  * Up and down arrow keys allow you to recall commands already entered  
+    for further editing and execution.  
+NOTES: 
+  * Command line history is lost upon Quitting the system. 
+  * This forth is case sensitive. 
+
+OK 62043 END OF FILE
+Enter to continue...
+
+=== a loaded file without TEST-MODE: its output, then the banner
+--- file one.fs
+1 . 2 .
+--- args
+/f:one.fs
+--- stdin
+3 .
+--- stdout noeol
+Loading one.fs
+1 2 Tarnwick VERSION 148 
+62047 CELLS REMAINING
+
+HELP word 
+This forth supports a single line editor for your commands and 
+supports the following editing keys: 
+  * The Ins key toggles character insert/overwrite mode of the editor. 
+  * The Backspace key deletes the key to the left of the keyboard cursor, 
+    moving the cursor and all chars to the right of the cursor left one 
+    position. 
+  * The Del key deletes the char under the cursor and moves all characters
+    left. 
+  * Left and right arrow keys allow you to move the keyboard cursor in your 
+    command. 
+  * Up and down arrow keys allow you to recall commands already entered  
+    for further editing and execution.  
+NOTES: 
+  * Command line history is lost upon Quitting the system. 
+  * This forth is case sensitive. 
+
+OK 3 END OF FILE
+Enter to continue...
+
+=== TEST-MODE defined as a colon definition suppresses the banner, the help text and OK
+--- file t.fs
+: TEST-MODE ;
+--- args
+/f:t.fs
+--- stdin
+1 .
+--- stdout noeol
+Loading t.fs
+1 END OF FILE
+Enter to continue...
+
+=== TEST-MODE defined as a VARIABLE suppresses the banner, the help text and OK
+--- file t.fs
+VARIABLE TEST-MODE
+--- args
+/f:t.fs
+--- stdin
+1 .
+--- stdout noeol
+Loading t.fs
+1 END OF FILE
+Enter to continue...
+
+=== TEST-MODE defined as a CONSTANT suppresses the banner, the help text and OK
+--- file t.fs
+0 CONSTANT TEST-MODE
+--- args
+/f:t.fs
+--- stdin
+1 .
+--- stdout noeol
+Loading t.fs
+1 END OF FILE
+Enter to continue...
+
+=== TEST-MODE defined as a CREATE word suppresses the banner, the help text and OK
+--- file t.fs
+CREATE TEST-MODE
+--- args
+/f:t.fs
+--- stdin
+1 .
+--- stdout noeol
+Loading t.fs
+1 END OF FILE
+Enter to continue...
+
+=== TEST-MODE defined as a VALUE suppresses the banner, the help text and OK
+--- file t.fs
+5 VALUE TEST-MODE
+--- args
+/f:t.fs
+--- stdin
+1 .
+--- stdout noeol
+Loading t.fs
+1 END OF FILE
+Enter to continue...
+
+=== TEST-MODE defined as a code word suppresses the banner, the help text and OK
+--- file t.fs
+: TEST-MODE ;CODE
+--- args
+/f:t.fs
+--- stdin
+1 .
+--- stdout noeol
+Loading t.fs
+1 END OF FILE
+Enter to continue...
+
+=== TEST-MODE defined as a CREATE DOES> word suppresses the banner, the help text and OK
+--- file t.fs
+: MK CREATE DOES> ; MK TEST-MODE
+--- args
+/f:t.fs
+--- stdin
+1 .
+--- stdout noeol
+Loading t.fs
+1 END OF FILE
+Enter to continue...
+
+=== TEST-MODE defined by the second of two files suppresses the banner
+--- file one.fs
+1 .
+--- file two.fs
+: TEST-MODE ;
+--- args
+/f:one.fs
+/f:two.fs
+--- stdout noeol
+Loading one.fs
+1 Loading two.fs
+END OF FILE
+Enter to continue...
+
+=== a hidden TEST-MODE, or one spelled in lower case, does not suppress the banner
+--- file t.fs
+: TEST-MODE ; HIDE TEST-MODE
+: test-mode ;
+--- args
+/f:t.fs
+--- stdout noeol
+Loading t.fs
+Tarnwick VERSION 148 
+62035 CELLS REMAINING
+
+HELP word 
+This forth supports a single line editor for your commands and 
+supports the following editing keys: 
+  * The Ins key toggles character insert/overwrite mode of the editor. 
+  * The Backspace key deletes the key to the left of the keyboard cursor, 
+    moving the cursor and all chars to the right of the cursor left one 
+    position. 
+  * The Del key deletes the char under the cursor and moves all characters
+    left. 
+  * Left and right arrow keys allow you to move the keyboard cursor in your 
+    command. 
+  * Up and down arrow keys allow you to recall commands already entered  
+    for further editing and execution.  
+NOTES: 
+  * Command line history is lost upon Quitting the system. 
+  * This forth is case sensitive. 
+
+OK END OF FILE
+Enter to continue...
+
+=== the stack that a loaded file leaves is there when the console starts
+--- file left.fs
+: TEST-MODE ; 1 2 3
+--- args
+/f:left.fs
+--- stdin
+.S
+--- stdout noeol
+Loading left.fs
+( 1 2 3 ) END OF FILE
+Enter to continue...
