@@ -28,7 +28,7 @@ Enter to continue...
 --- args
 /f:tester.fs
 --- stdin
-: FIVE 5 ;
+: FIVE 5 ;  : T42 1 2 3 42 THROW ;
 T{ 7 ' FIVE CATCH -> 7 5 0 }T
 : NOTHING ;
 T{ 1 2 ' NOTHING CATCH -> 1 2 0 }T
@@ -36,6 +36,8 @@ T{ 1 2 ' NOTHING CATCH -> 1 2 0 }T
 T{ 1 2 3 ' EAT2 CATCH -> 1 0 }T
 T{ 3 4 ' + CATCH -> 7 0 }T
 T{ 5 ' DROP CATCH -> 0 }T
+T{ ' FIVE ' EXECUTE CATCH -> 5 0 }T
+T{ ' T42 ' EXECUTE CATCH NIP -> 42 }T
 T{ 0 ' THROW CATCH -> 0 }T
 T{ 9 0 ' THROW CATCH -> 9 0 }T
 : MANY 100 0 DO I LOOP ;
@@ -46,7 +48,7 @@ T{ RS -> -1 }T
 T-SUMMARY
 --- stdout noeol
 Loading tester.fs
-9 tests, 0 failed
+11 tests, 0 failed
 END OF FILE
 Enter to continue...
 
@@ -84,10 +86,16 @@ T{ 7 1 2 3 ' DROP3 CATCH NIP NIP NIP -> 7 42 }T
 \ THROW takes its own code off a stack that CATCH saw.
 T{ 5 ' THROW CATCH NIP -> 5 }T
 T{ 1 2 -9 ' THROW CATCH NIP -> 1 2 -9 }T
+\ One cell fewer, the same depth, one cell more.
+: LESS1 DROP 42 THROW ;  : SAME0 DROP 0 42 THROW ;  : MORE1 0 42 THROW ;
+T{ 1 2 3 ' LESS1 CATCH NIP -> 1 2 42 }T
+T{ 1 2 3 ' SAME0 CATCH NIP -> 1 2 42 }T
+T{ 1 2 3 ' MORE1 CATCH -> 1 2 3 42 }T
+T{ ' MORE1 CATCH -> 42 }T
 T-SUMMARY
 --- stdout noeol
 Loading tester.fs
-5 tests, 0 failed
+9 tests, 0 failed
 END OF FILE
 Enter to continue...
 
@@ -290,4 +298,16 @@ Loading quiet.fs
 4 UNCAUGHT THROW 10 
 16 
 0 END OF FILE
+Enter to continue...
+
+=== a marker address in the deepest return-stack entry is not a catch frame
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+' EXCEPTION-MARKER 4+ >R 5 THROW 6 . RSP@ R0 @ = .
+--- stdout noeol
+Loading quiet.fs
+UNCAUGHT THROW 5 
+6 -1 END OF FILE
 Enter to continue...

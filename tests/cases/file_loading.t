@@ -274,6 +274,23 @@ Loading a.fs
 1 5 -1 2 END OF FILE
 Enter to continue...
 
+=== a string left open at the end of a file takes the LOAD-ARG feed and the last prelude lines
+--- file s.fs noeol
+1 . ." abc
+--- file b.fs
+2 .
+--- args
+/f:s.fs
+/f:b.fs
+--- stdin
+more" 5 .
+--- stdout esc noeol
+Loading s.fs
+1 abc LOAD-ARG \x00WELCOME\x00
+HIDE WELCOME\x00
+more5 END OF FILE
+Enter to continue...
+
 === a backslash comment on the last line without a newline ends at the WELCOME line
 # The comment runs through the LOAD-ARG feed and the prelude line that
 # runs WELCOME; HIDE WELCOME still runs.

@@ -124,3 +124,18 @@ Loading capture.fs
 SAME
 END OF FILE
 Enter to continue...
+
+=== the deepest return-stack entry is never examined
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+\ Typed at the console, a cell moved with >R is the deepest entry; QUIT
+\ empties the return stack again after each line.
+' DROP >R PRINT-STACK-TRACE 7 . QUIT
+' EXCEPTION-MARKER 4+ >R PRINT-STACK-TRACE 8 . QUIT
+1234 >R ' EXCEPTION-MARKER 4+ >R PRINT-STACK-TRACE 9 . QUIT
+' SWAP >R ' DUP >R PRINT-STACK-TRACE QUIT
+--- stdout esc noeol
+Loading quiet.fs\n\n7 \n8 CATCH ( DSP=1234 ) \n9 DUP+-8 \nEND OF FILE
+Enter to continue...
