@@ -261,6 +261,28 @@ Loading tester.fs
 END OF FILE
 Enter to continue...
 
+=== INLINE copies a code word made with ;CODE, such as RDTSC
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: A INLINE SWAP ;CODE
+: B INLINE A INLINE A ;CODE
+T{ 1 2 B -> 1 2 }T
+T{ 1 2 A -> 2 1 }T
+: MYTSC INLINE RDTSC ;CODE
+T{ MYTSC 2DROP -> }T
+T{ ' MYTSC 4+ @ -> 1380987151 }T
+: NOTHING ;CODE
+: N2 INLINE NOTHING INLINE DUP ;CODE
+T{ 4 N2 -> 4 4 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+5 tests, 0 failed
+END OF FILE
+Enter to continue...
+
 === code words written with PUSH and POP run their instructions
 --- fixture tester.fs
 --- args

@@ -209,6 +209,22 @@ NOTES:
 OK 1 0 END OF FILE
 Enter to continue...
 
+=== the second file is opened only after the first has run, and a path may hold a space
+# The first file makes the second one, whose name has a space in it.
+--- file a.fs
+: TEST-MODE ;
+S" my file.fs" R/W CREATE-FILE DROP CONSTANT FD
+: W ( addr len -- ) SWAP FD SYS_WRITE SYSCALL3 DROP ;
+S" 2 . 3 ." W FD CLOSE-FILE DROP 1 .
+--- args
+/f:a.fs
+/f:my file.fs
+--- stdout noeol
+Loading a.fs
+1 Loading my file.fs
+2 3 END OF FILE
+Enter to continue...
+
 === files in a subdirectory and an empty file load like any other
 --- file sub/dir/x.fs
 : TEST-MODE ; 1 .
@@ -327,6 +343,25 @@ Loading a.fs
 Enter to continue...
 --- stderr
 PARSE ERROR: 1 . FOO 
+
+=== an unknown word at the very end of a file is reported with the LOAD-ARG feed as context
+# The word ends at the feed's leading space, so the context is that one
+# space; the error drops the rest of the feed, so LOAD-ARG does not run.
+--- file a.fs noeol
+1 . NOSUCH
+--- file b.fs
+2 .
+--- args
+/f:a.fs
+/f:b.fs
+--- stdin
+5 . FILEARG @ .
+--- stdout noeol
+Loading a.fs
+1 5 2 END OF FILE
+Enter to continue...
+--- stderr
+PARSE ERROR:  
 
 === a parse error in a second file: the first file's definitions stay, no banner
 --- file a.fs
@@ -518,8 +553,9 @@ Enter to continue...
 7 LOAD-ARG .S FILEARG @ .
 LOAD-ALL 2 .
 3 . FILEARG @ .
+-1 FILEARG ! LOAD-ARG FILEARG @ . DEPTH .
 --- stdout noeol
 Loading a.fs
 1 ( 7 ) 2 Loading a.fs
-2 1 3 2 END OF FILE
+2 1 3 2 -1 1 END OF FILE
 Enter to continue...
