@@ -615,3 +615,21 @@ Loading quiet.fs
 NOSUCHWORD ?
 1 END OF FILE
 Enter to continue...
+
+=== INLINE of an unknown name in a loaded file drops the rest of that chunk
+--- file a.fs
+1 . INLINE NOSUCHWORD 2 .
+3 .
+--- file b.fs
+4 .
+--- args
+/f:a.fs
+/f:b.fs
+--- stdin
+5 .
+--- stdout noeol
+Loading a.fs
+1 NOSUCHWORD ?
+Loading b.fs
+4 5 END OF FILE
+Enter to continue...

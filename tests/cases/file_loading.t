@@ -451,6 +451,22 @@ Loading quiet.fs
 0 1 2 3 0 2 -1 0 0 END OF FILE
 Enter to continue...
 
+=== a parse error later on the line that ran LOAD-FILE drops the line but not the file
+--- fixture quiet.fs
+--- file c.fs
+2 .
+--- args
+/f:quiet.fs
+--- stdin
+S" c.fs" LOAD-FILE DROP 1 . NOSUCH 9 .
+3 .
+--- stdout noeol
+Loading quiet.fs
+1 2 3 END OF FILE
+Enter to continue...
+--- stderr
+PARSE ERROR: S" c.fs" LOAD-FILE DROP 1 . NOSUCH 
+
 === after the chain has stopped at a missing file, the end of a later file resumes it
 --- fixture quiet.fs
 --- file b.fs

@@ -260,6 +260,9 @@ LEAVE-SP @ LEAVE-SP - .
 : T 3 0 DO I . I 1 = IF LEAVE THEN LOOP ; T
 LEAVE-SP @ LEAVE-SP - .
 QUIT LEAVE-SP @ LEAVE-SP = . 5 . CR
+\ A word that calls QUIT gets the prelude's, which also empties the return stack.
+: STRAY3 LEAVE ;  : Q 6 >R QUIT 7 . ;
+Q LEAVE-SP @ LEAVE-SP = . RSP@ R0 @ = . CR
 : .STATE STATE @ . ; IMMEDIATE
 : FULL 10 0 DO
 LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE
@@ -269,6 +272,7 @@ LEAVE
 --- stdout noeol
 Loading quiet.fs
 -1 12 0 1 12 -1 5 
+-1 -1 
 ABORTED
 1 0 END OF FILE
 Enter to continue...
