@@ -307,6 +307,22 @@ HIDE WELCOME\x00
 more5 END OF FILE
 Enter to continue...
 
+=== a definition left open at the end of a file compiles the LOAD-ARG feed and the last prelude lines
+--- file u.fs
+: X 5
+--- file b.fs
+2 .
+--- args
+/f:u.fs
+/f:b.fs
+--- stdin
+; SEE X
+--- stdout noeol
+Loading u.fs
+: X 5 LOAD-ARG WELCOME HIDE WELCOME ;
+END OF FILE
+Enter to continue...
+
 === a backslash comment on the last line without a newline ends at the WELCOME line
 # The comment runs through the LOAD-ARG feed and the prelude line that
 # runs WELCOME; HIDE WELCOME still runs.
@@ -323,6 +339,27 @@ Enter to continue...
 --- stdout noeol
 Loading a.fs
 1 5 0 2 END OF FILE
+Enter to continue...
+
+=== a file that opens but cannot be read ends at once and the chain goes on
+# A directory opens read-only; its first read fails, which counts as the
+# end of the file.
+--- fixture quiet.fs
+--- file dir/x.fs
+--- file b.fs
+2 .
+--- args
+/f:dir
+/f:quiet.fs
+/f:b.fs
+--- stdin
+S" dir" LOAD-FILE . 1 .
+3 . KEYFD @ .
+--- stdout noeol
+Loading dir
+Loading quiet.fs
+Loading b.fs
+2 0 1 3 0 END OF FILE
 Enter to continue...
 
 === a parse error in a file drops the rest of the chunk; later files still load, no banner
