@@ -243,6 +243,32 @@ hi 20 tests, 0 failed
 END OF FILE
 Enter to continue...
 
+=== INLINE copies of [ ] IMMEDIATE HIDDEN and HEADER, do what the words do
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: %HIDDEN INLINE HIDDEN ;CODE
+: %[ INLINE [ ;CODE
+: %] INLINE ] ;CODE
+: %IMMEDIATE INLINE IMMEDIATE ;CODE
+: %HEADER, INLINE HEADER, ;CODE
+: FOO 7 ;
+T{ LATEST @ %HIDDEN S" FOO" (FIND) -> 0 }T
+T{ LATEST @ %HIDDEN S" FOO" (FIND) LATEST @ = -> -1 }T
+: T1 %] STATE @ %[ STATE @ ;
+T{ T1 -> 1 0 }T
+T{ LATEST @ ?IMMEDIATE %IMMEDIATE LATEST @ ?IMMEDIATE 0<> %IMMEDIATE LATEST @ ?IMMEDIATE -> 0 -1 0 }T
+: NM S" BAR" ;
+T{ NM %HEADER, DOCOL , ' LIT , 9 , ' EXIT , BAR -> 9 }T
+T{ S" BAR" (FIND) >CFA ' BAR = -> -1 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+6 tests, 0 failed
+END OF FILE
+Enter to continue...
+
 === several copied routines in one code word run one after another
 --- fixture tester.fs
 --- args

@@ -311,3 +311,16 @@ Loading quiet.fs
 UNCAUGHT THROW 5 
 6 -1 END OF FILE
 Enter to continue...
+
+=== QUIT inside a caught word abandons the catch frame and reads on with the line
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+: Q 7 QUIT 8 ;
+1 ' Q CATCH 5 . 2 THROW .S
+--- stdout noeol
+Loading quiet.fs
+5 UNCAUGHT THROW 2 
+( 1 7 ) END OF FILE
+Enter to continue...
