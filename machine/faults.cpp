@@ -16,9 +16,11 @@
 #include <sys/mman.h>
 #include <ucontext.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #include "memory.h"
 
@@ -33,6 +35,7 @@ extern Cell saved_rp;
 extern Cell var_RZ;
 extern Cell var_LATEST;
 void machine_throw();
+void machine_restart();
 }
 
 namespace {
@@ -77,15 +80,83 @@ Cell& reg(ucontext_t* context, int index) {
 }
 
 // Routines in machine_code, and code words in the data area, keep the
-// machine in its registers throughout.
-bool machine_in_registers(Cell pc) {
+// machine in its registers throughout. So does a jump to an address that
+// holds no code (a codeword that is no code address: the fault is at the
+// instruction fetch itself), since NEXT or EXECUTE has just left the
+// machine as it was. In machine_saved and in host code the record is the
+// machine.
+bool machine_in_registers(Cell pc, bool fetch_fault) {
     return within(pc, __start_machine_code, __stop_machine_code) ||
-           within(pc, data_area_start, data_area_end);
+           within(pc, data_area_start, data_area_end) || fetch_fault;
 }
 
-Machine interrupted_machine(ucontext_t* context) {
+// A header is trusted only inside the data area, on a cell boundary.
+bool plausible_header(Cell header) {
+    return within(header, data_area_start, data_area_end - 8) && (header & 3) == 0;
+}
+
+const unsigned char* header_bytes(Cell header) { return reinterpret_cast<const unsigned char*>(header); }
+Cell link_of(Cell header) { return *reinterpret_cast<const Cell*>(header); }
+Cell code_field(Cell header) { return (header + 5 + (header_bytes(header)[4] & 31) + 3) & ~Cell{3}; }
+
+constexpr Cell kMaxHeaders = kDataAreaSize / 8;
+
+// The newest visible THROW and the header made right after it (or 0 when
+// it is the newest). The walk trusts nothing: a header outside the data
+// area ends it.
+struct ThrowWord {
+    Cell header = 0;
+    Cell newer = 0;
+};
+
+ThrowWord find_throw_word() {
+    static const char kName[] = "THROW";
+    constexpr Cell kLength = sizeof kName - 1;
+    Cell newer = 0;
+    Cell header = var_LATEST;
+    for (Cell steps = 0; header != 0 && steps < kMaxHeaders; ++steps) {
+        if (!plausible_header(header)) return {};
+        const unsigned char* bytes = header_bytes(header);
+        if ((bytes[4] & 63) == kLength && std::memcmp(bytes + 5, kName, kLength) == 0)
+            return {header, newer};
+        newer = header;
+        header = link_of(header);
+    }
+    return {};
+}
+
+// The built-in QUIT's body, and the codewords of the words in it, lie in
+// the data area, where a program that forgot the built-in words may have
+// written over them.
+bool builtin_quit_damaged() {
+    const WordRecord* const body_words[] = {&record_RZ, &record_FETCH, &record_RSPSTORE, &record_INTERPRET,
+                                            &record_BRANCH};
+    const auto* body = reinterpret_cast<const Cell*>(record_QUIT.flags_or_cfa + 4);
+    for (std::size_t i = 0; i < std::size(body_words); ++i) {
+        const WordRecord& word = *body_words[i];
+        if (body[i] != word.flags_or_cfa) return true;
+        if (*reinterpret_cast<const Cell*>(word.flags_or_cfa) != reinterpret_cast<Cell>(word.codeword)) return true;
+    }
+    return body[5] != static_cast<Cell>(-8) ||
+           *reinterpret_cast<const Cell*>(record_QUIT.flags_or_cfa) != reinterpret_cast<Cell>(docol);
+}
+
+// THROW is running when IP or a return address lies in its body.
+bool throw_is_running(const Machine& machine) {
+    const ThrowWord word = find_throw_word();
+    if (word.header == 0) return false;
+    const Cell body = code_field(word.header) + 4;
+    const Cell end = word.newer != 0 ? word.newer : var_DP;
+    if (within(machine.ip, body, end)) return true;
+    const Cell r0 = var_RZ;
+    for (Cell cell = std::max(machine.rp, return_stack_start); cell + 4 <= r0; cell += 4)
+        if (within(*reinterpret_cast<const Cell*>(cell), body, end)) return true;
+    return false;
+}
+
+Machine interrupted_machine(ucontext_t* context, bool fetch_fault) {
     const Cell pc = reg(context, REG_EIP);
-    if (machine_in_registers(pc))
+    if (machine_in_registers(pc, fetch_fault))
         return {reg(context, REG_ESP), reg(context, REG_EBP), reg(context, REG_ESI)};
     return {saved_sp, saved_rp, saved_ip};
 }
@@ -127,12 +198,13 @@ Machine made_consistent(Machine machine, int code) {
 }
 
 void resume_with_throw(ucontext_t* context, Machine machine, int code) {
+    const bool restart = throw_is_running(machine) || builtin_quit_damaged();
     machine = made_consistent(machine, code);
     reg(context, REG_ESP) = machine.sp;
     reg(context, REG_EBP) = machine.rp;
     reg(context, REG_ESI) = machine.ip;
     reg(context, REG_EAX) = static_cast<Cell>(code);
-    reg(context, REG_EIP) = reinterpret_cast<Cell>(&machine_throw);
+    reg(context, REG_EIP) = reinterpret_cast<Cell>(restart ? &machine_restart : &machine_throw);
     reg(context, REG_EFL) &= ~(kFlagTrap | kFlagDirection);
 }
 
@@ -174,10 +246,12 @@ void on_fault(int signal_number, siginfo_t* info, void* raw_context) {
     auto* context = static_cast<ucontext_t*>(raw_context);
     if (signal_number == SIGTRAP && stepped_for_interrupt(context, info)) return;
     int code = kInvalidAddress;
+    bool fetch_fault = false;
     switch (signal_number) {
         case SIGSEGV:
         case SIGBUS:
             code = code_for_address(reinterpret_cast<Cell>(info->si_addr));
+            fetch_fault = reinterpret_cast<Cell>(info->si_addr) == reg(context, REG_EIP);
             break;
         case SIGFPE:
             code = code_for_division(context);
@@ -189,7 +263,7 @@ void on_fault(int signal_number, siginfo_t* info, void* raw_context) {
         default:
             break;
     }
-    resume_with_throw(context, interrupted_machine(context), code);
+    resume_with_throw(context, interrupted_machine(context, fetch_fault), code);
 }
 
 void handle(int signal_number, void (*handler)(int, siginfo_t*, void*)) {
@@ -231,21 +305,13 @@ extern "C" void console_wait_begins() {
 
 extern "C" void console_wait_ends() { console_waiting = 0; }
 
-// The CFA of the newest visible THROW, or 0 before the prelude defines it.
-// The walk trusts nothing: a header outside the data area ends it.
+// The CFA of the newest visible THROW, or 0 before the prelude defines it
+// or when its codeword is no longer DOCOL.
 extern "C" Cell throw_word_cfa() {
-    static const char kName[] = "THROW";
-    constexpr Cell kLength = sizeof kName - 1;
-    constexpr Cell kMaxHeaders = kDataAreaSize / 8;
-    Cell header = var_LATEST;
-    for (Cell steps = 0; header != 0 && steps < kMaxHeaders; ++steps) {
-        if (!within(header, data_area_start, data_area_end - 8) || (header & 3) != 0) return 0;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(header);
-        if ((bytes[4] & 63) == kLength && std::memcmp(bytes + 5, kName, kLength) == 0)
-            return (header + 5 + kLength + 3) & ~Cell{3};
-        header = *reinterpret_cast<const Cell*>(header);
-    }
-    return 0;
+    const Cell header = find_throw_word().header;
+    if (header == 0) return 0;
+    const Cell cfa = code_field(header);
+    return *reinterpret_cast<const Cell*>(cfa) == reinterpret_cast<Cell>(docol) ? cfa : 0;
 }
 
 // Before THROW exists the report is the one an uncaught THROW prints.

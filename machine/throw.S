@@ -8,6 +8,13 @@
  * stack; before the prelude has made THROW, reports the code and restarts
  * the built-in QUIT. A BASE below 2 is set to 10 first, since the report
  * prints the code.
+ *
+ * machine_restart: the same report and a restart without THROW, for a
+ * fault inside THROW itself or in the built-in QUIT's body (a broken THROW,
+ * a forged catch frame, or a dictionary rebuilt over the built-in words
+ * would otherwise fault again for ever). It runs its own copy of QUIT's
+ * loop, outside the data area: empty the return stack, then INTERPRET for
+ * ever.
  */
 #include "machine.inc"
 
@@ -25,11 +32,29 @@
     test %eax, %eax
     jz 1f
     jmp *(%eax)
-1:  ALIGNED_ENTER
+1:  pop %eax
+    jmp machine_restart
+    END_ROUTINE machine_throw
+
+    ROUTINE_START machine_restart, machine_code
+    cld
+    mov %eax, %edi
+    ALIGNED_ENTER
     mov %edi, (%esp)
     call report_uncaught
     ALIGNED_LEAVE
-    pop %eax
-    mov $record_QUIT, %esi       /* the cold-start cell */
+    mov var_RZ, %ebp
+    mov $restart_loop, %esi
     NEXT
-    END_ROUTINE machine_throw
+    END_ROUTINE machine_restart
+
+/* INTERPRET, BRANCH -8: the loop of QUIT, with codeword cells of its own. */
+    .section .rodata
+    .balign 4
+restart_interpret:
+    .long code_INTERPRET
+restart_branch:
+    .long code_BRANCH
+    .globl restart_loop
+restart_loop:
+    .long restart_interpret, restart_branch, -8
