@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 
 #include "memory.h"
@@ -198,6 +197,7 @@ Machine made_consistent(Machine machine, int code) {
 }
 
 void resume_with_throw(ucontext_t* context, Machine machine, int code) {
+    interrupt_pending = 0;  // one exception at a time: a pending Ctrl-C goes
     const bool restart = throw_is_running(machine) || builtin_quit_damaged();
     machine = made_consistent(machine, code);
     reg(context, REG_ESP) = machine.sp;
@@ -266,12 +266,18 @@ void on_fault(int signal_number, siginfo_t* info, void* raw_context) {
     resume_with_throw(context, interrupted_machine(context, fetch_fault), code);
 }
 
+constexpr int kHandledSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGINT};
+
+// Each handler runs with the others' signals blocked: a Ctrl-C must never
+// set the trap flag in a handler's own code, where a step would arrive
+// while SIGTRAP is blocked.
 void handle(int signal_number, void (*handler)(int, siginfo_t*, void*)) {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_sigaction = handler;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
     sigemptyset(&action.sa_mask);
+    for (int blocked : kHandledSignals) sigaddset(&action.sa_mask, blocked);
     sigaction(signal_number, &action, nullptr);
 }
 
@@ -292,8 +298,7 @@ extern "C" void install_fault_handlers() {
     alternate.ss_flags = 0;
     sigaltstack(&alternate, nullptr);
     reserve_data_stack_floor();
-    for (int signal_number : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT}) handle(signal_number, on_fault);
-    handle(SIGINT, on_interrupt);
+    for (int signal_number : kHandledSignals) handle(signal_number, signal_number == SIGINT ? on_interrupt : on_fault);
 }
 
 // The console is about to wait for a line: the machine is idle, so an
