@@ -31,18 +31,18 @@
 \ HERE ( -- addr ) the next free byte of the data area
 : HERE DP @ ;
 
-\ The character words ( -- char )
-: ':' 58 ;
-: ';' 59 ;
-: '(' 40 ;
+\ The character words
+: ':' 58 ;   \ ( -- 58 )
+: ';' 59 ;   \ ( -- 59 )
+: '(' 40 ;   \ ( -- 40 )
 \ [CHAR] ( "name" -- ) compile the first character of the next word
 : [CHAR] IMMEDIATE CHAR ['] LIT , , ;
-: ')' 41 ;
-: '"' 34 ;
-: 'A' 65 ;
-: '0' 48 ;
-: '-' 45 ;
-: '.' 46 ;
+: ')' 41 ;   \ ( -- 41 )
+: '"' 34 ;   \ ( -- 34 )
+: 'A' 65 ;   \ ( -- 65 )
+: '0' 48 ;   \ ( -- 48 )
+: '-' 45 ;   \ ( -- 45 )
+: '.' 46 ;   \ ( -- 46 )
 
 \ [COMPILE] ( "name" -- ) compile the next word, immediate or not.
 \ An unknown name is reported as "name ?" and the rest of the input line

@@ -13,15 +13,15 @@ HEX
     LATEST @ DUP HIDDEN DUP >DFA SWAP >CFA !
     [COMPILE] [ ;
 
-\ Register numbers in the order of the instruction encoding ( -- r )
-: EAX IMMEDIATE 0 ;
-: ECX IMMEDIATE 1 ;
-: EDX IMMEDIATE 2 ;
-: EBX IMMEDIATE 3 ;
-: ESP IMMEDIATE 4 ;
-: EBP IMMEDIATE 5 ;
-: ESI IMMEDIATE 6 ;
-: EDI IMMEDIATE 7 ;
+\ Register numbers in the order of the instruction encoding
+: EAX ( -- 0 ) IMMEDIATE 0 ;
+: ECX ( -- 1 ) IMMEDIATE 1 ;
+: EDX ( -- 2 ) IMMEDIATE 2 ;
+: EBX ( -- 3 ) IMMEDIATE 3 ;
+: ESP ( -- 4 ) IMMEDIATE 4 ;
+: EBP ( -- 5 ) IMMEDIATE 5 ;
+: ESI ( -- 6 ) IMMEDIATE 6 ;
+: EDI ( -- 7 ) IMMEDIATE 7 ;
 
 : PUSH ( r -- ) IMMEDIATE 50 + C, ;
 : POP ( r -- ) IMMEDIATE 58 + C, ;
