@@ -1,0 +1,202 @@
+Fault recovery, part two: the two stacks running off their ends. A data
+stack that overflows is -3 and is emptied; a word run by the interpreter
+that takes more cells than the stack held is -4 at the next step, which
+also empties the stack and mends the argument block at S0; a runaway
+return stack is -5; taking a cell from an empty return stack is -6.
+
+=== a runaway push loop is -3, caught with the depth below the token restored
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: FLOOD ( -- ) BEGIN 1 AGAIN ;
+: FLOOD2 ( -- ) BEGIN 1 2 3 DUP AGAIN ;
+T{ ' FLOOD CATCH -> -3 }T
+T{ ' FLOOD2 CATCH -> -3 }T
+T{ 1 2 ' FLOOD CATCH NIP NIP -> -3 }T
+T{ 5 3 + -> 8 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+4 tests, 0 failed
+END OF FILE
+Enter to continue...
+
+=== an uncaught data-stack overflow leaves an empty stack and an intact session
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+VARIABLE H0  VARIABLE L0  VARIABLE B0
+: SNAP ( -- ) HERE H0 !  LATEST @ L0 !  BASE @ B0 ! ;
+: SAME ( -- ) HERE H0 @ =  LATEST @ L0 @ =  BASE @ B0 @ =  . . . ;
+: FLOOD ( -- ) BEGIN 1 AGAIN ;
+SNAP 1 2 FLOOD .S DEPTH . SAME
+ARGC . 1 ARGV TELL CR
+FLOOD FLOOD 1 2 + .
+--- stdout noeol
+Loading quiet.fs
+UNCAUGHT THROW -3 
+( ) 0 -1 -1 -1 2 /f:quiet.fs
+UNCAUGHT THROW -3 
+UNCAUGHT THROW -3 
+3 END OF FILE
+Enter to continue...
+
+=== a word that empties more than the stack is -4 at the next step, the stack emptied
+# Each word is checked: three DROPs on an empty stack are three reports.
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+DROP 5 ARGC . DROPALL
+DROP DEPTH .
+2DROP DEPTH .
+DROP DROP DROP DEPTH .
+1 2 DROP DROP DROP 3 .S
+--- stdout noeol
+Loading quiet.fs
+UNCAUGHT THROW -4 
+2 UNCAUGHT THROW -4 
+0 UNCAUGHT THROW -4 
+0 UNCAUGHT THROW -4 
+UNCAUGHT THROW -4 
+UNCAUGHT THROW -4 
+0 UNCAUGHT THROW -4 
+( 3 ) END OF FILE
+Enter to continue...
+
+=== the argument block at S0 is mended after an underflowing word wrote over it
+# SMASH ends one cell above S0, having stored zeros over the cells at S0+4
+# and S0+8; SMASH2 ends there too, with 99 in the argument count's cell.
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+second
+--- stdin
+: SMASH ( -- ) DROP DROP DROP 0 0 ;
+: SMASH2 ( -- ) 2DROP 99 ;
+SMASH ARGC . 1 ARGV TELL SPACE 2 ARGV TELL CR
+SMASH2 ARGC . 2 ARGV TELL CR
+S0 @ @ . DEPTH .
+--- stdout noeol
+Loading quiet.fs
+UNCAUGHT THROW -4 
+3 /f:quiet.fs second
+UNCAUGHT THROW -4 
+3 second
+3 0 END OF FILE
+Enter to continue...
+
+=== a stack underflow in a loaded file is reported there and the file goes on
+--- file under.fs
+: TEST-MODE ;
+DROP 1 .
+2 .
+--- args
+/f:under.fs
+--- stdin
+3 .
+--- stdout noeol
+Loading under.fs
+UNCAUGHT THROW -4 
+1 2 3 END OF FILE
+Enter to continue...
+
+=== runaway recursion is -5, caught with the data stack kept
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: RUNAWAY ( -- ) RECURSE ;
+: RUNAWAY-PUSHING ( -- ) 1 RECURSE ;
+: RUNAWAY-MUTUAL ( -- ) RUNAWAY-PUSHING ;
+T{ ' RUNAWAY CATCH -> -5 }T
+T{ 1 2 ' RUNAWAY CATCH -> 1 2 -5 }T
+T{ 1 2 ' RUNAWAY-PUSHING CATCH -> 1 2 -5 }T
+T{ 1 2 ' RUNAWAY-MUTUAL CATCH -> 1 2 -5 }T
+T{ RSP@ R0 @ - -> 0 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+5 tests, 0 failed
+END OF FILE
+Enter to continue...
+
+=== a return-stack overflow goes to a CATCH that lies deep in the return stack
+# A thousand nested calls sit below the catch frame; the frame is found
+# and the return stack works normally afterwards.
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: RUNAWAY ( -- ) RECURSE ;
+: NESTED-CATCH ( n -- code ) ?DUP IF 1- RECURSE ELSE ['] RUNAWAY CATCH THEN ;
+: COUNT-DOWN ( n -- n ) DUP IF 1- RECURSE 1+ THEN ;
+T{ 1000 NESTED-CATCH -> -5 }T
+T{ 500 NESTED-CATCH -> -5 }T
+T{ 1500 COUNT-DOWN -> 1500 }T
+T{ 9 ' RUNAWAY CATCH 1500 COUNT-DOWN -> 9 -5 1500 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+4 tests, 0 failed
+END OF FILE
+Enter to continue...
+
+=== an uncaught return-stack overflow keeps the session, its data stack and LEAVE
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+VARIABLE H0  VARIABLE L0  VARIABLE B0
+: SNAP ( -- ) HERE H0 !  LATEST @ L0 !  BASE @ B0 ! ;
+: SAME ( -- ) HERE H0 @ =  LATEST @ L0 @ =  BASE @ B0 @ =  . . . ;
+: RUNAWAY ( -- ) RECURSE ;
+SNAP 11 22 RUNAWAY .S SAME
+DROPALL : TEN ( -- n ) 0 10 0 DO 1+ DUP 5 = IF LEAVE THEN LOOP ; TEN .
+RUNAWAY 1 2 + .
+--- stdout noeol
+Loading quiet.fs
+UNCAUGHT THROW -5 
+( 11 22 ) -1 -1 -1 5 UNCAUGHT THROW -5 
+3 END OF FILE
+Enter to continue...
+
+=== taking from the empty return stack at the console is -6
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+R> 1 .
+EXIT 2 .
+I 3 .
+J 4 .
+RDROP R> 5 .
+6 .
+--- stdout noeol
+Loading quiet.fs
+UNCAUGHT THROW -6 
+1 UNCAUGHT THROW -6 
+2 UNCAUGHT THROW -6 
+3 UNCAUGHT THROW -6 
+4 UNCAUGHT THROW -6 
+5 6 END OF FILE
+Enter to continue...
+
+=== a return-stack underflow keeps the session as it was
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+VARIABLE H0  VARIABLE L0  VARIABLE B0
+: SNAP ( -- ) HERE H0 !  LATEST @ L0 !  BASE @ B0 ! ;
+: SAME ( -- ) HERE H0 @ =  LATEST @ L0 @ =  BASE @ B0 @ =  . . . ;
+: TW ( -- n ) 7 ;
+SNAP 11 22 R> .S SAME TW .
+: LOOP-FIVE ( -- ) 5 0 DO I . LOOP ; LOOP-FIVE
+--- stdout noeol
+Loading quiet.fs
+UNCAUGHT THROW -6 
+( 11 22 ) -1 -1 -1 7 0 1 2 3 4 END OF FILE
+Enter to continue...
