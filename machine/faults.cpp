@@ -16,7 +16,6 @@
 #include <sys/mman.h>
 #include <ucontext.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -31,7 +30,6 @@ extern char __stop_machine_saved[];
 extern Cell saved_ip;
 extern Cell saved_sp;
 extern Cell saved_rp;
-extern Cell var_RZ;
 extern Cell var_LATEST;
 void machine_throw();
 void machine_restart();
@@ -56,6 +54,10 @@ constexpr Cell kFlagDirection = 1u << 10;
 constexpr Cell kReturnStackHeadroom = 256;
 
 alignas(16) unsigned char handler_stack[64 * 1024];
+
+// The stack bases as start-up set them. The handler trusts these, not the
+// variables S0 and R0, which a program can change.
+Cell data_stack_base = 0;
 
 // Set by Ctrl-C until the interrupted code reaches the next NEXT.
 volatile sig_atomic_t interrupt_pending = 0;
@@ -140,15 +142,15 @@ bool builtin_quit_damaged() {
            *reinterpret_cast<const Cell*>(record_QUIT.flags_or_cfa) != reinterpret_cast<Cell>(docol);
 }
 
-// THROW is running when IP or a return address lies in its body.
+// THROW is running when IP or a return address lies in its body. The
+// machine must already be consistent: its rp inside the return stack.
 bool throw_is_running(const Machine& machine) {
     const ThrowWord word = find_throw_word();
     if (word.header == 0) return false;
     const Cell body = code_field(word.header) + 4;
     const Cell end = word.newer != 0 ? word.newer : var_DP;
     if (within(machine.ip, body, end)) return true;
-    const Cell r0 = var_RZ;
-    for (Cell cell = std::max(machine.rp, return_stack_start); cell + 4 <= r0; cell += 4)
+    for (Cell cell = machine.rp; cell < return_stack_end; cell += 4)
         if (within(*reinterpret_cast<const Cell*>(cell), body, end)) return true;
     return false;
 }
@@ -161,7 +163,7 @@ Machine interrupted_machine(ucontext_t* context, bool fetch_fault) {
 }
 
 int code_for_address(Cell address) {
-    const Cell s0 = var_SZ;
+    const Cell s0 = data_stack_base;
     if (within(address, return_stack_start - kPageSize, return_stack_start)) return kReturnStackOverflow;
     if (within(address, return_stack_end, return_stack_end + kPageSize)) return kReturnStackUnderflow;
     if (within(address, data_area_end, data_area_end + kDataGuardSize)) return kDataAreaOverflow;
@@ -183,8 +185,8 @@ int code_for_division(ucontext_t* context) {
 // Make the machine one that THROW can run on: stacks inside their areas,
 // room on the return stack.
 Machine made_consistent(Machine machine, int code) {
-    const Cell s0 = var_SZ;
-    const Cell r0 = var_RZ;
+    const Cell s0 = data_stack_base;
+    const Cell r0 = return_stack_end;
     const Cell lowest_room = return_stack_start + kReturnStackHeadroom;
     if (code == kStackOverflow || machine.sp > s0 || machine.sp < s0 - kDataStackReach) machine.sp = s0;
     if (code == kReturnStackOverflow)
@@ -198,8 +200,8 @@ Machine made_consistent(Machine machine, int code) {
 
 void resume_with_throw(ucontext_t* context, Machine machine, int code) {
     interrupt_pending = 0;  // one exception at a time: a pending Ctrl-C goes
-    const bool restart = throw_is_running(machine) || builtin_quit_damaged();
     machine = made_consistent(machine, code);
+    const bool restart = throw_is_running(machine) || builtin_quit_damaged();
     reg(context, REG_ESP) = machine.sp;
     reg(context, REG_EBP) = machine.rp;
     reg(context, REG_ESI) = machine.ip;
@@ -284,7 +286,7 @@ void handle(int signal_number, void (*handler)(int, siginfo_t*, void*)) {
 // Keep the growing data stack from running into other mappings: its
 // overflow then always lands in the range code_for_address knows.
 void reserve_data_stack_floor() {
-    const Cell floor = (var_SZ - kDataStackReach) & ~(kPageSize - 1);
+    const Cell floor = (data_stack_base - kDataStackReach) & ~(kPageSize - 1);
     mmap(reinterpret_cast<void*>(floor), 16 * kPageSize, PROT_NONE,
          MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE | MAP_NORESERVE, -1, 0);
 }
@@ -292,6 +294,7 @@ void reserve_data_stack_floor() {
 }  // namespace
 
 extern "C" void install_fault_handlers() {
+    data_stack_base = var_SZ;
     stack_t alternate;
     alternate.ss_sp = handler_stack;
     alternate.ss_size = sizeof handler_stack;

@@ -43,7 +43,7 @@
     mov %edi, (%esp)
     call report_uncaught
     ALIGNED_LEAVE
-    mov var_RZ, %ebp
+    mov return_stack_end, %ebp    /* the real end, whatever R0 holds */
     mov $restart_loop, %esi
     NEXT
     END_ROUTINE machine_restart
