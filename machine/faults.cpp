@@ -61,6 +61,10 @@ Cell data_stack_base = 0;
 
 // Set by Ctrl-C until the interrupted code reaches the next NEXT.
 volatile sig_atomic_t interrupt_pending = 0;
+// Steps taken for the pending interrupt. A code word that loops without a
+// NEXT is stopped where it stands after this many.
+Cell interrupt_steps = 0;
+constexpr Cell kStepsInCodeWord = 20000;
 // Set while the console waits for a line: nothing runs that Ctrl-C could
 // stop (on a terminal the line editor takes Ctrl-C itself meanwhile).
 volatile sig_atomic_t console_waiting = 0;
@@ -226,6 +230,7 @@ void on_interrupt(int, siginfo_t*, void* raw_context) {
     if (console_waiting) return;
     auto* context = static_cast<ucontext_t*>(raw_context);
     interrupt_pending = 1;
+    interrupt_steps = 0;
     reg(context, REG_EFL) |= kFlagTrap;
 }
 
@@ -236,7 +241,9 @@ bool stepped_for_interrupt(ucontext_t* context, const siginfo_t* info) {
         reg(context, REG_EFL) &= ~kFlagTrap;  // the interrupt was cancelled
         return true;
     }
-    if (at_next(reg(context, REG_EIP))) {
+    const Cell pc = reg(context, REG_EIP);
+    const bool stuck_in_code_word = within(pc, data_area_start, data_area_end) && ++interrupt_steps > kStepsInCodeWord;
+    if (at_next(pc) || stuck_in_code_word) {
         interrupt_pending = 0;
         resume_with_throw(context, {reg(context, REG_ESP), reg(context, REG_EBP), reg(context, REG_ESI)},
                           kUserInterrupt);
