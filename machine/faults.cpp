@@ -154,7 +154,7 @@ bool throw_is_running(const Machine& machine) {
     const Cell body = code_field(word.header) + 4;
     const Cell end = word.newer != 0 ? word.newer : var_DP;
     if (within(machine.ip, body, end)) return true;
-    for (Cell cell = machine.rp; cell < return_stack_end; cell += 4)
+    for (Cell cell = machine.rp; cell + 4 <= return_stack_end; cell += 4)
         if (within(*reinterpret_cast<const Cell*>(cell), body, end)) return true;
     return false;
 }
