@@ -59,6 +59,25 @@ alignas(16) unsigned char handler_stack[64 * 1024];
 // variables S0 and R0, which a program can change.
 Cell data_stack_base = 0;
 
+// The segment registers as the host set them up. Stray machine code can
+// load others (a byte 07 is pop %es), after which every string instruction
+// faults; resuming puts these back.
+struct SegmentRegisters {
+    Cell cs, ds, es, fs, gs, ss;
+};
+SegmentRegisters host_segments;
+
+SegmentRegisters current_segments() {
+    SegmentRegisters segments{};
+    asm("mov %%cs, %0" : "=r"(segments.cs));
+    asm("mov %%ds, %0" : "=r"(segments.ds));
+    asm("mov %%es, %0" : "=r"(segments.es));
+    asm("mov %%fs, %0" : "=r"(segments.fs));
+    asm("mov %%gs, %0" : "=r"(segments.gs));
+    asm("mov %%ss, %0" : "=r"(segments.ss));
+    return segments;
+}
+
 // Set by Ctrl-C until the interrupted code reaches the next NEXT.
 volatile sig_atomic_t interrupt_pending = 0;
 // Steps taken for the pending interrupt. A code word that loops without a
@@ -212,6 +231,12 @@ void resume_with_throw(ucontext_t* context, Machine machine, int code) {
     reg(context, REG_EAX) = static_cast<Cell>(code);
     reg(context, REG_EIP) = reinterpret_cast<Cell>(restart ? &machine_restart : &machine_throw);
     reg(context, REG_EFL) &= ~(kFlagTrap | kFlagDirection);
+    reg(context, REG_CS) = host_segments.cs;
+    reg(context, REG_DS) = host_segments.ds;
+    reg(context, REG_ES) = host_segments.es;
+    reg(context, REG_FS) = host_segments.fs;
+    reg(context, REG_GS) = host_segments.gs;
+    reg(context, REG_SS) = host_segments.ss;
 }
 
 // At the first byte of a NEXT (AD FF 20) in machine code the machine is
@@ -302,6 +327,7 @@ void reserve_data_stack_floor() {
 
 extern "C" void install_fault_handlers() {
     data_stack_base = var_SZ;
+    host_segments = current_segments();
     stack_t alternate;
     alternate.ss_sp = handler_stack;
     alternate.ss_size = sizeof handler_stack;
