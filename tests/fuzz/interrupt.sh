@@ -1,0 +1,276 @@
+#!/bin/bash
+# Ctrl-C while Forth code runs: SIGINT throws -28 at the next NEXT, so a
+# CATCH sees it, and uncaught it is reported and the session goes on.
+#
+#   interrupt.sh BINARY
+#
+# Each scenario feeds the binary through a fifo, waits until it is busy
+# running the line it was given (its CPU time grows), sends SIGINT, waits
+# for the effect to show in the output, sends the next line, and at the
+# end compares the whole standard output, standard error and exit status.
+set -u
+
+BIN=$(realpath "$1")
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+printf ': TEST-MODE ;\n' >"$WORK/quiet.fs"
+FAILED=0
+LIMIT=30 # seconds for every wait: generous, the machine may be loaded
+
+# The process's user plus system time, in clock ticks.
+cpu_ticks() {
+    local stat rest
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    rest=${stat##*) }
+    # shellcheck disable=SC2086
+    set -- $rest
+    echo $((${12} + ${13}))
+}
+
+# Wait until process $1 has used $2 more ticks than $3: it is running the
+# loop it was sent, not still reading or starting.
+wait_busy() {
+    local pid=$1 more=$2 base=$3 now deadline=$((SECONDS + LIMIT))
+    while now=$(cpu_ticks "$pid"); do
+        [ "$now" -ge $((base + more)) ] && return 0
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+# Wait until the output file holds $2 occurrences of the text $3.
+wait_output() {
+    local file=$1 count=$2 text=$3 deadline=$((SECONDS + LIMIT))
+    while [ "$(grep -o -F -- "$text" "$file" | wc -l)" -lt "$count" ]; do
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.05
+    done
+}
+
+# Wait for process $1 to end, killing it if it does not; its exit status
+# goes to STATUS (wait must run in this shell, not in a subshell).
+wait_exit() {
+    local pid=$1 deadline=$((SECONDS + LIMIT))
+    while kill -0 "$pid" 2>/dev/null; do
+        if [ $SECONDS -ge $deadline ]; then
+            kill -KILL "$pid" 2>/dev/null
+            break
+        fi
+        sleep 0.05
+    done
+    wait "$pid"
+    STATUS=$?
+}
+
+fail() {
+    echo "FAIL $SCENARIO: $*"
+    FAILED=1
+}
+
+# start: run the binary in a fresh directory, fed from a fifo on fd 3.
+start() {
+    SCENARIO=$1
+    DIR="$WORK/$SCENARIO"
+    mkdir -p "$DIR"
+    cp "$WORK/quiet.fs" "$DIR/"
+    mkfifo "$DIR/in"
+    (cd "$DIR" && exec "$BIN" /f:quiet.fs <in >out 2>err) &
+    PID=$!
+    exec 3>"$DIR/in"
+}
+
+# send LINE: one input line.
+send() { printf '%s\n' "$1" >&3; }
+
+# interrupt_busy TEXT COUNT: once the line just sent keeps the process
+# busy, send SIGINT and wait until TEXT has appeared COUNT times.
+interrupt_busy() {
+    local base
+    base=$(cpu_ticks "$PID") || base=0
+    if ! wait_busy "$PID" 20 "$base"; then
+        fail "never got busy"
+        return 1
+    fi
+    kill -INT "$PID"
+    if ! wait_output "$DIR/out" "$2" "$1"; then
+        fail "no '$1' after SIGINT"
+        return 1
+    fi
+}
+
+# interrupt_repeatedly TEXT: like interrupt_busy, but five SIGINTs 20 ms
+# apart, as from an impatient user: the later ones arrive while the first
+# is still on its way to the next NEXT.
+interrupt_repeatedly() {
+    local base i
+    base=$(cpu_ticks "$PID") || base=0
+    if ! wait_busy "$PID" 20 "$base"; then
+        fail "never got busy"
+        return 1
+    fi
+    for i in 1 2 3 4 5; do
+        kill -INT "$PID" 2>/dev/null
+        sleep 0.02
+    done
+    if ! wait_output "$DIR/out" 1 "$1"; then
+        fail "no '$1' after SIGINT"
+        return 1
+    fi
+}
+
+# wait_idle TEXT: wait until TEXT is in the output and the process sleeps,
+# waiting for its next input line.
+wait_idle() {
+    local deadline=$((SECONDS + LIMIT)) state
+    wait_output "$DIR/out" 1 "$1" || { fail "no '$1'"; return 1; }
+    while state=$(awk '{print $3}' "/proc/$PID/stat" 2>/dev/null); do
+        [ "$state" = S ] && return 0
+        [ $SECONDS -ge $deadline ] && break
+        sleep 0.05
+    done
+    fail "never waited for input"
+    return 1
+}
+
+# finish EXPECTED_STATUS: close the input, wait for the end and compare
+# the output with $EXPECTED (after the optional filter in $FILTER).
+finish() {
+    local actual
+    exec 3>&-
+    wait_exit "$PID"
+    [ "$STATUS" = "$1" ] || fail "exit status $STATUS, expected $1"
+    actual=$(${FILTER:-cat} <"$DIR/out"; echo x)
+    actual=${actual%x}
+    if [ "$actual" != "$EXPECTED" ]; then
+        fail "output differs"
+        diff <(printf '%s' "$EXPECTED") <(printf '%s' "$actual") | head -20
+    fi
+    [ -s "$DIR/err" ] && fail "standard error: $(head -c 300 "$DIR/err")"
+    FILTER=
+    return 0
+}
+
+# The output of loop_in_host_calls with its run of stars made one "+".
+stars_to_plus() { sed -e '2s/^\*\{1,\}/+/'; }
+
+SNAPSHOT_WORDS='VARIABLE H0  VARIABLE L0  VARIABLE B0
+: SNAP ( -- ) HERE H0 !  LATEST @ L0 !  BASE @ B0 ! ;
+: SAME ( -- ) HERE H0 @ =  LATEST @ L0 @ =  BASE @ B0 @ =  . . . ;'
+
+# An endless loop, interrupted twice; the session is unchanged in between.
+start endless_loop_uncaught
+send "$SNAPSHOT_WORDS"
+send ': X BEGIN AGAIN ;  : TW 7 ;'
+send 'SNAP X'
+interrupt_busy 'THROW -28' 1
+send 'SAME 1 2 + . X'
+interrupt_busy 'THROW -28' 2
+send 'TW . BYE'
+EXPECTED='Loading quiet.fs
+UNCAUGHT THROW -28 
+-1 -1 -1 3 UNCAUGHT THROW -28 
+7 
+BYE EXECUTED.
+'
+finish 0
+
+# CATCH at the console gets -28 on the stack, and nothing is printed.
+start endless_loop_caught
+send ': X BEGIN AGAIN ;'
+send "' X CATCH ."
+interrupt_busy '-28' 1
+send '1 2 + . BYE'
+EXPECTED='Loading quiet.fs
+-28 3 
+BYE EXECUTED.
+'
+finish 0
+
+# A CATCH compiled into a word gets it the same way.
+start endless_loop_caught_in_a_word
+send ": X BEGIN AGAIN ;  : Y ( -- n ) 100 ['] X CATCH + ;"
+send 'Y .'
+interrupt_busy '72' 1
+send 'Y .'
+interrupt_busy '72' 2
+send 'BYE'
+EXPECTED='Loading quiet.fs
+72 72 
+BYE EXECUTED.
+'
+finish 0
+
+# Nested DO loops long enough never to end: the interrupt drops their
+# loop parameters with the rest of the return stack; the data stack and
+# later loops are fine.
+start long_do_loop
+send ': L 1000000 0 DO 1000000 0 DO LOOP LOOP ;  : FIVE 0 5 0 DO 1+ LOOP ;'
+send '5 L'
+interrupt_busy 'THROW -28' 1
+send '.S FIVE . BYE'
+EXPECTED='Loading quiet.fs
+UNCAUGHT THROW -28 
+( 5 ) 5 
+BYE EXECUTED.
+'
+finish 0
+
+# A loop that spends its time writing: the interrupt mostly lands in the
+# host's write routine, which finishes before the THROW. The stars are
+# removed before the comparison.
+start loop_in_host_calls
+send ': P BEGIN 42 EMIT AGAIN ;'
+send 'P'
+interrupt_busy 'THROW -28' 1
+send '1 2 + . BYE'
+EXPECTED='Loading quiet.fs
++UNCAUGHT THROW -28 
+3 
+BYE EXECUTED.
+'
+FILTER=stars_to_plus
+finish 0
+
+# Ctrl-C pressed five times while a long CMOVE runs: most of the time
+# goes into its repeated move, where the first interrupt is stepped one
+# byte at a time, so the later ones arrive in the middle of that. The
+# result is one report (uniq folds any repeats).
+start repeated_interrupts_in_a_long_primitive
+send ': C BEGIN HERE 1000 + HERE 100000 CMOVE AGAIN ;'
+send 'C'
+interrupt_repeatedly 'THROW -28'
+send '1 2 + . BYE'
+EXPECTED='Loading quiet.fs
+UNCAUGHT THROW -28 
+3 
+BYE EXECUTED.
+'
+FILTER=uniq
+finish 0
+
+# Ctrl-C while the system waits for a line does nothing: no Forth code
+# is running, and none is stopped once the next line comes.
+start interrupt_while_waiting_for_input
+send '1 2 + .'
+wait_idle '3 '
+kill -INT "$PID"
+sleep 0.3
+send '4 5 + . BYE'
+EXPECTED='Loading quiet.fs
+3 9 
+BYE EXECUTED.
+'
+finish 0
+
+# The end of input after an interrupt still ends the program normally.
+start end_of_input_after_interrupt
+send ': X BEGIN AGAIN ; X'
+interrupt_busy 'THROW -28' 1
+EXPECTED='Loading quiet.fs
+UNCAUGHT THROW -28 
+END OF FILE
+Enter to continue...'
+finish 10
+
+exit $FAILED

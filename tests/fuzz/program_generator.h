@@ -1,0 +1,39 @@
+// Random Forth programs for the fuzz test: sequences of the system's own
+// words, numbers, definitions with control structures, strings, the
+// dictionary tools (SEE, WORDS, DUMP, FORGET), CATCH and random bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One generated program. The text of file_text is loaded with
+// /f:prog.fs when use_file is set; stdin_text is the console input.
+struct FuzzProgram {
+    std::string file_text;
+    std::string stdin_text;
+    bool use_file = false;
+    bool quiet = false;  // /f:quiet.fs first, which suppresses the banner
+};
+
+// The words a program may use, taken from the running system.
+struct FuzzWords {
+    std::vector<std::string> runnable;     // may be run anywhere
+    std::vector<std::string> compilable;   // may also be compiled, not run at the console
+    std::vector<std::string> nameable;     // may be named (SEE, HIDE), never run
+    std::vector<std::string> forgettable;  // the words that are not built in
+    // Also the programs that are known to defeat fault recovery (stores
+    // into S0, R0 and the input variables, TO into any word, a new THROW).
+    bool hazards = false;
+};
+
+// Program number `index` of the series that `seed` starts: the same pair
+// always gives the same program.
+FuzzProgram generate_program(const FuzzWords& words, std::uint64_t seed, std::uint64_t index);
+
+// Sorts the names that WORDS printed into the lists above, leaving out
+// the words that write raw memory, registers or code, run arbitrary
+// addresses or open files; `built_in` names the built-in words. With
+// `hazards`, the words that are otherwise only read in phrases are used
+// freely as well.
+FuzzWords fuzz_words_from(const std::string& words_output, const std::string& built_in, bool hazards);
