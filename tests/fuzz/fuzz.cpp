@@ -40,7 +40,8 @@ constexpr std::size_t kCodeCount = std::size(kCodes);
 
 struct Options {
     std::string self;  // this program, as it was started
-    std::string binary;
+    std::string binary;  // as named on the command line, for the reports
+    std::string copy;    // the private copy that the runs use
     std::uint64_t seed = 1;
     std::uint64_t first = 0;
     std::uint64_t count = 400;
@@ -132,7 +133,7 @@ FuzzWords read_words(const Options& options, const std::string& directory) {
         ": BUILT-INS BUILT-IN @ BEGIN ?DUP WHILE DUP ID. SPACE @ REPEAT ;\n"
         "WORDS .\" @@\" BUILT-INS\nBYE\n";
     write_program_files(directory, listing);
-    const std::string command = "cd '" + directory + "' && '" + options.binary + "' /f:quiet.fs <stdin.txt";
+    const std::string command = "cd '" + directory + "' && '" + options.copy + "' /f:quiet.fs <stdin.txt";
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -146,6 +147,7 @@ FuzzWords read_words(const Options& options, const std::string& directory) {
     if (start == std::string::npos || middle == std::string::npos || end == std::string::npos ||
         !(start < middle && middle < end)) {
         std::fprintf(stderr, "fuzz: could not read the word list from %s\n", options.binary.c_str());
+        unlink(options.copy.c_str());
         std::exit(2);
     }
     return fuzz_words_from(output.substr(start, middle - start), output.substr(middle + 2, end - middle - 2),
@@ -269,7 +271,7 @@ Tally run_share(const Options& options, const FuzzWords& words, int worker) {
          i += static_cast<std::uint64_t>(options.jobs)) {
         const FuzzProgram program = generate_program(words, options.seed, i);
         if (options.show) show_program(i, program);
-        const RunResult result = run_program(options.binary, directory, program, options.limits);
+        const RunResult result = run_program(options.copy, directory, program, options.limits);
         count_run(result, tally);
         const std::string reason = failure_of(result);
         if (reason.empty()) {
@@ -313,6 +315,17 @@ Tally run_all(const Options& options, const FuzzWords& words) {
     return total;
 }
 
+// The runs use a copy of the binary: the build directory is shared, and a
+// rebuild while the fuzzer runs would otherwise fail the runs that start
+// while the new binary is being written.
+bool copy_binary(const std::string& from, const std::string& to) {
+    std::ifstream source(from, std::ios::binary);
+    std::ofstream target(to, std::ios::binary | std::ios::trunc);
+    target << source.rdbuf();
+    target.close();
+    return source && target && chmod(to.c_str(), 0755) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -325,6 +338,16 @@ int main(int argc, char** argv) {
     options.binary = absolute;
     std::free(absolute);
     make_directory(options.out_dir);
+    // Absolute, since each run changes into a directory of its own.
+    if (char* out = realpath(options.out_dir.c_str(), nullptr)) {
+        options.out_dir = out;
+        std::free(out);
+    }
+    options.copy = options.out_dir + "/fuzz-binary-" + std::to_string(getpid());
+    if (!copy_binary(options.binary, options.copy)) {
+        std::fprintf(stderr, "fuzz: could not copy %s to %s\n", options.binary.c_str(), options.copy.c_str());
+        return 2;
+    }
     signal(SIGPIPE, SIG_IGN);
     std::fflush(stdout);
 
@@ -334,6 +357,7 @@ int main(int argc, char** argv) {
     remove_work_directory(words_directory);
 
     const Tally total = run_all(options, words);
+    unlink(options.copy.c_str());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     print_summary(options, words, total, seconds);
     return total.failed == 0 ? 0 : 1;
