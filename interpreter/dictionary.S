@@ -32,8 +32,10 @@
     pop %ecx
     pop %edi
     je 5f
-3:  mov (%edx), %edx
-    jmp 1b
+3:  mov (%edx), %eax            /* links lead to older, lower headers: one */
+    cmp %edx, %eax               /* that does not was written over, and */
+    mov %eax, %edx               /* ends the search rather than circling */
+    jb 1b
 4:  xor %edx, %edx
 5:  mov %edx, %eax
     pop %esi

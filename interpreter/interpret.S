@@ -19,7 +19,7 @@ newline_text:
 
 /* INTERPRET ( -- ) read one word and run, compile or push it */
 DEFCODE_SAVED INTERPRET
-    cmp var_SZ, %esp             /* the last word took more than the stack held */
+    cmp machine_s0, %esp         /* the last word took more than the stack held */
     ja 7f
     SAVE_MACHINE
     call parse_word
@@ -55,7 +55,8 @@ DEFCODE_SAVED INTERPRET
     jmp 6f
 5:  call report_parse_error
     jmp 6f
-7:  mov var_SZ, %esp             /* empty the stack, mend the S0 block that */
+7:  mov machine_s0, %esp         /* empty the stack, mend the S0 block that */
+    mov %esp, var_SZ
     mov s0_block_copy, %eax      /* the underflowing word may have written */
     mov %eax, (%esp)
     mov s0_block_copy+4, %eax

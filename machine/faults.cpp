@@ -31,6 +31,13 @@ extern Cell saved_ip;
 extern Cell saved_sp;
 extern Cell saved_rp;
 extern Cell var_LATEST;
+extern Cell var_SZ;
+extern Cell var_RZ;
+extern Cell var_CURRKEY;
+extern Cell var_BUFFTOP;
+extern char keybuf[];
+extern char loadarg_feed[];
+extern char loadarg_feed_end[];
 void machine_throw();
 void machine_restart();
 }
@@ -80,10 +87,11 @@ SegmentRegisters current_segments() {
 
 // Set by Ctrl-C until the interrupted code reaches the next NEXT.
 volatile sig_atomic_t interrupt_pending = 0;
-// Steps taken for the pending interrupt. A code word that loops without a
-// NEXT is stopped where it stands after this many.
+// Steps taken for the pending interrupt. A code word, or an internal
+// routine, that loops without a NEXT is stopped after this many.
 Cell interrupt_steps = 0;
 constexpr Cell kStepsInCodeWord = 20000;
+constexpr Cell kInputBufferSize = 4096;
 // Set while the console waits for a line: nothing runs that Ctrl-C could
 // stop (on a terminal the line editor takes Ctrl-C itself meanwhile).
 volatile sig_atomic_t console_waiting = 0;
@@ -125,7 +133,7 @@ Cell code_field(Cell header) { return (header + 5 + (header_bytes(header)[4] & 3
 
 constexpr Cell kMaxHeaders = kDataAreaSize / 8;
 
-// The newest visible THROW and the header made right after it (or 0 when
+// The oldest visible THROW and the header made right after it (or 0 when
 // it is the newest). The walk trusts nothing: a header outside the data
 // area ends it.
 struct ThrowWord {
@@ -133,20 +141,22 @@ struct ThrowWord {
     Cell newer = 0;
 };
 
+// The oldest one is the system's: a later word of that name may do
+// anything, even return.
 ThrowWord find_throw_word() {
     static const char kName[] = "THROW";
     constexpr Cell kLength = sizeof kName - 1;
+    ThrowWord found;
     Cell newer = 0;
     Cell header = var_LATEST;
     for (Cell steps = 0; header != 0 && steps < kMaxHeaders; ++steps) {
         if (!plausible_header(header)) return {};
         const unsigned char* bytes = header_bytes(header);
-        if ((bytes[4] & 63) == kLength && std::memcmp(bytes + 5, kName, kLength) == 0)
-            return {header, newer};
+        if ((bytes[4] & 63) == kLength && std::memcmp(bytes + 5, kName, kLength) == 0) found = {header, newer};
         newer = header;
         header = link_of(header);
     }
-    return {};
+    return found;
 }
 
 // The built-in QUIT's body, and the codewords of the words in it, lie in
@@ -221,7 +231,23 @@ Machine made_consistent(Machine machine, int code) {
     return machine;
 }
 
+// The cells every restart relies on: the stack bases and the input
+// pointers. A program can have stored anything there; put back what no
+// restart could get past (an input pointer outside the input buffer and
+// the LOAD-ARG feed drops the input).
+void mend_system_cells() {
+    var_SZ = data_stack_base;
+    var_RZ = return_stack_end;
+    const Cell buffer = reinterpret_cast<Cell>(keybuf);
+    const auto in_input = [&](Cell pointer) {
+        return within(pointer, buffer, buffer + kInputBufferSize + 1) ||
+               within(pointer, loadarg_feed, loadarg_feed_end + 1);
+    };
+    if (!in_input(var_CURRKEY) || !in_input(var_BUFFTOP)) var_CURRKEY = var_BUFFTOP = buffer;
+}
+
 void resume_with_throw(ucontext_t* context, Machine machine, int code) {
+    mend_system_cells();
     interrupt_pending = 0;  // one exception at a time: a pending Ctrl-C goes
     machine = made_consistent(machine, code);
     const bool restart = throw_is_running(machine) || builtin_quit_damaged();
@@ -267,11 +293,13 @@ bool stepped_for_interrupt(ucontext_t* context, const siginfo_t* info) {
         return true;
     }
     const Cell pc = reg(context, REG_EIP);
-    const bool stuck_in_code_word = within(pc, data_area_start, data_area_end) && ++interrupt_steps > kStepsInCodeWord;
-    if (at_next(pc) || stuck_in_code_word) {
-        interrupt_pending = 0;
+    const bool stuck = ++interrupt_steps > kStepsInCodeWord;
+    if (at_next(pc) || (stuck && within(pc, data_area_start, data_area_end))) {
         resume_with_throw(context, {reg(context, REG_ESP), reg(context, REG_EBP), reg(context, REG_ESI)},
                           kUserInterrupt);
+    } else if (stuck && within(pc, __start_machine_saved, __stop_machine_saved)) {
+        // a search through a dictionary whose links run in a circle
+        resume_with_throw(context, {saved_sp, saved_rp, saved_ip}, kUserInterrupt);
     }
     return true;
 }

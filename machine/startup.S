@@ -38,6 +38,7 @@ builtin_records:
     cld
     pop %eax                     /* the return address into the host */
     mov %esp, var_SZ
+    mov %esp, machine_s0
     mov (%esp), %eax             /* a copy of the S0 block, see INTERPRET */
     mov %eax, s0_block_copy
     mov 4(%esp), %eax
