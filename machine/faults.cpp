@@ -56,6 +56,7 @@ constexpr int kUnsupportedOperation = -21;
 constexpr int kUserInterrupt = -28;
 
 constexpr Cell kFlagTrap = 1u << 8;
+constexpr Cell kPageFaultWrite = 1u << 1;  // in the page-fault error code
 constexpr Cell kFlagDirection = 1u << 10;
 // Cells left free at the top of a full return stack, so that THROW can run.
 constexpr Cell kReturnStackHeadroom = 256;
@@ -195,11 +196,12 @@ Machine interrupted_machine(ucontext_t* context, bool fetch_fault) {
     return {saved_sp, saved_rp, saved_ip};
 }
 
-int code_for_address(Cell address) {
+int code_for_address(Cell address, bool write) {
     const Cell s0 = data_stack_base;
     if (within(address, return_stack_start - kPageSize, return_stack_start)) return kReturnStackOverflow;
     if (within(address, return_stack_end, return_stack_end + kPageSize)) return kReturnStackUnderflow;
-    if (within(address, data_area_end, data_area_end + kDataGuardSize)) return kDataAreaOverflow;
+    if (within(address, data_area_end, data_area_end + kDataGuardSize))
+        return write ? kDataAreaOverflow : kInvalidAddress;
     if (within(address, s0 - kDataStackReach - 16 * kPageSize, s0)) return kStackOverflow;
     return kInvalidAddress;
 }
@@ -312,7 +314,7 @@ void on_fault(int signal_number, siginfo_t* info, void* raw_context) {
     switch (signal_number) {
         case SIGSEGV:
         case SIGBUS:
-            code = code_for_address(reinterpret_cast<Cell>(info->si_addr));
+            code = code_for_address(reinterpret_cast<Cell>(info->si_addr), reg(context, REG_ERR) & kPageFaultWrite);
             fetch_fault = reinterpret_cast<Cell>(info->si_addr) == reg(context, REG_EIP);
             break;
         case SIGFPE:
