@@ -4,7 +4,6 @@
 
 #include <readline/readline.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,47 +11,18 @@
 #include <unordered_set>
 #include <vector>
 
-namespace {
-
-using Cell = std::uint32_t;
-
-// Header layout: link cell, flags/length byte, then the name.
-constexpr Cell kLinkSize = 4;
-constexpr unsigned char kHidden = 32;
-constexpr unsigned char kLengthMask = 31;
-constexpr Cell kLongestHeaderStart = kLinkSize + 1 + kLengthMask;
-
-}  // namespace
-
-extern "C" {
-extern Cell var_LATEST;
-extern Cell data_area_start;
-extern Cell data_area_end;
-}
+#include "header.h"
 
 namespace {
-
-// Every header lies in the data area; the walk stops at anything else, so
-// a link that Forth code broke cannot lead completion astray.
-bool is_header_address(Cell address) {
-    return address >= data_area_start && address <= data_area_end - kLongestHeaderStart;
-}
 
 // The visible names that start with prefix, newest first, each name once.
 std::vector<std::string> visible_names_starting_with(std::string_view prefix) {
     std::vector<std::string> names;
     std::unordered_set<std::string> seen;
-    for (Cell header = var_LATEST; header != 0 && is_header_address(header);) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(static_cast<std::uintptr_t>(header));
-        const unsigned char flags = bytes[kLinkSize];
-        if ((flags & kHidden) == 0) {
-            std::string name(reinterpret_cast<const char*>(bytes + kLinkSize + 1), flags & kLengthMask);
-            if (name.starts_with(prefix) && seen.insert(name).second) names.push_back(std::move(name));
-        }
-        Cell link;
-        std::memcpy(&link, bytes, sizeof link);
-        if (link >= header) break;  // links always lead to older, lower headers
-        header = link;
+    for (Cell header = var_LATEST; header != 0 && plausible_header(header); header = next_older_header(header)) {
+        if (header_flags(header) & kHeaderHidden) continue;
+        std::string name(header_name(header));
+        if (name.starts_with(prefix) && seen.insert(name).second) names.push_back(std::move(name));
     }
     return names;
 }

@@ -2,13 +2,11 @@
 // data area, oldest first.
 #include <cstring>
 
-#include "word_record.h"
+#include "header.h"
 
 namespace {
 
 constexpr Cell kMaxNameScan = 31;
-
-Cell align_to_cell(Cell address) { return (address + 3) & ~Cell{3}; }
 
 }  // namespace
 
@@ -24,7 +22,7 @@ extern "C" void build_dictionary() {
         bytes[4] = static_cast<unsigned char>(length | record.flags_or_cfa);
         std::memcpy(bytes + 5, record.name, length);
 
-        const Cell cfa = align_to_cell(header + 5 + length);
+        const Cell cfa = header_code_field(header);
         record.flags_or_cfa = cfa;
         *reinterpret_cast<const void**>(cfa) = record.codeword;
         var_DP = record.write_body(cfa + 4);

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "header.h"
 #include "memory.h"
 
 extern "C" {
@@ -123,39 +124,21 @@ bool machine_in_registers(Cell pc, bool fetch_fault) {
            within(pc, data_area_start, data_area_end) || fetch_fault;
 }
 
-// A header is trusted only inside the data area, on a cell boundary.
-bool plausible_header(Cell header) {
-    return within(header, data_area_start, data_area_end - 8) && (header & 3) == 0;
-}
-
-const unsigned char* header_bytes(Cell header) { return reinterpret_cast<const unsigned char*>(header); }
-Cell link_of(Cell header) { return *reinterpret_cast<const Cell*>(header); }
-Cell code_field(Cell header) { return (header + 5 + (header_bytes(header)[4] & 31) + 3) & ~Cell{3}; }
-
-constexpr Cell kMaxHeaders = kDataAreaSize / 8;
-
 // The oldest visible THROW and the header made right after it (or 0 when
-// it is the newest). The walk trusts nothing: a header outside the data
-// area ends it.
+// it is the newest). The oldest one is the system's: a later word of that
+// name may do anything, even return.
 struct ThrowWord {
     Cell header = 0;
     Cell newer = 0;
 };
 
-// The oldest one is the system's: a later word of that name may do
-// anything, even return.
 ThrowWord find_throw_word() {
-    static const char kName[] = "THROW";
-    constexpr Cell kLength = sizeof kName - 1;
     ThrowWord found;
     Cell newer = 0;
-    Cell header = var_LATEST;
-    for (Cell steps = 0; header != 0 && steps < kMaxHeaders; ++steps) {
+    for (Cell header = var_LATEST; header != 0; header = next_older_header(header)) {
         if (!plausible_header(header)) return {};
-        const unsigned char* bytes = header_bytes(header);
-        if ((bytes[4] & 63) == kLength && std::memcmp(bytes + 5, kName, kLength) == 0) found = {header, newer};
+        if ((header_flags(header) & kHeaderHidden) == 0 && header_name(header) == "THROW") found = {header, newer};
         newer = header;
-        header = link_of(header);
     }
     return found;
 }
@@ -181,7 +164,7 @@ bool builtin_quit_damaged() {
 bool throw_is_running(const Machine& machine) {
     const ThrowWord word = find_throw_word();
     if (word.header == 0) return false;
-    const Cell body = code_field(word.header) + 4;
+    const Cell body = header_code_field(word.header) + 4;
     const Cell end = word.newer != 0 ? word.newer : var_DP;
     if (within(machine.ip, body, end)) return true;
     for (Cell cell = machine.rp; cell + 4 <= return_stack_end; cell += 4)
@@ -381,7 +364,7 @@ extern "C" void console_wait_ends() { console_waiting = 0; }
 extern "C" Cell throw_word_cfa() {
     const Cell header = find_throw_word().header;
     if (header == 0) return 0;
-    const Cell cfa = code_field(header);
+    const Cell cfa = header_code_field(header);
     return *reinterpret_cast<const Cell*>(cfa) == reinterpret_cast<Cell>(docol) ? cfa : 0;
 }
 
