@@ -93,7 +93,6 @@ volatile sig_atomic_t interrupt_pending = 0;
 // routine, that loops without a NEXT is stopped after this many.
 Cell interrupt_steps = 0;
 constexpr Cell kStepsInCodeWord = 20000;
-constexpr Cell kInputBufferSize = 4096;
 // Set while the console waits for a line: nothing runs that Ctrl-C could
 // stop (on a terminal the line editor takes Ctrl-C itself meanwhile).
 volatile sig_atomic_t console_waiting = 0;
@@ -225,7 +224,7 @@ void mend_system_cells() {
     var_RZ = return_stack_end;
     const Cell buffer = reinterpret_cast<Cell>(keybuf);
     const auto in_input = [&](Cell pointer) {
-        return within(pointer, buffer, buffer + kInputBufferSize + 1) ||
+        return within(pointer, buffer, buffer + INPUT_BUFFER_SIZE + 1) ||
                within(pointer, loadarg_feed, loadarg_feed_end + 1);
     };
     if (!in_input(var_CURRKEY) || !in_input(var_BUFFTOP)) var_CURRKEY = var_BUFFTOP = buffer;

@@ -1,11 +1,12 @@
 // Where the fixed areas lie, for the fault handler.
 #pragma once
 
+#include "sizes.h"
 #include "word_record.h"
 
 constexpr Cell kPageSize = 4096;
-constexpr Cell kReturnStackSize = 8192;
-constexpr Cell kDataAreaSize = 262144;
+constexpr Cell kReturnStackSize = RETURN_STACK_SIZE;
+constexpr Cell kDataAreaSize = DATA_AREA_SIZE;
 // Inaccessible space after the data area: a store past its end by up to
 // this much faults as a data-area overflow instead of landing elsewhere.
 constexpr Cell kDataGuardSize = 1024 * 1024;

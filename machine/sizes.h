@@ -1,0 +1,10 @@
+/* The sizes of the fixed areas, read by the assembler and by C++ alike. */
+#ifndef TARNWICK_SIZES_H
+#define TARNWICK_SIZES_H
+
+#define INPUT_BUFFER_SIZE 4096
+#define WORD_BUFFER_SIZE  32
+#define DATA_AREA_SIZE    262144
+#define RETURN_STACK_SIZE 8192
+
+#endif
