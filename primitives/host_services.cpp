@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "file_argument_report.h"
 #include "output_line.h"
 
 namespace {
@@ -57,6 +58,7 @@ int host_open(const char* name, int flags, int mode) {
     do {
         fd = open(name, host_flags, host_mode);
     } while (fd < 0 && errno == EINTR);
+    if (fd < 0) report_unopened_file_argument(name, errno);
     return fd < 0 ? -1 : fd;
 }
 

@@ -40,7 +40,7 @@ b0 typed
 bnext lineEND OF FILE
 Enter to continue...
 
-=== a file argument that cannot be opened stops the chain, with no message
+=== a file argument that cannot be opened stops the chain, with the reason on standard error
 --- file a.fs
 : TEST-MODE ; 1 .
 --- file b.fs
@@ -56,6 +56,8 @@ Loading a.fs
 1 Loading missing.fs
 3 0 0 END OF FILE
 Enter to continue...
+--- stderr
+tarnwick: cannot open missing.fs: No such file or directory
 
 === a first file that cannot be opened: no other file, and the banner
 --- args
@@ -88,6 +90,8 @@ NOTES:
 
 OK 0 2 END OF FILE
 Enter to continue...
+--- stderr
+tarnwick: cannot open missing.fs: No such file or directory
 
 === an empty path after the prefix is announced and fails to open
 --- fixture quiet.fs
@@ -102,6 +106,8 @@ Loading quiet.fs
 Loading 
 3 END OF FILE
 Enter to continue...
+--- stderr
+tarnwick: cannot open : No such file or directory
 
 === an argument with an upper-case F stops the scan and leaves the stack empty
 --- fixture quiet.fs
@@ -523,6 +529,8 @@ Loading missing.fs
 3 1 Loading b.fs
 2 4 END OF FILE
 Enter to continue...
+--- stderr
+tarnwick: cannot open missing.fs: No such file or directory
 
 === an uncaught THROW in a file goes on with the file, the next file and the banner
 --- file t.fs
@@ -611,4 +619,16 @@ LOAD-ALL 2 .
 Loading a.fs
 1 ( 7 ) 2 Loading a.fs
 2 1 3 2 -1 1 END OF FILE
+Enter to continue...
+
+=== only the loading of /f: arguments reports an open that fails
+--- file a.fs
+: TEST-MODE ;
+S" gone.fs" LOAD-FILE . S" gone.fs" R/O OPEN-FILE . DROP
+: MY-LOAD ( -- ) S" gone.fs" LOAD-FILE . ; MY-LOAD
+--- args
+/f:a.fs
+--- stdout noeol
+Loading a.fs
+-1 1 -1 END OF FILE
 Enter to continue...

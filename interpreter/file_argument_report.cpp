@@ -1,0 +1,55 @@
+// A /f: file argument that cannot be opened would otherwise stop the chain
+// of loaded files with nothing said but its "Loading" line. The open
+// service cannot see who asked for the open, so this reads the return
+// stack the service call recorded: the open was made for LOAD-ARG when the
+// IP two colon calls up (OPEN-FILE, then LOAD-FILE) lies in LOAD-ARG just
+// after a call of LOAD-FILE.
+#include "file_argument_report.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "header.h"
+
+extern "C" {
+extern Cell saved_rp;
+extern Cell return_stack_start;
+extern Cell return_stack_end;
+}
+
+namespace {
+
+struct Extent {
+    Cell cfa = 0;
+    Cell end = 0;  // the next newer header, or HERE for the newest word
+};
+
+Extent find_word(std::string_view name) {
+    Cell newer = var_DP;
+    for (Cell header = var_LATEST; plausible_header(header); header = next_older_header(header)) {
+        if ((header_flags(header) & kHeaderHidden) == 0 && header_name(header) == name)
+            return {header_code_field(header), newer};
+        newer = header;
+    }
+    return {};
+}
+
+bool asked_for_by_load_arg() {
+    const Cell caller_slot = saved_rp + 4;
+    if (saved_rp < return_stack_start || caller_slot + 4 > return_stack_end) return false;
+    const Cell return_ip = *reinterpret_cast<const Cell*>(caller_slot);
+    const Extent load_arg = find_word("LOAD-ARG");
+    const Extent load_file = find_word("LOAD-FILE");
+    if (load_arg.cfa == 0 || load_file.cfa == 0) return false;
+    if (return_ip < load_arg.cfa + 8 || return_ip > load_arg.end) return false;
+    return *reinterpret_cast<const Cell*>(return_ip - 4) == load_file.cfa;
+}
+
+}  // namespace
+
+void report_unopened_file_argument(const char* path, int error) {
+    if (!asked_for_by_load_arg()) return;
+    std::fflush(stdout);
+    std::fprintf(stderr, "tarnwick: cannot open %s: %s\n", path, std::strerror(error));
+}

@@ -1,0 +1,7 @@
+// The reason a /f: file argument could not be opened, on standard error.
+#pragma once
+
+// Called by the open service when an open fails: if the open was asked for
+// by the loading of the /f: arguments (LOAD-FILE called from LOAD-ARG),
+// writes one line naming the path and the host's reason.
+void report_unopened_file_argument(const char* path, int error);
