@@ -1,31 +1,36 @@
 // build_dictionary: turns the word records into the first headers of the
-// data area, oldest first.
+// data area, oldest first: the built-in words, then the words of the modes
+// switched on.
 #include <cstring>
 
 #include "header.h"
+#include "modes.h"
 
 namespace {
 
 constexpr Cell kMaxNameScan = 31;
 
+void build_word(WordRecord& record) {
+    const Cell length = static_cast<Cell>(strnlen(record.name, kMaxNameScan));
+    const Cell header = var_DP;
+    auto* bytes = reinterpret_cast<unsigned char*>(header);
+
+    std::memcpy(bytes, &var_LATEST, sizeof(Cell));
+    var_LATEST = header;
+    bytes[4] = static_cast<unsigned char>(length | record.flags_or_cfa);
+    std::memcpy(bytes + 5, record.name, length);
+
+    const Cell cfa = header_code_field(header);
+    record.flags_or_cfa = cfa;
+    *reinterpret_cast<const void**>(cfa) = record.codeword;
+    var_DP = record.write_body(cfa + 4);
+}
+
 }  // namespace
 
 extern "C" void build_dictionary() {
-    for (WordRecord* const* entry = builtin_records; *entry != nullptr; ++entry) {
-        WordRecord& record = **entry;
-        const Cell length = static_cast<Cell>(strnlen(record.name, kMaxNameScan));
-        const Cell header = var_DP;
-        auto* bytes = reinterpret_cast<unsigned char*>(header);
-
-        std::memcpy(bytes, &var_LATEST, sizeof(Cell));
-        var_LATEST = header;
-        bytes[4] = static_cast<unsigned char>(length | record.flags_or_cfa);
-        std::memcpy(bytes + 5, record.name, length);
-
-        const Cell cfa = header_code_field(header);
-        record.flags_or_cfa = cfa;
-        *reinterpret_cast<const void**>(cfa) = record.codeword;
-        var_DP = record.write_body(cfa + 4);
-    }
+    for (WordRecord* const* entry = builtin_records; *entry != nullptr; ++entry) build_word(**entry);
+    for (const ModeRecord* entry = mode_records; entry->record != nullptr; ++entry)
+        if (mode_active(entry->mode)) build_word(*entry->record);
     var_BUILTIN = var_LATEST;
 }

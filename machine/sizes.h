@@ -1,4 +1,5 @@
-/* The sizes of the fixed areas, read by the assembler and by C++ alike. */
+/* The sizes of the fixed areas and the version, read by the assembler and
+ * by C++ alike. */
 #ifndef TARNWICK_SIZES_H
 #define TARNWICK_SIZES_H
 
@@ -6,5 +7,8 @@
 #define WORD_BUFFER_SIZE  32
 #define DATA_AREA_SIZE    262144
 #define RETURN_STACK_SIZE 8192
+
+/* The version number: the VERSION word and --version. */
+#define TARNWICK_VERSION  148
 
 #endif

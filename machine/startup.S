@@ -7,11 +7,13 @@
  *
  * main is entered by the host start-up code with the return address,
  * argc, argv and envp on the processor stack. It discards the return
- * address, makes that stack the data stack with S0 at argc, sets up the
- * return stack and HERE, builds the dictionary and starts the built-in
- * QUIT through NEXT. It never returns.
+ * address, takes the start-up switches off the arguments, makes that
+ * stack the data stack with S0 at argc, sets up the return stack and
+ * HERE, builds the dictionary, composes the start-up lines and starts the
+ * built-in QUIT through NEXT. It never returns.
  */
 #include "machine.inc"
+#include "modes.h"
 
 #define CODEWORD_PRIM(label)  code_##label
 #define CODEWORD_COLON(label) docol
@@ -23,6 +25,9 @@
     .data ; .balign 4 ; .globl record_##label ; record_##label:             \
     .long flags, name_##label, CODEWORD_##kind(label), WRITER_##kind(label) ;
 #include "words.def"
+#define MODE_BUILTIN(mode, name, label, flags, kind) BUILTIN(name, label, flags, kind)
+#include "mode_words.def"
+#undef MODE_BUILTIN
 #undef BUILTIN
 
     .section .rodata
@@ -34,9 +39,23 @@ builtin_records:
 #undef BUILTIN
     .long 0
 
+/* The mode words' records, each after the mode bit that brings it in. */
+    .balign 4
+    .globl mode_records
+mode_records:
+#define MODE_BUILTIN(mode, name, label, flags, kind) .long mode, record_##label ;
+#include "mode_words.def"
+#undef MODE_BUILTIN
+    .long 0, 0
+
     ROUTINE_START main, machine_code
     cld
     pop %eax                     /* the return address into the host */
+    mov %esp, %eax
+    ALIGNED_ENTER
+    mov %eax, (%esp)
+    call take_switches           /* rewrites argc and argv in place */
+    ALIGNED_LEAVE
     mov %esp, var_SZ
     mov %esp, machine_s0
     mov (%esp), %eax             /* a copy of the S0 block, see INTERPRET */
@@ -55,8 +74,9 @@ builtin_records:
     mov %eax, var_DP
     ALIGNED_ENTER
     call build_dictionary
+    call compose_input_lines
     ALIGNED_LEAVE
-    movl $prelude_lines, prelude_ptr
+    mov %eax, prelude_ptr
     mov $record_QUIT, %esi       /* the cold-start cell: QUIT's CFA */
     NEXT
     END_ROUTINE main

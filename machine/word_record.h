@@ -20,10 +20,20 @@ struct WordRecord {
 extern "C" {
 #define BUILTIN(name, label, flags, kind) extern WordRecord record_##label;
 #include "words.def"
+#define MODE_BUILTIN(mode, name, label, flags, kind) BUILTIN(name, label, flags, kind)
+#include "mode_words.def"
+#undef MODE_BUILTIN
 #undef BUILTIN
 
 // The records in build order, ended by a null entry.
 extern WordRecord* const builtin_records[];
+
+// The mode words' records with the mode bit of each, ended by a null record.
+struct ModeRecord {
+    Cell mode;
+    WordRecord* record;
+};
+extern const ModeRecord mode_records[];
 
 extern char docol[];
 extern Cell var_DP;

@@ -62,7 +62,3 @@ VARIABLE FILEARG   \ the next command-line argument to look at
     THEN ;
 
 : LOAD-ALL ( -- ) 1 FILEARG ! LOAD-ARG ;
-
-LOAD-ALL
-WELCOME
-HIDE WELCOME

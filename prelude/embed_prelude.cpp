@@ -1,8 +1,9 @@
-// Build tool: turns the prelude's .fs files, in the order given, into the
-// C++ source of the program's constant line list (one NUL-terminated entry
-// per source line, ended by a null entry).
+// Build tool: turns Forth source files, in the order given, into the C++
+// source of a constant line list named ARRAY (one NUL-terminated entry per
+// source line, ended by a null entry): the prelude, its start lines, and
+// each mode's own source.
 //
-//   embed_prelude OUTPUT.cpp FILE.fs...
+//   embed_prelude OUTPUT.cpp ARRAY FILE.fs...
 //
 // A line must fit the 4,096-byte input buffer with its zero byte and
 // newline, and hold only printable ASCII and tabs; anything else stops the
@@ -76,19 +77,20 @@ std::string as_c_string(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::cerr << "usage: embed_prelude OUTPUT.cpp FILE.fs...\n";
+    if (argc < 3) {
+        std::cerr << "usage: embed_prelude OUTPUT.cpp ARRAY FILE.fs...\n";
         return 2;
     }
+    const std::string array = argv[2];
     std::vector<SourceLine> lines;
     bool ok = true;
-    for (int i = 2; i < argc; ++i) ok = read_lines(argv[i], lines) && ok;
+    for (int i = 3; i < argc; ++i) ok = read_lines(argv[i], lines) && ok;
     if (!ok) return 1;
 
     std::ostringstream out;
-    out << "// Generated from the prelude's .fs files; edit those instead.\n"
-        << "extern \"C\" {\nextern const char* const prelude_lines[];\n"
-        << "const char* const prelude_lines[] = {\n";
+    out << "// Generated from Forth source files; edit those instead.\n"
+        << "extern \"C\" {\nextern const char* const " << array << "[];\n"
+        << "const char* const " << array << "[] = {\n";
     for (const auto& line : lines) out << "    " << as_c_string(line.text) << ",\n";
     out << "    nullptr,\n};\n}\n";
 

@@ -48,7 +48,7 @@ DEFVAR KEYFD
 DEFVAR ENVIRON, environ
 
 /* VERSION ( -- 148 ) */
-DEFCONST VERSION, 148
+DEFCONST VERSION, TARNWICK_VERSION
 /* DOCOL ( -- addr ) the codeword of every colon definition */
 DEFCONST DOCOL, docol
 /* F_IMMED ( -- 128 ) the immediate bit of the flags/length byte */

@@ -440,6 +440,7 @@ struct RunnerConfig {
     double timeoutSeconds = kDefaultTimeoutSeconds;
     std::string tempBase;
     std::string filter;
+    std::vector<std::string> switches;  // CASE_SWITCHES: put before every case's args
 };
 
 std::string currentDirectory() {
@@ -751,6 +752,7 @@ RunResult runProgram(const RunnerConfig& config, const TestCase& testCase, const
     }
 
     std::vector<std::string> argStrings{config.binaryAsGiven};
+    argStrings.insert(argStrings.end(), config.switches.begin(), config.switches.end());
     argStrings.insert(argStrings.end(), testCase.args.begin(), testCase.args.end());
     std::vector<char*> argv = pointersTo(argStrings);
     std::vector<std::string> envStrings = childEnvironment(testCase.env);
@@ -949,6 +951,10 @@ int main(int argc, char** argv) {
     config.tempBase = tempBaseFromEnvironment();
     const char* filter = std::getenv("CASE_FILTER");
     config.filter = filter ? filter : "";
+    if (const char* switches = std::getenv("CASE_SWITCHES")) {
+        std::istringstream words(switches);
+        for (std::string word; words >> word;) config.switches.push_back(word);
+    }
 
     // Parse everything first so a malformed file stops the run before any case.
     std::vector<TestCase> cases;

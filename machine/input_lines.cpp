@@ -1,0 +1,43 @@
+// Composing the start-up lines from the prelude and the modes of this run.
+#include "input_lines.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "modes.h"
+
+namespace {
+
+// A mode's own Forth source, read after the prelude's definitions. A mode
+// that starts the run its own way gives start lines too; the last such
+// mode in this table replaces the prelude's.
+struct ModeSource {
+    std::uint32_t mode;
+    const char* const* lines;
+    const char* const* start_lines;
+};
+
+const ModeSource mode_sources[] = {
+    {0, nullptr, nullptr},
+};
+
+void append(std::vector<const char*>& to, const char* const* lines) {
+    if (lines == nullptr) return;
+    for (; *lines != nullptr; ++lines) to.push_back(*lines);
+}
+
+}  // namespace
+
+extern "C" const char* const* compose_input_lines() {
+    static std::vector<const char*> composed;
+    const char* const* start = prelude_start_lines;
+    append(composed, prelude_lines);
+    for (const ModeSource& source : mode_sources) {
+        if (!mode_active(source.mode)) continue;
+        append(composed, source.lines);
+        if (source.start_lines != nullptr) start = source.start_lines;
+    }
+    append(composed, start);
+    composed.push_back(nullptr);
+    return composed.data();
+}

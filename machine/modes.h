@@ -1,0 +1,20 @@
+/*
+ * The modes a start-up switch turns on, one bit each, read by the
+ * assembler and by C++ alike. active_modes holds the bits of this run;
+ * start-up sets it before the dictionary is built and nothing changes it
+ * afterwards.
+ */
+#ifndef TARNWICK_MODES_H
+#define TARNWICK_MODES_H
+
+#define MODE_SCRIPT   1
+#define MODE_STANDARD 2
+#define MODE_NATIVE   4
+
+#ifdef __cplusplus
+#include <cstdint>
+extern "C" std::uint32_t active_modes;
+inline bool mode_active(std::uint32_t mode) { return (active_modes & mode) != 0; }
+#endif
+
+#endif

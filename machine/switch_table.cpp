@@ -1,0 +1,48 @@
+// The start-up switches and what each one does when it is given.
+#include <cstdio>
+#include <cstdlib>
+
+#include "sizes.h"
+#include "switches.h"
+
+namespace {
+
+constexpr int kSwitchColumn = 20;
+
+void print_help(const char*) {
+    std::puts(
+        "Usage: tarnwick [SWITCH...] [/f:FILE...] [ARGUMENT...]\n"
+        "\n"
+        "Tarnwick is an interactive Forth for i386 Linux. It interprets its\n"
+        "built-in library, loads each /f:FILE argument in order, prints its\n"
+        "banner and reads Forth from standard input.\n"
+        "\n"
+        "Switches, before any other argument (-- ends them):");
+    for (std::size_t i = 0; i < switch_count; ++i) {
+        const Switch& entry = switch_table[i];
+        const int shown = std::printf("  %.*s%s%s", static_cast<int>(entry.name.size()), entry.name.data(),
+                                      entry.value_name ? " " : "", entry.value_name ? entry.value_name : "");
+        std::printf("%*s%s\n", shown < kSwitchColumn ? kSwitchColumn - shown : 1, "", entry.summary);
+    }
+    std::puts(
+        "\n"
+        "Exit status:\n"
+        "  0    BYE\n"
+        "  10   the end of standard input\n"
+        "  N    the code given to the exit service (SYS_EXIT)\n"
+        "  2    an unknown switch or a missing value");
+    std::exit(0);
+}
+
+void print_version(const char*) {
+    std::printf("Tarnwick %d\n", TARNWICK_VERSION);
+    std::exit(0);
+}
+
+}  // namespace
+
+const Switch switch_table[] = {
+    {"--help", nullptr, "print this summary and exit", false, print_help},
+    {"--version", nullptr, "print the name and version and exit", false, print_version},
+};
+const std::size_t switch_count = sizeof switch_table / sizeof switch_table[0];
