@@ -4,6 +4,7 @@
 // character, and no line editing, history or escape sequence is involved.
 #include "console.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,11 +12,13 @@
 #include <cstring>
 #include <string>
 
-#include "faults.h"
+#include "interrupt.h"
 #include "line_editor.h"
 #include "terminal_key.h"
 
 namespace {
+
+volatile sig_atomic_t waiting_for_line = 0;
 
 bool console_is_terminal() {
     static const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
@@ -61,12 +64,15 @@ int read_terminal_line(char* buffer, int maximum) {
 }  // namespace
 
 extern "C" int read_console_line(char* buffer, int maximum) {
-    console_wait_begins();
+    waiting_for_line = 1;
+    drop_pending_interrupt();  // the machine is idle: nothing is left to stop
     const int count =
         console_is_terminal() ? read_terminal_line(buffer, maximum) : read_stream_line(buffer, maximum);
-    console_wait_ends();
+    waiting_for_line = 0;
     return count;
 }
+
+bool console_waits_for_a_line() { return waiting_for_line != 0; }
 
 void wait_for_console_key() {
     if (!console_is_terminal()) {

@@ -6,6 +6,10 @@
 // Returns the count, or -1 once console input has ended.
 extern "C" int read_console_line(char* buffer, int maximum);
 
+// True while read_console_line waits: nothing runs that Ctrl-C could
+// stop (on a terminal the line editor takes Ctrl-C itself meanwhile).
+bool console_waits_for_a_line();
+
 // Waits for one character from the console input stream (at once when
 // that input has ended) and discards it.
 void wait_for_console_key();

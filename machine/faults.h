@@ -7,10 +7,6 @@ extern "C" {
 // Installs the handlers, Ctrl-C's included; called once by the start
 // routine, after S0 is set.
 void install_fault_handlers();
-// Called around the console's wait for a line, when Ctrl-C has nothing
-// running to stop.
-void console_wait_begins();
-void console_wait_ends();
 // Used by machine_throw.
 Cell throw_word_cfa();
 void report_uncaught(int code);

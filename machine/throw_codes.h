@@ -1,0 +1,23 @@
+// The standard throw codes faults become, and the sorting of a fault
+// signal into one of them.
+#pragma once
+
+#include "fault_context.h"
+
+constexpr int kStackOverflow = -3;
+constexpr int kReturnStackOverflow = -5;
+constexpr int kReturnStackUnderflow = -6;
+constexpr int kDataAreaOverflow = -8;
+constexpr int kInvalidAddress = -9;
+constexpr int kDivisionByZero = -10;
+constexpr int kResultOutOfRange = -11;
+constexpr int kUnsupportedOperation = -21;
+constexpr int kUserInterrupt = -28;
+
+// The code for a fault signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP,
+// SIGABRT) met at the context's instruction.
+int throw_code_for_fault(int signal_number, const siginfo_t* info, ucontext_t* context);
+
+// True when the fault is the fetch of the instruction itself: a jump to
+// an address that holds no code.
+bool is_fetch_fault(int signal_number, const siginfo_t* info, ucontext_t* context);
