@@ -14,6 +14,19 @@
  */
 #include "machine.inc"
 
+/*
+ * The routines that read a file chunk and a console line, called through
+ * vectors so that a mode can put its own in their place at start-up
+ * (script mode counts the script's lines and ends at the console).
+ */
+    .data
+    .balign 4
+    .globl file_chunk_reader, console_line_reader
+file_chunk_reader:
+    .long host_read
+console_line_reader:
+    .long read_console_line
+
     .section .rodata
     .globl loadarg_feed, loadarg_feed_end
 loadarg_feed:
@@ -38,7 +51,7 @@ refill:
     mov %eax, (%esp)
     movl $keybuf, 4(%esp)
     movl $INPUT_BUFFER_SIZE, 8(%esp)
-    call host_read
+    call *file_chunk_reader
     HOST_LEAVE
     test %eax, %eax
     jle file_ended
@@ -84,7 +97,7 @@ from_console:
     HOST_ENTER
     movl $keybuf, (%esp)
     movl $INPUT_BUFFER_SIZE, 4(%esp)
-    call read_console_line
+    call *console_line_reader
     HOST_LEAVE
     cmp $-1, %eax
     je console_ended

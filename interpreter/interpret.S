@@ -17,6 +17,15 @@ parse_error_text_end:
 newline_text:
     .ascii "\n"
 
+/* The parse-error report INTERPRET calls; a mode may put its own here at
+   start-up. It is entered with EDI + ECX at the end of the word in
+   word_buffer. */
+    .data
+    .balign 4
+    .globl parse_error_reporter
+parse_error_reporter:
+    .long report_parse_error
+
 /* INTERPRET ( -- ) read one word and run, compile or push it */
 DEFCODE_SAVED INTERPRET
     cmp machine_s0, %esp         /* the last word took more than the stack held */
@@ -53,7 +62,7 @@ DEFCODE_SAVED INTERPRET
     jmp *(%eax)
 4:  push %ebx
     jmp 6f
-5:  call report_parse_error
+5:  call *parse_error_reporter
     jmp 6f
 7:  mov machine_s0, %esp         /* empty the stack, mend the S0 block that */
     mov %esp, var_SZ

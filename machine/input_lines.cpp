@@ -18,7 +18,7 @@ struct ModeSource {
 };
 
 const ModeSource mode_sources[] = {
-    {0, nullptr, nullptr},
+    {MODE_SCRIPT, script_lines, script_start_lines},
 };
 
 void append(std::vector<const char*>& to, const char* const* lines) {

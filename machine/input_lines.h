@@ -8,6 +8,9 @@ extern "C" {
 // entry; the build embeds them from .fs files.
 extern const char* const prelude_lines[];
 extern const char* const prelude_start_lines[];
+// Script mode's (script/script.fs, script/start.fs).
+extern const char* const script_lines[];
+extern const char* const script_start_lines[];
 
 // The composed list, for the prelude pointer.
 const char* const* compose_input_lines();

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "script_mode.h"
 #include "sizes.h"
 #include "switches.h"
 
@@ -12,6 +13,7 @@ constexpr int kSwitchColumn = 20;
 void print_help(const char*) {
     std::puts(
         "Usage: tarnwick [SWITCH...] [/f:FILE...] [ARGUMENT...]\n"
+        "       tarnwick [SWITCH...] --script FILE [ARGUMENT...]\n"
         "\n"
         "Tarnwick is an interactive Forth for i386 Linux. It interprets its\n"
         "built-in library, loads each /f:FILE argument in order, prints its\n"
@@ -26,11 +28,18 @@ void print_help(const char*) {
     }
     std::puts(
         "\n"
+        "A script is a Forth file run with --script, or through its first line\n"
+        "  #!/usr/bin/env -S tarnwick --script\n"
+        "ARGV 0 is FILE, ARGV 1 the first argument after it, ARGC counts both.\n"
+        "It prints no banner and reads no console; standard input is its own.\n"
+        "\n"
         "Exit status:\n"
         "  0    BYE\n"
         "  10   the end of standard input\n"
         "  N    the code given to the exit service (SYS_EXIT)\n"
-        "  2    an unknown switch or a missing value");
+        "  2    an unknown switch or a missing value\n"
+        "A script ends with 0 at its end or after BYE, with N from the exit\n"
+        "service, and with 1 after an error, reported as FILE:LINE: message.");
     std::exit(0);
 }
 
@@ -44,5 +53,6 @@ void print_version(const char*) {
 const Switch switch_table[] = {
     {"--help", nullptr, "print this summary and exit", false, print_help},
     {"--version", nullptr, "print the name and version and exit", false, print_version},
+    {"--script", "FILE", "run FILE as a program; the arguments after it are its own", true, take_script_switch},
 };
 const std::size_t switch_count = sizeof switch_table / sizeof switch_table[0];

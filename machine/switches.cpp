@@ -49,7 +49,7 @@ extern "C" void take_switches(Cell* s0_block) {
     // array stays as it was.
     const int remaining = argc - next;
     auto** kept = new char*[static_cast<std::size_t>(remaining) + 2];
-    kept[0] = argv[0];
+    kept[0] = program_name_for_forth != nullptr ? program_name_for_forth : argv[0];
     for (int i = 0; i < remaining; ++i) kept[i + 1] = argv[next + i];
     kept[remaining + 1] = nullptr;
     s0_block[0] = static_cast<Cell>(remaining + 1);
@@ -59,3 +59,5 @@ extern "C" void take_switches(Cell* s0_block) {
 extern "C" {
 std::uint32_t active_modes = 0;
 }
+
+char* program_name_for_forth = nullptr;

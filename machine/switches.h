@@ -14,6 +14,10 @@ struct Switch {
     void (*take)(const char* value);
 };
 
+// The name ARGV 0 gives the Forth system: the program's own, unless a
+// switch names another (--script names its FILE).
+extern char* program_name_for_forth;
+
 // Every switch, in the order --help lists them (switch_table.cpp).
 extern const Switch switch_table[];
 extern const std::size_t switch_count;

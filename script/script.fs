@@ -1,0 +1,18 @@
+\ Script mode: the script runs under a CATCH of its own, so a THROW that
+\ the script does not catch ends it with a report of its line and status
+\ 1. The loop is QUIT's, one return-stack level deeper; the end of the
+\ script ends the run where the console would take over.
+
+: (SCRIPT) ( -- ) BEGIN INTERPRET AGAIN ;
+
+\ No /f: scan follows the script's end: FILEARG is past every argument.
+: RUN-SCRIPT ( -- )
+    ARGC FILEARG !  SCRIPT-FD KEYFD !
+    ['] (SCRIPT) CATCH SCRIPT-ERROR ;
+
+\ The dictionary the script sees is the console's: the banner word and
+\ these helpers are hidden.
+HIDE WELCOME
+HIDE (SCRIPT)
+HIDE SCRIPT-FD
+HIDE SCRIPT-ERROR

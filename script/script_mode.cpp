@@ -1,0 +1,63 @@
+// Switching script mode on: the --script switch opens FILE, names it as
+// ARGV 0 and points the machine's vectors at the script's own routines.
+#include "script_mode.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "modes.h"
+#include "report_exit.h"
+#include "switches.h"
+
+extern "C" {
+// The vectors, with the default mode's routines in them.
+extern int (*file_chunk_reader)(int, char*, std::uint32_t);
+extern int (*console_line_reader)(char*, int);
+extern void (*parse_error_reporter)();
+void report_script_parse_error();
+// Read by SCRIPT-FD.
+int script_file_descriptor = -1;
+}
+
+namespace {
+
+const char* path_given = nullptr;
+
+// A script ends without a word: BYE, the exit service and the end of the
+// script give their status and nothing else.
+int exit_silently(int code) { return code; }
+
+}  // namespace
+
+void take_script_switch(const char* path) {
+    do {
+        script_file_descriptor = open(path, O_RDONLY);
+    } while (script_file_descriptor < 0 && errno == EINTR);
+    if (script_file_descriptor < 0) {
+        std::fprintf(stderr, "tarnwick: cannot open %s: %s\n", path, std::strerror(errno));
+        std::exit(1);
+    }
+    path_given = path;
+    program_name_for_forth = const_cast<char*>(path);  // one of the host's own arguments
+    active_modes |= MODE_SCRIPT;
+    file_chunk_reader = read_script_chunk;
+    console_line_reader = end_script_at_console;
+    parse_error_reporter = report_script_parse_error;
+    exit_announcer = exit_silently;
+}
+
+const char* script_path() { return path_given; }
+
+int script_descriptor() { return script_file_descriptor; }
+
+// Everything the script gave has been interpreted and the input would
+// come from the console next: the script is finished.
+extern "C" int end_script_at_console(char*, int) {
+    std::fflush(stdout);
+    std::exit(0);
+}

@@ -1,0 +1,34 @@
+// Script mode (--script FILE [ARG...]): the file runs as a program, with
+// no banner, no console and no pause; an error in it ends the run with
+// FILE:LINE and a message on standard error and status 1.
+//
+// What another mode can reuse (the standard mode's interpreter runs the
+// script when both are on):
+//   script_path()          FILE as given; ARGV 0 names it too, and ARGV 1
+//                          on are the arguments after it
+//   script_descriptor()    FILE, opened read-only at start-up; the start
+//                          line stores it in KEYFD
+//   script_line_at_input() the line of the script the interpreter is
+//                          reading (the word just parsed), 0 when the
+//                          current input is not the script's
+//   script_fail(message)   FILE:LINE: message on standard error, status 1
+// The script's first line is blanked when it starts with #!, and its lines
+// are counted, as its chunks are read (script_input.cpp).
+#pragma once
+
+#include <cstdint>
+
+// The --script switch's take: records FILE, opens it, switches the mode on.
+void take_script_switch(const char* path);
+
+const char* script_path();
+int script_descriptor();
+int script_line_at_input();
+[[noreturn]] void script_fail(const char* message);
+
+extern "C" {
+// The vectors of the machine that script mode points elsewhere
+// (input.S, interpret.S, report_exit.cpp).
+int read_script_chunk(int fd, char* buffer, std::uint32_t count);
+int end_script_at_console(char* buffer, int maximum);
+}

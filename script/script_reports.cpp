@@ -1,0 +1,32 @@
+// The reports that end a script: FILE:LINE, the message, status 1.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "script_mode.h"
+#include "throw_meanings.h"
+
+void script_fail(const char* message) {
+    std::fflush(stdout);
+    const int line = script_line_at_input();
+    if (line > 0)
+        std::fprintf(stderr, "%s:%d: %s\n", script_path(), line, message);
+    else
+        std::fprintf(stderr, "%s: %s\n", script_path(), message);
+    std::exit(1);
+}
+
+extern "C" {
+
+// A word that is neither defined nor a number (script_words.S).
+[[noreturn]] void script_undefined_word(const char* word, int length) {
+    script_fail(("undefined word: " + std::string(word, static_cast<std::size_t>(length))).c_str());
+}
+
+// A THROW that the script did not catch, taken by SCRIPT-ERROR.
+[[noreturn]] void script_uncaught_throw(int code) {
+    std::string message = "uncaught THROW " + std::to_string(code);
+    if (const char* meaning = standard_throw_meaning(code)) message += std::string(": ") + meaning;
+    script_fail(message.c_str());
+}
+}

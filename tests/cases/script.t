@@ -1,0 +1,278 @@
+Script mode: --script FILE [ARG...] runs FILE as a program. No banner,
+no console, no pause; the end of the file, BYE and the exit service end
+the run silently; an error is reported as FILE:LINE: message on standard
+error with status 1, and nothing after it runs. tests/script/shebang.sh
+runs scripts through their #! line from a shell.
+
+=== ARGV 0 is the script, ARGV 1 on its arguments, none of them loaded or taken as switches
+--- file prog.fs
+ARGC . 0 ARGV TELL SPACE 1 ARGV TELL SPACE 2 ARGV TELL SPACE 3 ARGV TELL CR
+FILEARG @ ARGC = .
+--- file other.fs
+." loaded"
+--- args
+--script
+prog.fs
+/f:other.fs
+--help
+plain
+--- stdout noeol
+4 prog.fs /f:other.fs --help plain
+-1 
+--- status
+0
+
+=== the end of the script ends the run with 0: no banner, no END OF FILE, no pause
+--- file prog.fs
+: SQUARE ( n -- n*n ) DUP * ;
+7 SQUARE .
+--- args
+--script
+prog.fs
+--- stdout noeol
+49 
+--- status
+0
+
+=== a first line that starts with #! is skipped, and still counted as line 1
+--- file prog.fs
+#!/usr/bin/env -S tarnwick --script
+." two" CR
+." three" CR NOSUCH ." not run"
+." not run either"
+--- args
+--script
+prog.fs
+--- stdout
+two
+three
+--- stderr
+prog.fs:3: undefined word: NOSUCH
+--- status
+1
+
+=== #! is only skipped on the first line
+--- file prog.fs
+1 .
+#!/bin/sh
+--- args
+--script
+prog.fs
+--- stdout noeol
+1 
+--- stderr
+prog.fs:2: undefined word: #!/bin/sh
+--- status
+1
+
+=== BYE ends the run with 0 and no message; the words after it never run
+--- file prog.fs
+." done" BYE ." after"
+." next line"
+--- args
+--script
+prog.fs
+--- stdout noeol
+done
+--- status
+0
+
+=== the exit service ends the run with its code and no message
+--- file three.fs
+." three" 3 SYS_EXIT SYSCALL1 ." after"
+--- args
+--script
+three.fs
+--- stdout noeol
+three
+--- status
+3
+
+=== the exit service's code 10 is a status like any other, without the pause
+--- file ten.fs
+10 SYS_EXIT SYSCALL1
+--- args
+--script
+ten.fs
+--- stdin
+x
+--- stdout noeol
+--- status
+10
+
+=== a word that is neither defined nor a number, inside a definition, stops the run
+--- file prog.fs
+." start" CR
+: BROKEN ( -- )
+    1 2 UNKNOWN-WORD 3 ;
+." not run" CR
+--- args
+--script
+prog.fs
+--- stdout
+start
+--- stderr
+prog.fs:3: undefined word: UNKNOWN-WORD
+--- status
+1
+
+=== the last word of a script with no newline at its end is reported on its own line
+--- file prog.fs
+1 .
+2 . 12X
+--- args
+--script
+prog.fs
+--- stdout noeol
+1 2 
+--- stderr
+prog.fs:2: undefined word: 12X
+--- status
+1
+
+=== an uncaught THROW names its code and the standard meaning
+--- file prog.fs
+: READS-NOWHERE ( -- x ) 0 @ ;
+." before" CR
+  READS-NOWHERE
+." not run" CR
+--- args
+--script
+prog.fs
+--- stdout
+before
+--- stderr
+prog.fs:3: uncaught THROW -9: invalid memory address
+--- status
+1
+
+=== a code of the program's own has no meaning to name
+--- file own.fs
+42 THROW
+--- args
+--script
+own.fs
+--- stderr
+own.fs:1: uncaught THROW 42
+--- status
+1
+
+=== ABORT is THROW -1
+--- file abort.fs
+
+ABORT
+--- args
+--script
+abort.fs
+--- stderr
+abort.fs:2: uncaught THROW -1: ABORT
+--- status
+1
+
+=== division by zero is THROW -10
+--- file divide.fs
+1 0 / .
+--- args
+--script
+divide.fs
+--- stderr
+divide.fs:1: uncaught THROW -10: division by zero
+--- status
+1
+
+=== a word that takes more than the stack holds is THROW -4
+--- file under.fs
+." x" CR DROP
+--- args
+--script
+under.fs
+--- stdout
+x
+--- stderr
+under.fs:1: uncaught THROW -4: stack underflow
+--- status
+1
+
+=== a THROW the script catches itself is no error
+--- file prog.fs
+: FAILS ( -- ) 42 THROW ;
+' FAILS CATCH . ." went on" CR
+FAILS
+--- args
+--script
+prog.fs
+--- stdout
+42 went on
+--- stderr
+prog.fs:3: uncaught THROW 42
+--- status
+1
+
+=== standard input is the program's: read through descriptor 0 with the file words
+--- file prog.fs
+BUF 100 0 READ-FILE . DUP . BUF SWAP TELL
+BUF 100 0 READ-FILE . .
+--- args
+--script
+prog.fs
+--- stdin
+first line
+second line
+--- stdout noeol
+0 23 first line
+second line
+0 0 
+--- status
+0
+
+=== a script that leaves a comment open at its end ends there, without reading standard input
+--- file prog.fs
+." a" ( this comment runs to the end
+--- args
+--script
+prog.fs
+--- stdin
+." stolen" CR
+--- stdout noeol
+a
+--- status
+0
+
+=== the script's helpers and the banner word are hidden, as WELCOME is at the console
+--- file prog.fs
+S" RUN-SCRIPT" (FIND) . S" SCRIPT-ERROR" (FIND) . S" WELCOME" (FIND) . S" HELP" (FIND) 0<> .
+--- args
+--script
+prog.fs
+--- stdout noeol
+0 0 0 -1 
+--- status
+0
+
+=== a script that cannot be opened is named with the reason, before anything runs
+--- args
+--script
+nosuch.fs
+--- stdin
+." never"
+--- stderr
+tarnwick: cannot open nosuch.fs: No such file or directory
+--- status
+1
+
+=== a directory is no script
+--- args
+--script
+.
+--- stderr
+tarnwick: cannot read .: Is a directory
+--- status
+1
+
+=== --script needs its FILE
+--- args
+--script
+--- stderr
+tarnwick: --script needs a value (try --help)
+--- status
+2

@@ -1,0 +1,91 @@
+#!/bin/sh
+# Scripts run as a user runs them: executable files whose first line is
+# #!/usr/bin/env -S tarnwick --script, started from a shell with the build
+# directory on PATH, with arguments, piped standard input, errors and
+# their statuses.
+#   shebang.sh BUILD_DIR
+set -u
+build_dir=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+PATH="$build_dir:$PATH"
+export PATH
+failures=0
+
+# check NAME EXPECTED_STATUS EXPECTED_STDOUT EXPECTED_STDERR COMMAND...
+check() {
+    name=$1 status=$2 out=$3 err=$4
+    shift 4
+    "$@" >stdout 2>stderr
+    got=$?
+    if [ "$got" != "$status" ] || [ "$(cat stdout)" != "$out" ] || [ "$(cat stderr)" != "$err" ]; then
+        echo "FAIL: $name"
+        echo "  status $got (expected $status)"
+        echo "  stdout: $(cat stdout)"
+        echo "  stderr: $(cat stderr)"
+        failures=$((failures + 1))
+    fi
+}
+
+script() {
+    { echo '#!/usr/bin/env -S tarnwick --script'; cat; } >"$1"
+    chmod +x "$1"
+}
+
+script upcase.fs <<'FORTH'
+\ Copies standard input to standard output in upper case, then names
+\ its arguments.
+: UPPER ( c -- C ) DUP [CHAR] a >= OVER [CHAR] z <= AND IF 32 - THEN ;
+: COPY ( -- )
+    BEGIN BUF 1 0 READ-FILE DROP WHILE BUF C@ UPPER EMIT REPEAT ;
+: NAMES ( -- ) ARGC 1 ?DO I ARGV TELL ." ;" LOOP ;
+COPY NAMES CR
+FORTH
+check "arguments and piped standard input" 0 "HELLO, WORLD
+TWO LINES
+a;b c;" "" sh -c 'printf "hello, world\ntwo lines\n" | ./upcase.fs a "b c"'
+
+check "a script in a pipeline" 0 "2" "" sh -c 'printf "ab\n" | ./upcase.fs | head -1 | tr -d "\n" | wc -c'
+
+script name.fs <<'FORTH'
+0 ARGV TELL CR
+FORTH
+check "ARGV 0 is the path the shell gave" 0 "./name.fs" "" ./name.fs
+mkdir sub
+cp name.fs sub/
+check "also when the script is found through PATH" 0 "$work/sub/name.fs" "" env PATH="$work/sub:$PATH" name.fs
+
+script status.fs <<'FORTH'
+1 ARGV NUMBER DROP SYS_EXIT SYSCALL1
+FORTH
+check "the exit service's code is the shell's status" 0 "" "" sh -c './status.fs 7; test $? -eq 7'
+check "used in a condition" 0 "failed" "" sh -c 'if ./status.fs 1; then echo ok; else echo failed; fi'
+
+# An error far past the first 4,096-byte chunk names its own line.
+{
+    i=2
+    while [ $i -le 400 ]; do
+        echo "\\ line $i of comments to fill several chunks of the file"
+        i=$((i + 1))
+    done
+    echo ': LAST ( -- ) ." last" ;'
+    echo 'LAST CR'
+    echo '  1 2 MISSPELT 3'
+    echo '." never"'
+} | script long.fs
+check "an error in a long script" 1 "last" "./long.fs:403: undefined word: MISSPELT" ./long.fs
+
+script fault.fs <<'FORTH'
+." reading" CR
+-4 @ .
+FORTH
+check "a fault" 1 "reading" "./fault.fs:3: uncaught THROW -9: invalid memory address" ./fault.fs
+
+check "the shell sees the error's status" 0 "1" "" sh -c './fault.fs >/dev/null 2>&1; echo $?'
+
+if [ $failures -ne 0 ]; then
+    echo "$failures failed"
+    exit 1
+fi
+echo "all passed"
