@@ -19,6 +19,7 @@ struct ModeSource {
 
 const ModeSource mode_sources[] = {
     {MODE_SCRIPT, script_lines, script_start_lines},
+    {MODE_NATIVE, native_lines, nullptr},
 };
 
 void append(std::vector<const char*>& to, const char* const* lines) {

@@ -11,6 +11,8 @@ extern const char* const prelude_start_lines[];
 // Script mode's (script/script.fs, script/start.fs).
 extern const char* const script_lines[];
 extern const char* const script_start_lines[];
+// Native mode's (native/native.fs).
+extern const char* const native_lines[];
 
 // The composed list, for the prelude pointer.
 const char* const* compose_input_lines();

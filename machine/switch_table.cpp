@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "script_mode.h"
+#include "modes.h"
 #include "sizes.h"
 #include "switches.h"
 
@@ -43,6 +44,8 @@ void print_help(const char*) {
     std::exit(0);
 }
 
+void take_native(const char*) { active_modes |= MODE_NATIVE; }
+
 void print_version(const char*) {
     std::printf("Tarnwick %d\n", TARNWICK_VERSION);
     std::exit(0);
@@ -54,5 +57,6 @@ const Switch switch_table[] = {
     {"--help", nullptr, "print this summary and exit", false, print_help},
     {"--version", nullptr, "print the name and version and exit", false, print_version},
     {"--script", "FILE", "run FILE as a program; the arguments after it are its own", true, take_script_switch},
+    {"--native", nullptr, "compile colon definitions to i386 machine code", false, take_native},
 };
 const std::size_t switch_count = sizeof switch_table / sizeof switch_table[0];

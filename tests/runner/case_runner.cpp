@@ -8,10 +8,12 @@
 // cases pass, 1 if any fails, 2 for bad usage or a malformed case file.
 //
 // Environment: CASE_FILTER=substring runs only cases whose name contains it;
-// CASE_TIMEOUT=seconds overrides the per-run timeout (default 10).
+// CASE_TIMEOUT=seconds overrides the per-run timeout (default 10);
+// CASE_SKIP_FILE=path names cases not to run (see skipListFromFile).
 //
 // The case file format is described in tests/runner/README.md.
 
+#include <algorithm>
 #include <chrono>
 #include <cerrno>
 #include <cmath>
@@ -926,6 +928,22 @@ void ensureStandardFdsOpen() {
 
 }  // namespace
 
+// The cases a skip list names, each as "FILE.t:case name" (FILE.t without
+// its directory); blank lines and lines starting with # are comments.
+static std::vector<std::string> skipListFromFile(const char* path) {
+    std::vector<std::string> skipped;
+    std::ifstream in(path);
+    if (!in) throw CaseFileError{path, 0, "cannot read the skip list"};
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') skipped.push_back(line);
+    return skipped;
+}
+
+static bool skipped(const std::vector<std::string>& skipList, const TestCase& testCase) {
+    const std::string key = fs::path(testCase.sourceFile).filename().string() + ":" + testCase.name;
+    return std::find(skipList.begin(), skipList.end(), key) != skipList.end();
+}
+
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s BINARY CASEFILE [CASEFILE...]\n", argv[0]);
@@ -958,7 +976,9 @@ int main(int argc, char** argv) {
 
     // Parse everything first so a malformed file stops the run before any case.
     std::vector<TestCase> cases;
+    std::vector<std::string> skipList;
     try {
+        if (const char* skipFile = std::getenv("CASE_SKIP_FILE")) skipList = skipListFromFile(skipFile);
         for (int i = 2; i < argc; ++i) {
             std::vector<TestCase> parsed = parseCaseFile(argv[i]);
             cases.insert(cases.end(), parsed.begin(), parsed.end());
@@ -975,6 +995,7 @@ int main(int argc, char** argv) {
     size_t ran = 0, failed = 0;
     for (const TestCase& testCase : cases) {
         if (testCase.name.find(config.filter) == std::string::npos) continue;
+        if (skipped(skipList, testCase)) continue;
         ++ran;
         std::vector<std::string> problems = runAndCheck(config, testCase);
         if (problems.empty()) continue;

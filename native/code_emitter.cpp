@@ -1,0 +1,208 @@
+// The code generator: each operation of a threaded body becomes i386 code.
+//
+// Entry (the codeword): push the caller's IP, as DOCOL does. Exit: pop it
+// and NEXT, as EXIT does. A call leaves a return record on the return
+// stack (see native.S); the record cell follows the jump in the code.
+#include "code_emitter.h"
+
+#include <cstring>
+#include <unordered_map>
+
+#include <xbyak/xbyak.h>
+
+extern "C" {
+extern Cell native_resume_cfa;
+}
+
+namespace {
+
+using Xbyak::Label;
+
+Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
+
+class Emitter : public Xbyak::CodeGenerator {
+public:
+    Emitter(const WordTable& words, Cell at, Cell room)
+        : CodeGenerator(room, reinterpret_cast<void*>(at)), words_(words) {}
+
+    NativeBlock word(Cell body_end, const Operations& operations) {
+        std::size_t does_at = operations.size();
+        for (std::size_t i = 0; i < operations.size(); ++i)
+            if (operations[i].word.kind == WordKind::Does) does_at = i;
+        if (does_at < operations.size()) {
+            // The does-cell's target: a cell holding the address of a
+            // codeword cell that points at the DOES> part's code.
+            does_ip_ = here();
+            dd(does_ip_ + 4);
+            dd(0);
+        }
+        dd(kNativeMark);
+        dd(body_end);
+        const Cell entry = here();
+        L(self_entry_);
+        lea(ebp, ptr[ebp - 4]);
+        mov(ptr[ebp], esi);
+        const std::size_t first_end = does_at < operations.size() ? does_at + 1 : operations.size();
+        whole_part(operations, 0, first_end);
+        if (does_at < operations.size()) {
+            align(4);
+            const Cell does_code = here();
+            std::memcpy(reinterpret_cast<void*>(does_ip_ + 4), &does_code, sizeof does_code);
+            whole_part(operations, does_at + 1, operations.size());
+        }
+        if (hasUndefinedLabel()) throw Xbyak::Error(Xbyak::ERR_LABEL_IS_NOT_FOUND);
+        return {entry, (here() + 3) & ~Cell{3}};
+    }
+
+private:
+    Cell here() const { return address_of(getCurr()); }
+
+    // A part that returns to the word's caller.
+    void whole_part(const Operations& operations, std::size_t from, std::size_t to) {
+        Label exit;
+        part(operations, from, to, exit);
+        L(exit);
+        mov(esi, ptr[ebp]);
+        lea(ebp, ptr[ebp + 4]);
+        lodsd();
+        jmp(ptr[eax]);
+    }
+
+    void part(const Operations& operations, std::size_t from, std::size_t to, Label& exit) {
+        std::unordered_map<Cell, Label> labels;
+        for (std::size_t i = from; i < to; ++i) {
+            const Operation& operation = operations[i];
+            L(labels[operation.at]);
+            const bool last = i + 1 == to;
+            one(operation, labels, exit, last);
+        }
+    }
+
+    void one(const Operation& operation, std::unordered_map<Cell, Label>& labels, Label& exit, bool last) {
+        const Word& word = operation.word;
+        switch (word.kind) {
+            case WordKind::Exit:
+                if (!last) jmp(exit, T_NEAR);
+                break;
+            case WordKind::Literal:
+                push(dword, operation.value);
+                break;
+            case WordKind::String:
+                push(dword, operation.value);
+                push(dword, operation.length);
+                break;
+            case WordKind::Branch:
+                jmp(labels[operation.target], T_NEAR);
+                break;
+            case WordKind::ZeroBranch:
+                pop(eax);
+                test(eax, eax);
+                jz(labels[operation.target], T_NEAR);
+                break;
+            case WordKind::Loop:
+                mov(eax, ptr[ebp]);
+                inc(eax);
+                mov(ptr[ebp], eax);
+                cmp(eax, ptr[ebp + 4]);
+                jne(labels[operation.target], T_NEAR);
+                lea(ebp, ptr[ebp + 8]);
+                break;
+            case WordKind::PlusLoop: {
+                Label done;
+                pop(ecx);
+                mov(eax, ptr[ebp]);
+                sub(eax, ptr[ebp + 4]);
+                lea(edx, ptr[eax + ecx]);
+                xor_(eax, edx);
+                js(done, T_NEAR);
+                add(ptr[ebp], ecx);
+                jmp(labels[operation.target], T_NEAR);
+                L(done);
+                lea(ebp, ptr[ebp + 8]);
+                break;
+            }
+            case WordKind::Execute:
+                pop(eax);
+                through_threaded_code();
+                break;
+            case WordKind::Does:
+                // DOES>: the does-cell of the newest word gets the DOES>
+                // part; the defining word returns.
+                mov(eax, ptr[address_of(&var_LATEST)]);
+                movzx(ecx, byte[eax + 4]);
+                and_(ecx, 31);
+                lea(eax, ptr[eax + ecx + 8]);
+                and_(eax, -4);
+                mov(dword[eax + 4], does_ip_);
+                if (!last) jmp(exit, T_NEAR);
+                break;
+            case WordKind::Self:
+                direct_call([&] { jmp(self_entry_, T_NEAR); });
+                break;
+            case WordKind::Native: {
+                const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
+                direct_call([&] { jmp(reinterpret_cast<const void*>(entry), T_NEAR); });
+                break;
+            }
+            case WordKind::Copy: {
+                const auto* code = reinterpret_cast<const unsigned char*>(*reinterpret_cast<const Cell*>(word.cfa));
+                const std::size_t length = WordTable::copy_length(word.cfa);
+                for (std::size_t i = 0; i < length; ++i) db(code[i]);
+                break;
+            }
+            case WordKind::Constant:
+                push(dword[word.cfa + 8]);
+                break;
+            case WordKind::Created:
+                push(dword, word.cfa + 8);
+                break;
+            case WordKind::Inline: {
+                const auto body = read_body(words_, word.cfa + 4, words_.body_end(word.cfa));
+                if (!body) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+                Label after;
+                part(*body, 0, body->size(), after);
+                L(after);
+                break;
+            }
+            case WordKind::Threaded:
+                mov(eax, word.cfa);
+                through_threaded_code();
+                break;
+        }
+    }
+
+    // Run the word whose CFA is in EAX, as NEXT would.
+    void through_threaded_code() {
+        direct_call([&] { jmp(ptr[eax]); });
+    }
+
+    // A jump that leaves the return record in ESI for the callee.
+    template <typename Jump>
+    void direct_call(Jump jump) {
+        mov(esi, 0);
+        unsigned char* record_operand = const_cast<unsigned char*>(getCurr()) - 4;
+        if (record_operand[-1] != 0xBE) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+        jump();
+        while (here() % 4 != 0) db(0xCC);
+        const Cell record = here();
+        std::memcpy(record_operand, &record, sizeof record);
+        dd(address_of(&native_resume_cfa));
+    }
+
+    const WordTable& words_;
+    Label self_entry_;
+    Cell does_ip_ = 0;
+};
+
+}  // namespace
+
+std::optional<NativeBlock> emit_native_block(const WordTable& words, Cell body_end,
+                                             const Operations& operations, Cell limit) {
+    if (body_end >= limit) return std::nullopt;
+    try {
+        Emitter emitter(words, body_end, limit - body_end);
+        return emitter.word(body_end, operations);
+    } catch (const Xbyak::Error&) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,63 @@
+/*
+ * Native mode: the glue between native code and threaded code, and the
+ * mode's built-in words.
+ *
+ * Registers: ESI IP while threaded code runs; native code uses it only to
+ * hand a return record to the word it calls. ESP data stack, EBP return
+ * stack, in native code as in threaded code; EAX ECX EDX EBX EDI scratch.
+ *
+ * A call from native code leaves the address of a return record on the
+ * return stack, exactly where threaded code leaves its IP: the record is
+ * one cell, native_resume_cfa, laid into the native code right after the
+ * call, and the caller's code goes on after it. A callee returns through
+ * it with an ordinary EXIT and NEXT; NEXT then runs native_resume with ESI
+ * pointing just past the record, at the caller's next instruction.
+ *
+ * The mode words call the translator in native/*.cpp with the data-stack
+ * pointer and take the new one back.
+ */
+#include "machine.inc"
+
+/* The codeword cell of a return record: NEXT jumps through it. */
+    .section .rodata
+    .balign 4
+    .globl native_resume_cfa
+native_resume_cfa:
+    .long native_resume
+
+/* Back into native code: ESI points at the caller's next instruction. */
+    ROUTINE_START native_resume, machine_code
+    jmp *%esi
+    END_ROUTINE native_resume
+
+/* Call the C++ routine fn(data-stack pointer), which returns the new one. */
+.macro CALL_TRANSLATOR fn
+    SAVE_MACHINE
+    mov %esp, %ebx
+    lea -16(%esp), %esp
+    and $-16, %esp
+    mov %ebx, (%esp)
+    call \fn
+    mov %eax, %esp
+.endm
+
+/* (NATIVE) ( -- ) translate the definition LATEST holds, if it can be */
+DEFCODE_SAVED NATIVE_FINISH
+    CALL_TRANSLATOR native_finish_latest
+ENDCODE NATIVE_FINISH
+
+/* (NATIVE-ON) ( -- ) from here on definitions are translated */
+DEFCODE_SAVED NATIVE_ON
+    CALL_TRANSLATOR native_switch_on
+ENDCODE NATIVE_ON
+
+/* (THREADED?) ( header -- flag ) true if its definition stayed threaded */
+DEFCODE_SAVED NATIVE_THREADED_Q
+    CALL_TRANSLATOR native_stayed_threaded
+ENDCODE NATIVE_THREADED_Q
+
+/* (NATIVE-END) ( cfa -- end | 0 ) for a native word the end of its threaded
+   form, where its code begins; 0 for any other word */
+DEFCODE_SAVED NATIVE_END
+    CALL_TRANSLATOR native_body_end
+ENDCODE NATIVE_END

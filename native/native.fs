@@ -1,0 +1,33 @@
+\ Native mode: from the end of these lines on, every colon definition
+\ finished by ; is translated to i386 code by (NATIVE). A definition the
+\ translator cannot prove safe stays threaded; .THREADED lists those.
+
+\ SEE-END ( h end k -- h end' ) SEE's end of the body of h: a native
+\ word's listing stops where its code begins, after a line saying so.
+: SEE-END DROP OVER >CFA (NATIVE-END) ?DUP IF NIP ." \ native code" CR THEN ;
+
+\ CODEWORD@ ( cfa -- x ) the codeword, DOCOL for a native word: INLINE
+\ refuses native words as it refuses every colon definition.
+: CODEWORD@ DUP (NATIVE-END) IF DROP DOCOL ELSE @ THEN ;
+
+\ CELLS-AT ( x3 x2 x1 a -- a' ) the first cell from a on that holds x1,
+\ followed by x2 and x3
+: CELLS-AT
+    BEGIN DUP @ 2 PICK = OVER 4+ @ 4 PICK = AND OVER 8 + @ 5 PICK = AND NOT WHILE 4+ REPEAT
+    NIP NIP NIP ;
+
+\ Point SEE's DROP that ends its search for the next newer header (right
+\ before it prints ':') at SEE-END, and INLINE's fetch of the codeword at
+\ CODEWORD@.
+' SEE-END   ' ':' ' SWAP ' DROP  ' SEE >DFA CELLS-AT !
+' CODEWORD@ ' DOCOL ' @ ' DUP  ' INLINE >DFA CELLS-AT 4+ !
+HIDE CELLS-AT HIDE CODEWORD@ HIDE SEE-END
+
+\ .THREADED ( -- ) the definitions finished since start-up that stayed
+\ threaded, newest first
+: .THREADED LATEST @ BEGIN ?DUP WHILE DUP (THREADED?) IF DUP ID. SPACE THEN @ REPEAT CR ;
+
+\ ; ( -- ) end the definition as the built-in ; does, then translate it
+: ; [COMPILE] ; (NATIVE) ; IMMEDIATE
+
+(NATIVE-ON)

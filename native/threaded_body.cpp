@@ -1,0 +1,138 @@
+// Reading a threaded body back and checking its return-stack use.
+#include "threaded_body.h"
+
+#include <unordered_map>
+
+namespace {
+
+constexpr std::size_t kLongestInline = 16;
+
+Cell cell_at(Cell address) { return *reinterpret_cast<const Cell*>(address); }
+
+bool has_offset(WordKind kind) {
+    return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||
+           kind == WordKind::PlusLoop;
+}
+
+// Every destination is an operation on the same side of DOES>.
+bool destinations_sound(const Operations& operations) {
+    std::unordered_map<Cell, int> part_of;
+    int part = 0;
+    for (const Operation& operation : operations) {
+        part_of.emplace(operation.at, part);
+        if (operation.word.kind == WordKind::Does) ++part;
+    }
+    if (part > 1) return false;
+    part = 0;
+    for (const Operation& operation : operations) {
+        if (has_offset(operation.word.kind)) {
+            const auto found = part_of.find(operation.target);
+            if (found == part_of.end() || found->second != part) return false;
+        }
+        if (operation.word.kind == WordKind::Does) ++part;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<Operations> read_body(const WordTable& words, Cell body, Cell end) {
+    Operations operations;
+    Cell at = body;
+    while (at < end) {
+        const Cell cfa = cell_at(at);
+        if (!words.known(cfa)) return std::nullopt;
+        Operation operation{words.classify(cfa), at};
+        at += 4;
+        const WordKind kind = operation.word.kind;
+        if (kind == WordKind::Literal || kind == WordKind::String || has_offset(kind)) {
+            if (at + 4 > end) return std::nullopt;
+            operation.value = cell_at(at);
+            operation.target = at + operation.value;
+            at += 4;
+        }
+        if (kind == WordKind::String) {
+            operation.length = operation.value;
+            operation.value = at;
+            if (operation.length > end - at) return std::nullopt;
+            at = (at + operation.length + 3) & ~Cell{3};
+        }
+        operations.push_back(operation);
+    }
+    if (at != end || operations.empty() || operations.back().word.kind != WordKind::Exit) return std::nullopt;
+    if (!destinations_sound(operations)) return std::nullopt;
+    return operations;
+}
+
+bool return_stack_balanced(const Operations& operations) {
+    std::unordered_map<Cell, std::size_t> index_of;
+    for (std::size_t i = 0; i < operations.size(); ++i) index_of.emplace(operations[i].at, i);
+    std::vector<int> depth(operations.size(), -1);
+    std::vector<std::size_t> pending;
+    auto reach = [&](std::size_t index, int cells) {
+        if (index >= operations.size() || cells < 0) return false;
+        if (depth[index] == -1) {
+            depth[index] = cells;
+            pending.push_back(index);
+            return true;
+        }
+        return depth[index] == cells;
+    };
+    if (!reach(0, 0)) return false;
+    for (std::size_t i = 0; i < operations.size(); ++i)
+        if (operations[i].word.kind == WordKind::Does && !reach(i + 1, 0)) return false;
+    while (!pending.empty()) {
+        const std::size_t i = pending.back();
+        pending.pop_back();
+        const Operation& operation = operations[i];
+        const int cells = depth[i];
+        const auto target = [&] { return index_of.at(operation.target); };
+        bool sound = true;
+        switch (operation.word.kind) {
+            case WordKind::Exit:
+            case WordKind::Does:
+                sound = cells == 0;
+                break;
+            case WordKind::Branch:
+                sound = reach(target(), cells);
+                break;
+            case WordKind::ZeroBranch:
+                sound = reach(target(), cells) && reach(i + 1, cells);
+                break;
+            case WordKind::Loop:
+            case WordKind::PlusLoop:
+                sound = cells >= 2 && reach(target(), cells) && reach(i + 1, cells - 2);
+                break;
+            default:
+                sound = !operation.word.reads_ip && cells >= operation.word.return_needed &&
+                        reach(i + 1, cells + operation.word.return_cells);
+                break;
+        }
+        if (!sound) return false;
+    }
+    return true;
+}
+
+bool fit_for_inline(const WordTable& words, Cell cfa) {
+    const auto operations = read_body(words, cfa + 4, words.body_end(cfa));
+    if (!operations || operations->size() > kLongestInline) return false;
+    for (const Operation& operation : *operations) {
+        const Word& word = operation.word;
+        switch (word.kind) {
+            case WordKind::Exit:
+            case WordKind::Literal:
+            case WordKind::Branch:
+            case WordKind::ZeroBranch:
+            case WordKind::Constant:
+            case WordKind::Created:
+            case WordKind::Inline:
+                break;
+            case WordKind::Copy:
+                if (word.return_cells != 0 || word.return_needed != 0 || word.reads_ip) return false;
+                break;
+            default:
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,104 @@
+// Classifying the words a threaded body calls.
+#include "word_table.h"
+
+#include "header.h"
+#include "threaded_body.h"
+
+extern "C" {
+extern char __start_machine_code[];
+extern char __stop_machine_code[];
+extern char dodoes[];
+}
+
+Cell does_cfa = 0;
+
+namespace {
+
+constexpr std::size_t kLongestCopy = 64;
+
+Cell cell_at(Cell address) { return *reinterpret_cast<const Cell*>(address); }
+Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
+
+bool is(Cell cfa, const WordRecord& record) { return cfa == record.flags_or_cfa; }
+
+// The return-stack effect of the primitives that touch it.
+void describe_return_stack(Word& word) {
+    const Cell cfa = word.cfa;
+    if (is(cfa, record_TOR)) word.return_cells = 1;
+    if (is(cfa, record_FROMR) || is(cfa, record_RDROP)) word.return_cells = -1, word.return_needed = 1;
+    if (is(cfa, record_PAREN_DO)) word.return_cells = 2;
+    if (is(cfa, record_UNLOOP)) word.return_cells = -2, word.return_needed = 2;
+    if (is(cfa, record_I)) word.return_needed = 1;
+    if (is(cfa, record_J)) word.return_needed = 3;
+    if (is(cfa, record_RSPFETCH) || is(cfa, record_RSPSTORE)) word.reads_ip = true;
+}
+
+bool in_machine_code(Cell address) {
+    return address >= address_of(__start_machine_code) && address < address_of(__stop_machine_code);
+}
+
+}  // namespace
+
+Cell native_block_body_end(Cell cfa) {
+    const Cell code = cell_at(cfa);
+    if (code % 4 != 0 || code < cfa + 4 + 4 * kNativeBlockCells || code > data_area_end) return 0;
+    if (cell_at(code - 8) != kNativeMark) return 0;
+    const Cell end = cell_at(code - 4);
+    return end > cfa && end <= code - 8 ? end : 0;
+}
+
+WordTable::WordTable(Cell self, Cell prelude_newest) : self_(self) {
+    prelude_end_ = prelude_newest != 0 ? header_code_field(prelude_newest) + 1 : 0;
+    Cell newer = var_DP;
+    for (Cell header = var_LATEST; header != 0; header = next_older_header(header)) {
+        if (!plausible_header(header)) break;
+        body_ends_.emplace(header_code_field(header), newer);
+        newer = header;
+    }
+}
+
+std::size_t WordTable::copy_length(Cell cfa) {
+    const auto* code = reinterpret_cast<const unsigned char*>(cell_at(cfa));
+    for (std::size_t i = 0; i + 3 <= kLongestCopy; ++i)
+        if (code[i] == 0xAD && code[i + 1] == 0xFF && code[i + 2] == 0x20) return i;
+    return 0;
+}
+
+bool WordTable::expandable(Cell cfa) const {
+    const auto known_verdict = inline_verdicts_.find(cfa);
+    if (known_verdict != inline_verdicts_.end()) return known_verdict->second;
+    inline_verdicts_[cfa] = false;
+    const bool verdict = fit_for_inline(*this, cfa);
+    inline_verdicts_[cfa] = verdict;
+    return verdict;
+}
+
+Word WordTable::classify(Cell cfa) const {
+    Word word{WordKind::Threaded, cfa};
+    const Cell codeword = cell_at(cfa);
+    if (cfa == self_) word.kind = WordKind::Self;
+    else if (is(cfa, record_EXIT)) word.kind = WordKind::Exit;
+    else if (is(cfa, record_LIT) || is(cfa, record_BRACKET_TICK)) word.kind = WordKind::Literal;
+    else if (is(cfa, record_BRANCH)) word.kind = WordKind::Branch;
+    else if (is(cfa, record_ZBRANCH)) word.kind = WordKind::ZeroBranch;
+    else if (is(cfa, record_LITSTRING)) word.kind = WordKind::String;
+    else if (is(cfa, record_EXECUTE)) word.kind = WordKind::Execute;
+    else if (is(cfa, record_PAREN_LOOP)) word.kind = WordKind::Loop;
+    else if (is(cfa, record_PAREN_PLUSLOOP)) word.kind = WordKind::PlusLoop;
+    else if (cfa == does_cfa) word.kind = WordKind::Does;
+    else if (codeword == address_of(docol)) {
+        const Cell body = cfa + 4;
+        if (body_end(cfa) == body + 12 && is(cell_at(body), record_LIT) && is(cell_at(body + 8), record_EXIT))
+            word.kind = WordKind::Constant;
+        else if (from_prelude(cfa) && expandable(cfa))
+            word.kind = WordKind::Inline;
+    } else if (codeword == address_of(dodoes)) {
+        if (cell_at(cfa + 4) == 0) word.kind = WordKind::Created;
+    } else if (native_block_body_end(cfa) != 0) {
+        word.kind = WordKind::Native;
+    } else if (in_machine_code(codeword) && !is(cfa, record_BYE) && copy_length(cfa) > 0) {
+        word.kind = WordKind::Copy;
+        describe_return_stack(word);
+    }
+    return word;
+}

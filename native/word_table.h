@@ -1,0 +1,70 @@
+// What the translator knows about the words a threaded body calls: which
+// are copied in line, pushed, called directly or through threaded code.
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+
+#include "word_record.h"
+
+enum class WordKind {
+    Exit,
+    Literal,      // LIT and ['], with the value in the next cell
+    Branch,
+    ZeroBranch,
+    String,       // LITSTRING, its length and bytes
+    Execute,
+    Loop,
+    PlusLoop,
+    Does,         // the prelude's DOES>
+    Self,         // the definition being translated (RECURSE)
+    Copy,         // a primitive whose code is copied in line
+    Constant,     // a CONSTANT or VALUE: pushes its cell's current contents
+    Created,      // a CREATE or VARIABLE word without a DOES> part
+    Inline,       // a small prelude colon word, expanded in line
+    Native,       // a translated word, called directly
+    Threaded,     // anything else, called through threaded code
+};
+
+struct Word {
+    WordKind kind;
+    Cell cfa;
+    int return_cells = 0;     // return-stack cells a Copy pushes (negative: pops)
+    int return_needed = 0;    // return-stack cells it reads first
+    bool reads_ip = false;    // RSP@ and RSP!, which see the return stack as addresses
+};
+
+// The native code block of a translated word lies right after its
+// threaded body: two cells, the mark and the body's end, then the code,
+// which the codeword points at.
+constexpr Cell kNativeMark = 0x4E415456;  // "VTAN"
+constexpr Cell kNativeBlockCells = 2;
+
+// The end of a translated word's threaded form, or 0 for any other word.
+Cell native_block_body_end(Cell cfa);
+
+class WordTable {
+public:
+    // Walks the dictionary once; self is the CFA being translated.
+    WordTable(Cell self, Cell prelude_newest);
+
+    bool known(Cell cfa) const { return body_ends_.count(cfa) != 0; }
+    // The end of the body of a known word: the next newer header, or HERE.
+    Cell body_end(Cell cfa) const { return body_ends_.at(cfa); }
+    bool from_prelude(Cell cfa) const { return cfa < prelude_end_; }
+    Word classify(Cell cfa) const;
+    // The bytes of a Copy word's code before its NEXT.
+    static std::size_t copy_length(Cell cfa);
+
+private:
+    Cell self_;
+    Cell prelude_end_;
+    std::unordered_map<Cell, Cell> body_ends_;
+    // Prelude colon words judged for expansion; false while one is being
+    // judged, so that a word that calls itself is never expanded.
+    mutable std::unordered_map<Cell, bool> inline_verdicts_;
+    bool expandable(Cell cfa) const;
+};
+
+// Set when the mode is switched on: the prelude's DOES>.
+extern Cell does_cfa;

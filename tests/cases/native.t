@@ -1,0 +1,95 @@
+Native mode (--native): colon definitions finished after start-up run as
+i386 code. Each case was first run in the default mode too: the output is
+the same there, but for SEE's line that says a word is native and for
+.THREADED, which only native mode has.
+
+=== translated words compute what threaded ones do: literals, constants read at run time, control structures, loops, prelude words in line
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+42 CONSTANT C42  10 VALUE V10  VARIABLE VAR  CREATE TABLE 1 , 2 , 3 ,
+: USE C42 V10 + VAR @ + TABLE 8 + @ + ;
+5 VAR !  USE .  99 TO C42  7 TO V10  USE .
+: SQ DUP * ;  : QUAD SQ SQ ;  3 QUAD .
+: FACT DUP 1 > IF DUP 1- RECURSE * ELSE DROP 1 THEN ;  10 FACT .
+: M 3 5 MIN 7 9 MAX -4 ABS 1 2 NIP 5 6 TUCK 4 CELLS 8 CELL+ ;  M .S CR DROPALL
+: P 1 2 3 2 PICK 2OVER ;  P .S CR DROPALL
+: STR S" hello" TELL ."  world" ;  STR CR
+: CS CASE 1 OF 10 ENDOF 2 OF 20 ENDOF 30 SWAP ENDCASE ;  1 CS . 2 CS . 5 CS . CR
+: NEST 3 0 DO 2 0 DO I J + . LOOP LOOP ;  NEST CR
+: FINDIT 10 0 DO I 4 = IF I UNLOOP EXIT THEN LOOP -1 ;  FINDIT .
+: LV 10 0 DO I 5 = IF LEAVE THEN I . LOOP ;  LV CR
+: QD 0 ?DO I . LOOP ;  0 QD 3 QD
+: DOWN 0 10 DO I . -3 +LOOP ;  DOWN CR
+: WH BEGIN DUP WHILE DUP . 1- REPEAT DROP ;  3 WH
+: UN BEGIN 1- DUP 0= UNTIL ;  5 UN .
+: AG 0 BEGIN 1+ DUP 5 = IF EXIT THEN AGAIN ;  AG . CR
+: DEEP 1- DUP IF RECURSE THEN ;  1000 DEEP .
+: 2X 2>R 2R@ 2R> ;  1 2 2X .S CR
+--- stdout noeol
+Loading quiet.fs
+60 114 81 3628800 ( 3 9 4 2 6 5 6 16 12 ) 
+( 1 2 3 1 1 2 ) 
+hello world
+10 20 30 
+0 1 1 2 2 3 
+4 0 1 2 3 4 
+0 1 2 10 7 4 1 
+3 2 1 0 5 
+0 ( 1 2 1 2 ) 
+END OF FILE
+Enter to continue...
+
+=== a native word is an ordinary word: EXECUTE, threaded callers, CATCH and THROW, IMMEDIATE, DOES>, FORGET, :NONAME, SEE and .THREADED
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: INC 1+ ;  : TWICE ( n xt -- n' ) DUP >R EXECUTE R> EXECUTE ;  3 ' INC TWICE .
+: SKIPPER R> DROP ;  : CALLS-SKIPPER 1 SKIPPER 2 ;  CALLS-SKIPPER .
+: BOOM 1 0 / ;  : MID 5 BOOM 6 ;  : TOP ['] MID CATCH ;  TOP .
+: THROWS 7 THROW ;  : CATCHER 1 2 ['] THROWS CATCH ;  CATCHER . . .
+: IMM ." [imm]" ; IMMEDIATE  : USES-IMM IMM 1 ;  USES-IMM .
+: ARRAY CREATE CELLS ALLOT DOES> SWAP CELLS + ;  4 ARRAY AR  9 2 AR !  2 AR @ .  ' AR 16 + 2 AR = .
+: KONST CREATE , DOES> @ ;  77 KONST K77  K77 .
+HERE : GONE 1 2 + ; FORGET GONE HERE = .
+:NONAME 6 7 * ; EXECUTE .
+CR .THREADED
+SEE INC
+SEE SKIPPER
+' INC CFA> ID. CR
+--- stdout noeol
+Loading quiet.fs
+5 1 -10 7 2 1 [imm]1 9 -1 77 -1 42 
+CALLS-SKIPPER SKIPPER 
+\ native code
+: INC 1+ ;
+: SKIPPER R> DROP ;
+INC
+END OF FILE
+Enter to continue...
+
+=== faults in native code become the THROW codes of the default mode, the session going on
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: DIV0 1 0 / ;  ' DIV0 CATCH .
+: BADADDR 0 @ ;  ' BADADDR CATCH .
+: FOREVER RECURSE ;  ' FOREVER CATCH .
+: PUSHES BEGIN 1 AGAIN ;  ' PUSHES CATCH .
+: UNDER DROP DROP DROP ;  ' UNDER CATCH .
+: FULL BEGIN 0 , AGAIN ;  HERE ' FULL CATCH . DP !
+1 2 .S DIV0
+3 .S
+--- stdout noeol
+Loading quiet.fs
+-10 -9 -5 -3 UNCAUGHT THROW -4 
+2 UNCAUGHT THROW -4 
+-8 ( 1 2 ) UNCAUGHT THROW -10 
+( 1 2 3 ) END OF FILE
+Enter to continue...
