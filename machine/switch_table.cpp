@@ -31,7 +31,7 @@ void print_help(const char*) {
         "\n"
         "A script is a Forth file run with --script, or through its first line\n"
         "  #!/usr/bin/env -S tarnwick --script\n"
-        "ARGV 0 is FILE, ARGV 1 the first argument after it, ARGC counts both.\n"
+        "ARGV 0 is FILE, ARGV 1 the first argument after it; ARGC counts them all.\n"
         "It prints no banner and reads no console; standard input is its own.\n"
         "\n"
         "Exit status:\n"
@@ -40,7 +40,10 @@ void print_help(const char*) {
         "  N    the code given to the exit service (SYS_EXIT)\n"
         "  2    an unknown switch or a missing value\n"
         "A script ends with 0 at its end or after BYE, with N from the exit\n"
-        "service, and with 1 after an error, reported as FILE:LINE: message.");
+        "service, and with 1 after an error, reported as FILE:LINE: message.\n"
+        "\n"
+        "The manual: man tarnwick. Every word with its stack effect: glossary.md\n"
+        "in share/doc/tarnwick where Tarnwick is installed, docs/ in its source.");
     std::exit(0);
 }
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what building and testing Tarnwick needs on Debian 12 (amd64):
 # the i386 architecture, the 32-bit C++ toolchain, the i386 readline and
-# ncurses libraries for the console, and CMake. Does nothing when all of it
-# is already there, so it is cheap to run before every build.
+# ncurses libraries for the console, CMake, and groff and man for the
+# man page's tests. Does nothing when all of it is already there, so it is
+# cheap to run before every build.
 set -euo pipefail
 
-packages=(cmake make g++ g++-multilib binutils libreadline-dev:i386 libncurses-dev:i386)
+packages=(cmake make g++ g++-multilib binutils libreadline-dev:i386 libncurses-dev:i386 groff-base man-db)
 
 missing=()
 for package in "${packages[@]}"; do
