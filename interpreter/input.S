@@ -7,7 +7,8 @@
  * next_key merges four sources, first match wins when the current input
  * (CURRKEY up to BUFFTOP) is used up:
  *   1. the open source file in KEYFD, read in chunks of 4,096 bytes;
- *      at its end the file is closed and " LOAD-ARG " becomes the input
+ *      at its end the file is closed and " LOAD-ARG " becomes the input;
+ *      a read that Ctrl-C stopped closes it too, and throws -28
  *   2. the next prelude line, delivered as its text, a zero byte, a newline
  *   3. one console line from read_console_line; at its end the program
  *      ends through report_exit with code 10
@@ -60,16 +61,33 @@ refill:
     movl $keybuf, var_CURRKEY
     jmp next_key
 
-file_ended:
+file_ended:                      /* or Ctrl-C stopped the read */
+    ALIGNED_ENTER
+    call interrupt_taken
+    ALIGNED_LEAVE
+    mov %eax, %edi               /* survives the host call */
     HOST_ENTER
     mov var_KEYFD, %eax
     mov %eax, (%esp)
     call host_close
     HOST_LEAVE
     movl $0, var_KEYFD
+    test %edi, %edi
+    jnz load_interrupted
     movl $loadarg_feed, var_CURRKEY
     movl $loadarg_feed_end, var_BUFFTOP
     jmp next_key
+
+/* The load ends as an uncaught -28 would end it: the input is dropped and
+   THROW runs on the machine the calling primitive recorded. */
+load_interrupted:
+    movl $keybuf, var_CURRKEY
+    movl $keybuf, var_BUFFTOP
+    mov saved_sp, %esp
+    mov saved_rp, %ebp
+    mov saved_ip, %esi
+    mov $-28, %eax
+    jmp machine_throw
 
 from_prelude:
     mov prelude_ptr, %eax

@@ -28,16 +28,26 @@ void on_fault(int signal_number, siginfo_t* info, void* raw_context) {
     resume_with_throw(context, interrupted_machine(context, is_fetch_fault(signal_number, info, context)), code);
 }
 
-constexpr int kHandledSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGINT};
+constexpr int kHandledSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGINT, SIGALRM};
+
+using Handler = void (*)(int, siginfo_t*, void*);
+
+Handler handler_for(int signal_number) {
+    if (signal_number == SIGINT) return on_interrupt;
+    if (signal_number == SIGALRM) return on_wake_up;
+    return on_fault;
+}
 
 // Each handler runs with the others' signals blocked: a Ctrl-C must never
 // set the trap flag in a handler's own code, where a step would arrive
 // while SIGTRAP is blocked.
-void handle(int signal_number, void (*handler)(int, siginfo_t*, void*)) {
+// Every one but the wake-up restarts the system call it interrupted: the
+// host's own code counts on that.
+void handle(int signal_number) {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
-    action.sa_sigaction = handler;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESTART;
+    action.sa_sigaction = handler_for(signal_number);
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK | (signal_number == SIGALRM ? 0 : SA_RESTART);
     sigemptyset(&action.sa_mask);
     for (int blocked : kHandledSignals) sigaddset(&action.sa_mask, blocked);
     sigaction(signal_number, &action, nullptr);
@@ -61,5 +71,5 @@ extern "C" void install_fault_handlers() {
     alternate.ss_flags = 0;
     sigaltstack(&alternate, nullptr);
     reserve_data_stack_floor();
-    for (int signal_number : kHandledSignals) handle(signal_number, signal_number == SIGINT ? on_interrupt : on_fault);
+    for (int signal_number : kHandledSignals) handle(signal_number);
 }

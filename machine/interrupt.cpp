@@ -2,7 +2,17 @@
 // the interrupted code is stepped until it stands at the first byte of a
 // NEXT, where the machine is between primitives; there it is resumed in
 // THROW -28.
+//
+// A host call that waits (an open of a fifo nobody writes, a read of an
+// empty pipe, a write to a full one) would not return for the stepping to
+// go on: SIGINT restarts system calls, as the host's own code needs. So
+// while such a call runs, Ctrl-C also starts a timer whose SIGALRM, which
+// restarts nothing, ends the wait with EINTR; the call then sees the
+// interrupt and returns. The timer stops as soon as the interrupt is
+// thrown or dropped.
 #include "interrupt.h"
+
+#include <sys/time.h>
 
 #include "console.h"
 #include "throw_codes.h"
@@ -17,6 +27,26 @@ volatile sig_atomic_t interrupt_pending = 0;
 Cell interrupt_steps = 0;
 constexpr Cell kStepsInCodeWord = 20000;
 
+volatile sig_atomic_t host_call_waiting = 0;
+volatile sig_atomic_t wake_ups_running = 0;
+// The first wake-up comes soon after the Ctrl-C; the later ones catch a
+// call that had not begun to wait yet when the first came.
+constexpr suseconds_t kFirstWakeUpMicroseconds = 2000;
+constexpr suseconds_t kWakeUpMicroseconds = 20000;
+
+void start_wake_ups() {
+    const itimerval every{{0, kWakeUpMicroseconds}, {0, kFirstWakeUpMicroseconds}};
+    wake_ups_running = 1;
+    setitimer(ITIMER_REAL, &every, nullptr);
+}
+
+void stop_wake_ups() {
+    if (!wake_ups_running) return;
+    const itimerval never{};
+    setitimer(ITIMER_REAL, &never, nullptr);
+    wake_ups_running = 0;
+}
+
 // At the first byte of a NEXT (AD FF 20) in machine code the machine is
 // between primitives: IP, both stacks and the direction flag are sound.
 bool at_next(Cell pc) {
@@ -27,13 +57,19 @@ bool at_next(Cell pc) {
 
 }  // namespace
 
-// A host call in progress finishes first, since it runs to its return.
+// A host call in progress returns first: at once if it waits, otherwise
+// when its work is done.
 void on_interrupt(int, siginfo_t*, void* raw_context) {
     if (console_waits_for_a_line()) return;  // nothing runs that could be stopped
     auto* context = static_cast<ucontext_t*>(raw_context);
     interrupt_pending = 1;
     interrupt_steps = 0;
     context_register(context, REG_EFL) |= kFlagTrap;
+    if (host_call_waiting) start_wake_ups();
+}
+
+void on_wake_up(int, siginfo_t*, void*) {
+    if (!interrupt_pending || !host_call_waiting) stop_wake_ups();
 }
 
 bool stepped_for_interrupt(ucontext_t* context, const siginfo_t* info) {
@@ -53,4 +89,18 @@ bool stepped_for_interrupt(ucontext_t* context, const siginfo_t* info) {
     return true;
 }
 
-void drop_pending_interrupt() { interrupt_pending = 0; }
+void drop_pending_interrupt() {
+    interrupt_pending = 0;
+    stop_wake_ups();
+}
+
+bool interrupt_requested() { return interrupt_pending != 0; }
+
+WaitingHostCall::WaitingHostCall() { host_call_waiting = 1; }
+WaitingHostCall::~WaitingHostCall() { host_call_waiting = 0; }
+
+extern "C" int interrupt_taken() {
+    if (!interrupt_pending) return 0;
+    drop_pending_interrupt();
+    return 1;
+}

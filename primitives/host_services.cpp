@@ -1,6 +1,7 @@
 // The host services behind the SYS_ handles. Each handle is the address of
 // one of these routines; SYSCALL0 to SYSCALL3 call it with the C calling
-// convention and push its 32-bit result.
+// convention and push its 32-bit result. The calls that may wait (open,
+// read, write) end their wait when Ctrl-C asks to stop the running word.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 
 #include "file_argument_report.h"
+#include "interrupt.h"
 #include "output_line.h"
 
 namespace {
@@ -54,11 +56,21 @@ Cell break_address() { return data_area_end; }
 int host_open(const char* name, int flags, int mode) {
     const int host_flags = to_host_flags(flags);
     const mode_t host_mode = (flags & kCreate) ? to_host_mode(mode) : 0;
-    int fd;
-    do {
+    const WaitingHostCall waiting;
+    int fd = -1;
+    int error = EINTR;
+    while (!interrupt_requested()) {
         fd = open(name, host_flags, host_mode);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) report_unopened_file_argument(name, errno);
+        if (fd >= 0 || errno != EINTR) {
+            error = errno;
+            break;
+        }
+    }
+    if (interrupt_requested()) {
+        if (fd >= 0) close(fd);  // the word is being stopped: nothing it opened stays open
+        return -1;
+    }
+    if (fd < 0) report_unopened_file_argument(name, error);
     return fd < 0 ? -1 : fd;
 }
 
@@ -68,21 +80,27 @@ int host_creat(const char* name, int mode) {
 
 int host_close(int fd) { return close(fd) == 0 ? 0 : -1; }
 
+// A read stopped by Ctrl-C before anything came reports nothing (-1).
 int host_read(int fd, void* buffer, Cell count) {
-    ssize_t got;
-    do {
-        got = read(fd, buffer, count);
-    } while (got < 0 && errno == EINTR);
-    return got < 0 ? -1 : static_cast<int>(got);
+    const WaitingHostCall waiting;
+    while (!interrupt_requested()) {
+        const ssize_t got = read(fd, buffer, count);
+        if (got >= 0) return static_cast<int>(got);
+        if (errno != EINTR) return -1;
+    }
+    return -1;
 }
 
-// Writes everything unless the descriptor fails, so a pipe that takes a
-// part at a time still receives the whole text. What reaches the terminal
-// is recorded for the line editor, which must not overwrite it.
+// Writes everything unless the descriptor fails or Ctrl-C stops the word,
+// so a pipe that takes a part at a time still receives the whole text;
+// then it reports what was written, or -1 for nothing. What reaches the
+// terminal is recorded for the line editor, which must not overwrite it.
 int host_write(int fd, const void* buffer, Cell count) {
     const auto* bytes = static_cast<const char*>(buffer);
+    const WaitingHostCall waiting;
     Cell done = 0;
     while (done < count) {
+        if (interrupt_requested()) return done > 0 ? static_cast<int>(done) : -1;
         const ssize_t put = write(fd, bytes + done, count - done);
         if (put < 0) {
             if (errno == EINTR) continue;

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Ctrl-C while Forth code runs: SIGINT throws -28 at the next NEXT, so a
-# CATCH sees it, and uncaught it is reported and the session goes on.
+# CATCH sees it, and uncaught it is reported and the session goes on. A
+# host call that waits (a fifo, a full pipe) is ended first.
 #
 #   interrupt.sh BINARY
 #
@@ -15,7 +16,7 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 printf ': TEST-MODE ;\n' >"$WORK/quiet.fs"
 FAILED=0
-LIMIT=30 # seconds for every wait: generous, the machine may be loaded
+LIMIT=${LIMIT:-30} # seconds for every wait: generous, the machine may be loaded
 
 # The process's user plus system time, in clock ticks.
 cpu_ticks() {
@@ -68,14 +69,17 @@ fail() {
     FAILED=1
 }
 
-# start: run the binary in a fresh directory, fed from a fifo on fd 3.
+# start SCENARIO [ARG...]: run the binary in a fresh directory with
+# /f:quiet.fs and the ARGs, fed from a fifo on fd 3. The directory also
+# holds a fifo ff for the scenarios whose host calls wait.
 start() {
     SCENARIO=$1
+    shift
     DIR="$WORK/$SCENARIO"
     mkdir -p "$DIR"
     cp "$WORK/quiet.fs" "$DIR/"
-    mkfifo "$DIR/in"
-    (cd "$DIR" && exec "$BIN" /f:quiet.fs <in >out 2>err) &
+    mkfifo "$DIR/in" "$DIR/ff"
+    (cd "$DIR" && exec "$BIN" /f:quiet.fs "$@" <in >out 2>err) &
     PID=$!
     exec 3>"$DIR/in"
 }
@@ -132,6 +136,19 @@ wait_idle() {
     fail "never waited for input"
     return 1
 }
+
+# interrupt_blocked TEXT: once TEXT is in the output and the process
+# sleeps (in the host call that waits), send SIGINT and wait until
+# "THROW -28" appears.
+interrupt_blocked() {
+    wait_idle "$1" || return 1
+    sleep 0.2
+    kill -INT "$PID"
+    wait_output "$DIR/out" 1 'THROW -28' || { fail "no 'THROW -28' after SIGINT"; return 1; }
+}
+
+# The descriptors of process $1 open on the fifo ff.
+descriptors_on_ff() { find "/proc/$1/fd" -lname '*/ff' 2>/dev/null | wc -l; }
 
 # finish EXPECTED_STATUS: close the input, wait for the end and compare
 # the output with $EXPECTED (after the optional filter in $FILTER).
@@ -272,5 +289,94 @@ UNCAUGHT THROW -28
 END OF FILE
 Enter to continue...'
 finish 10
+
+# Ctrl-C while a word waits in a host call: the call ends, the word is
+# stopped with -28, and no descriptor is left open. The descriptor
+# number the next open gets shows that nothing leaked.
+SAME_DESCRIPTOR='S" quiet.fs" R/O OPEN-FILE DROP DUP CLOSE-FILE DROP'
+
+# An open of a fifo nobody writes.
+start open_waits_for_a_writer
+send "$SAME_DESCRIPTOR CONSTANT FD0"
+send '7 . S" ff" R/O OPEN-FILE'
+interrupt_blocked '7 '
+send "DROPALL $SAME_DESCRIPTOR FD0 = . 1 2 + . BYE"
+EXPECTED='Loading quiet.fs
+7 UNCAUGHT THROW -28 
+-1 3 
+BYE EXECUTED.
+'
+finish 0
+
+# A read of a fifo whose writer (this script) stays silent; the word
+# stops, the file stays open for the program to close.
+start read_of_an_empty_fifo
+exec 4<>"$DIR/ff"
+send 'S" ff" R/O OPEN-FILE DROP CONSTANT F'
+send '7 . HERE 10 F READ-FILE'
+interrupt_blocked '7 '
+send 'DROPALL F CLOSE-FILE . 1 2 + . BYE'
+EXPECTED='Loading quiet.fs
+7 UNCAUGHT THROW -28 
+0 3 
+BYE EXECUTED.
+'
+finish 0
+exec 4>&-
+
+# Writes to a fifo whose reader (this script) never reads: the loop
+# fills it, then waits. Five Ctrl-Cs in a burst give one report.
+start write_to_a_full_fifo
+exec 4<>"$DIR/ff"
+send 'S" ff" O_WRONLY OPEN-FILE DROP CONSTANT F'
+send ': W ( -- ) BEGIN 100 HERE F SYS_WRITE SYSCALL3 DROP AGAIN ;'
+send '7 . W'
+wait_idle '7 ' && sleep 0.2
+for i in 1 2 3 4 5; do
+    kill -INT "$PID" 2>/dev/null
+    sleep 0.02
+done
+wait_output "$DIR/out" 1 'THROW -28' || fail "no 'THROW -28' after SIGINT"
+send 'DROPALL F CLOSE-FILE . 1 2 + . BYE'
+EXPECTED='Loading quiet.fs
+7 UNCAUGHT THROW -28 
+0 3 
+BYE EXECUTED.
+'
+FILTER=uniq
+finish 0
+exec 4>&-
+
+# A /f: argument naming a fifo nobody writes: the open at start-up ends,
+# reported as an uncaught -28, and the session starts.
+start load_waits_for_a_writer /f:ff
+interrupt_blocked 'Loading ff'
+send '1 2 + . BYE'
+EXPECTED='Loading quiet.fs
+Loading ff
+UNCAUGHT THROW -28 
+3 
+BYE EXECUTED.
+'
+finish 0
+
+# A /f: fifo that sends a definition and then stays silent: the load
+# ends there, closing the fifo; what it defined stays.
+start load_of_a_silent_fifo /f:ff
+exec 4<>"$DIR/ff"
+printf ': TW ( -- n ) 7 ;\n' >&4
+wait_idle 'Loading ff' && sleep 0.2
+kill -INT "$PID"
+wait_output "$DIR/out" 1 'THROW -28' || fail "no 'THROW -28' after SIGINT"
+[ "$(descriptors_on_ff "$PID")" = 0 ] || fail "the fifo is still open"
+send 'TW . BYE'
+EXPECTED='Loading quiet.fs
+Loading ff
+UNCAUGHT THROW -28 
+7 
+BYE EXECUTED.
+'
+finish 0
+exec 4>&-
 
 exit $FAILED
