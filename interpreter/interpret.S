@@ -29,44 +29,58 @@ parse_error_reporter:
 /* INTERPRET ( -- ) read one word and run, compile or push it */
 DEFCODE_SAVED INTERPRET
     cmp machine_s0, %esp         /* the last word took more than the stack held */
-    ja 7f
+    ja repair_underflow
+    mov machine_s0, %eax         /* or took it and pushed back over argc */
+    mov (%eax), %eax
+    cmp s0_block_copy, %eax
+    jne repair_underflow
     SAVE_MACHINE
     call parse_word
-    movl $0, is_literal
     mov %eax, %ecx
     mov $word_buffer, %edi
     call find_header
     test %eax, %eax
-    jz 1f
-    movzbl 4(%eax), %ebx
+    jz interpret_number
+    movzbl 4(%eax), %ebx         /* the flags */
     call code_field_of
     test $F_IMMED, %bl
-    jnz 3f
-    jmp 2f
-1:  movl $1, is_literal
+    jnz interpret_run
+    testl $1, var_STATE
+    jz interpret_run
+    call compile_cell
+    jmp interpret_done
+interpret_run:
+    jmp *(%eax)                  /* IP already points after INTERPRET */
+interpret_number:                /* EDI and ECX still hold the word */
     call parse_number
     test %ecx, %ecx
-    jnz 5f
-    mov %eax, %ebx               /* the number */
+    jnz interpret_parse_error
+    testl $1, var_STATE
+    jz interpret_push
+    mov %eax, %ebx
     mov record_LIT, %eax         /* the CFA of LIT, from its word record */
-2:  testl $1, var_STATE
-    jz 3f
     call compile_cell
-    cmpl $0, is_literal
-    je 6f
     mov %ebx, %eax
     call compile_cell
-    jmp 6f
-3:  cmpl $0, is_literal
-    jne 4f
-    jmp *(%eax)
-4:  push %ebx
-    jmp 6f
-5:  call *parse_error_reporter
-    jmp 6f
-7:  mov machine_s0, %esp         /* empty the stack, mend the S0 block that */
+    jmp interpret_done
+interpret_push:
+    push %eax
+    jmp interpret_done
+interpret_parse_error:
+    call *parse_error_reporter
+interpret_done:
+ENDCODE INTERPRET
+
+/*
+ * repair_underflow: the last word left the data stack above S0, or took
+ * its cells and pushed back over argc. Empty the stack, put back the S0
+ * block (argc, argv, envp) it may have written over, and throw -4.
+ * Entered by a jump from INTERPRET, with IP and EBP as they were.
+ */
+    ROUTINE_START repair_underflow, machine_code
+    mov machine_s0, %esp
     mov %esp, var_SZ
-    mov s0_block_copy, %eax      /* the underflowing word may have written */
+    mov s0_block_copy, %eax
     mov %eax, (%esp)
     mov s0_block_copy+4, %eax
     mov %eax, 4(%esp)
@@ -74,8 +88,7 @@ DEFCODE_SAVED INTERPRET
     mov %eax, 8(%esp)
     mov $-4, %eax
     jmp machine_throw
-6:
-ENDCODE INTERPRET
+    END_ROUTINE repair_underflow
 
 /*
  * report_parse_error: "PARSE ERROR: ", the last 40 bytes of the current

@@ -4,8 +4,9 @@
  *
  * Entered by a jump (from the fault handler's resumed context, or from
  * INTERPRET) with EAX = the throw code and ESP, EBP and ESI holding a
- * consistent machine. Runs the newest visible THROW with the code on the
- * stack; before the prelude has made THROW, reports the code and restarts
+ * consistent machine. Runs the body of the system's THROW with the code
+ * on the stack (the IP it was entered with is not kept: THROW unwinds to
+ * a catch frame or restarts QUIT); before the prelude has made THROW, reports the code and restarts
  * the built-in QUIT. A BASE below 2 is set to 10 first, since the report
  * prints the code.
  *
@@ -31,8 +32,9 @@
     ALIGNED_LEAVE
     test %eax, %eax
     jz 1f
-    jmp *(%eax)
-1:  pop %eax
+    lea 4(%eax), %esi            /* run THROW's body without DOCOL's return */
+    NEXT                         /* cell: it never returns, and a frame in */
+1:  pop %eax                     /* the lowest cells leaves no room for one */
     jmp machine_restart
     END_ROUTINE machine_throw
 

@@ -6,7 +6,9 @@
 // last recording routine otherwise.
 #include "throw_resume.h"
 
+#include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "faults.h"
 #include "header.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr Cell kFlagDirection = 1u << 10;
 // Cells left free at the top of a full return stack, so that THROW can run.
 constexpr Cell kReturnStackHeadroom = 256;
+// Room THROW needs on the data stack below a catch frame it resumes under.
+constexpr Cell kDataStackHeadroom = 64 * 1024;
 
 // The segment registers as the host set them up. Stray machine code can
 // load others (a byte 07 is pop %es), after which every string instruction
@@ -47,15 +51,37 @@ struct ThrowWord {
     Cell newer = 0;
 };
 
-ThrowWord find_throw_word() {
+// The oldest visible header of a name, and the header made right after it.
+ThrowWord find_oldest_visible(std::string_view name) {
     ThrowWord found;
     Cell newer = 0;
     for (Cell header = var_LATEST; header != 0; header = next_older_header(header)) {
         if (!plausible_header(header)) return {};
-        if ((header_flags(header) & kHeaderHidden) == 0 && header_name(header) == "THROW") found = {header, newer};
+        if ((header_flags(header) & kHeaderHidden) == 0 && header_name(header) == name) found = {header, newer};
         newer = header;
     }
     return found;
+}
+
+ThrowWord find_throw_word() { return find_oldest_visible("THROW"); }
+
+// A catch frame on the return stack: the marker cell (the first body cell
+// of EXCEPTION-MARKER, see CATCH) with the saved data-stack pointer above it.
+struct CatchFrame {
+    Cell marker_cell = 0;  // 0: no frame
+    Cell saved_sp = 0;
+};
+
+// The newest frame at or above rp, as THROW's own search finds it.
+CatchFrame newest_catch_frame(Cell rp) {
+    const Cell marker_header = find_oldest_visible("EXCEPTION-MARKER").header;
+    if (marker_header == 0) return {};
+    const Cell marker = header_code_field(marker_header) + 4;
+    for (Cell cell = std::max(rp, return_stack_start) & ~Cell{3}; cell + 8 <= return_stack_end; cell += 4) {
+        const auto* cells = reinterpret_cast<const Cell*>(cell);
+        if (cells[0] == marker) return {cell, cells[1]};
+    }
+    return {};
 }
 
 // The built-in QUIT's body, and the codewords of the words in it, lie in
@@ -98,18 +124,32 @@ bool keeps_machine_in_registers(Cell pc, bool fetch_fault) {
 }
 
 // Make the machine one that THROW can run on: stacks inside their areas,
-// room on the return stack.
+// room on the return stack. An overflowing stack loses only what lies
+// past the newest catch frame, which THROW unwinds to anyway.
 Machine made_consistent(Machine machine, int code) {
     const Cell s0 = machine_s0;
     const Cell r0 = return_stack_end;
     const Cell lowest_room = return_stack_start + kReturnStackHeadroom;
-    if (code == kStackOverflow || machine.sp > s0 || machine.sp < s0 - kDataStackReach) machine.sp = s0;
-    if (code == kReturnStackOverflow)
-        machine.rp = lowest_room;  // the newest cells go; catch frames lie deeper
-    else if (code == kReturnStackUnderflow || machine.rp > r0 || machine.rp < return_stack_start)
+    if (code == kReturnStackOverflow) {
+        // THROW enters its body without a return cell (machine_throw), so
+        // a frame in the lowest cells can be its own starting point.
+        const CatchFrame frame = newest_catch_frame(machine.rp);
+        machine.rp = frame.marker_cell != 0 && frame.marker_cell < lowest_room ? frame.marker_cell : lowest_room;
+    } else if (code == kReturnStackUnderflow || machine.rp > r0 || machine.rp < return_stack_start) {
         machine.rp = r0;
-    else if (machine.rp < lowest_room)
+    } else if (machine.rp < lowest_room) {
         machine.rp = lowest_room;
+    }
+    const Cell lowest_sp = s0 - kDataStackReach + kDataStackHeadroom;
+    if (code == kStackOverflow) {
+        // THROW runs below the frame's saved pointer: the cells under the
+        // frame stay as they were (uncaught, the stack is emptied).
+        const CatchFrame frame = newest_catch_frame(machine.rp);
+        const bool usable = frame.marker_cell != 0 && within(frame.saved_sp, lowest_sp, s0 + 1);
+        machine.sp = usable ? frame.saved_sp : s0;
+    } else if (machine.sp > s0 || machine.sp < s0 - kDataStackReach) {
+        machine.sp = s0;
+    }
     return machine;
 }
 
@@ -130,9 +170,23 @@ void mend_system_cells() {
 
 }  // namespace
 
+namespace {
+
+// A string move (MOVSB, with or without REP) reads its source through
+// ESI. The primitives that borrow ESI for one keep IP in EDX meanwhile
+// (CMOVE, HEADER,), and so do the code words they were copied into.
+bool at_string_move(Cell pc) {
+    if (!within(pc, data_area_start, data_area_end - 1)) return false;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pc);
+    return bytes[0] == 0xA4 || (bytes[0] == 0xF3 && bytes[1] == 0xA4);
+}
+
+}  // namespace
+
 Machine machine_in_registers(ucontext_t* context) {
+    const bool ip_borrowed = at_string_move(context_register(context, REG_EIP));
     return {context_register(context, REG_ESP), context_register(context, REG_EBP),
-            context_register(context, REG_ESI)};
+            context_register(context, ip_borrowed ? REG_EDX : REG_ESI)};
 }
 
 Machine interrupted_machine(ucontext_t* context, bool fetch_fault) {
@@ -169,8 +223,8 @@ void note_host_segments() {
     asm("mov %%ss, %0" : "=r"(host_segments.ss));
 }
 
-// The CFA of the newest visible THROW, or 0 before the prelude defines it
-// or when its codeword is no longer DOCOL.
+// The CFA of the system's THROW (the oldest visible one), or 0 before the
+// prelude defines it or when its codeword is no longer DOCOL.
 extern "C" Cell throw_word_cfa() {
     const Cell header = find_throw_word().header;
     if (header == 0) return 0;

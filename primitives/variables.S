@@ -11,7 +11,7 @@
     .bss
     .balign 16
     .globl keybuf, word_buffer, emit_scratch, saved_ip, prelude_ptr
-    .globl is_literal, scratch_buffer, saved_sp, saved_rp, s0_block_copy, machine_s0
+    .globl scratch_buffer, saved_sp, saved_rp, s0_block_copy, machine_s0
 keybuf:         .skip INPUT_BUFFER_SIZE
 word_buffer:    .skip WORD_BUFFER_SIZE
 scratch_buffer: .skip 4096
@@ -21,7 +21,6 @@ machine_s0:     .skip 4          /* S0 as start-up set it, whatever S0 holds lat
 saved_sp:       .skip 4          /* with saved_ip and saved_rp: the machine */
 saved_rp:       .skip 4          /* as the last recording routine found it */
 prelude_ptr:    .skip 4
-is_literal:     .skip 4
 emit_scratch:   .skip 4
 
 /* STATE ( -- addr ) the compile state: 0 interpreting, 1 compiling */

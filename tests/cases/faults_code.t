@@ -61,6 +61,25 @@ UNCAUGHT THROW -9
 3 END OF FILE
 Enter to continue...
 
+=== a fault in a code word made of CMOVE is caught with the right IP
+# CMOVE borrows ESI, which holds IP, for its source. With the source in
+# THROW's own body, a fault taken with ESI as IP would look like a fault
+# inside THROW and restart the interpreter instead of reaching CATCH.
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: MY-CMOVE ( src dest len -- ) INLINE CMOVE ;CODE
+: INTO-NOWHERE ( -- ) ['] THROW 8 + 0 4 MY-CMOVE ;
+T{ 7 ' INTO-NOWHERE CATCH -> 7 -9 }T
+T{ HERE 100 + HERE 8 MY-CMOVE 1 -> 1 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+2 tests, 0 failed
+END OF FILE
+Enter to continue...
+
 === bad addresses inside host routines reached through SYSCALL are -9
 --- fixture tester.fs
 --- args

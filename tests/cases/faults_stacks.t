@@ -4,7 +4,7 @@ that takes more cells than the stack held is -4 at the next step, which
 also empties the stack and mends the argument block at S0; a runaway
 return stack is -5; taking a cell from an empty return stack is -6.
 
-=== a runaway push loop is -3, caught with the depth below the token restored
+=== a runaway push loop is -3, caught with the cells below the frame kept
 --- fixture tester.fs
 --- args
 /f:tester.fs
@@ -13,12 +13,14 @@ return stack is -5; taking a cell from an empty return stack is -6.
 : FLOOD2 ( -- ) BEGIN 1 2 3 DUP AGAIN ;
 T{ ' FLOOD CATCH -> -3 }T
 T{ ' FLOOD2 CATCH -> -3 }T
-T{ 1 2 ' FLOOD CATCH NIP NIP -> -3 }T
+T{ 1 2 ' FLOOD CATCH -> 1 2 -3 }T
+: FLOOD-IN-A-WORD ( -- ) 7 8 ['] FLOOD CATCH ;
+T{ 5 FLOOD-IN-A-WORD -> 5 7 8 -3 }T
 T{ 5 3 + -> 8 }T
 T-SUMMARY
 --- stdout noeol
 Loading tester.fs
-4 tests, 0 failed
+5 tests, 0 failed
 END OF FILE
 Enter to continue...
 
@@ -64,6 +66,23 @@ UNCAUGHT THROW -4
 UNCAUGHT THROW -4 
 0 UNCAUGHT THROW -4 
 ( 3 ) END OF FILE
+Enter to continue...
+
+=== a caught word that takes the last cell and pushes back over argc is -4 too
+# CATCH's 0 lands on argc's cell and leaves the stack pointer at S0.
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+' DROP CATCH ARGC .
+' 2DROP CATCH ARGC .
+1 ' 2DROP CATCH ARGC . DEPTH .
+--- stdout noeol
+Loading quiet.fs
+UNCAUGHT THROW -4 
+2 UNCAUGHT THROW -4 
+2 UNCAUGHT THROW -4 
+2 0 END OF FILE
 Enter to continue...
 
 === the argument block at S0 is mended after an underflowing word wrote over it
@@ -141,6 +160,32 @@ T-SUMMARY
 --- stdout noeol
 Loading tester.fs
 4 tests, 0 failed
+END OF FILE
+Enter to continue...
+
+=== a return-stack overflow goes to a catch frame however close to the bottom
+# PROBE runs NESTED-CATCH at every depth up to where the nesting alone
+# overflows. MARK-AND-RUN notes that the frame was made; a -5 that then
+# reaches PROBE's own CATCH instead is a missed frame.
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: RUNAWAY ( -- ) RECURSE ;
+VARIABLE REACHED  VARIABLE MISSED
+: MARK-AND-RUN ( -- ) TRUE REACHED ! RUNAWAY ;
+: NESTED-CATCH ( n -- code ) ?DUP IF 1- RECURSE ELSE ['] MARK-AND-RUN CATCH THEN ;
+: PROBE ( n -- )
+    FALSE REACHED !  ['] NESTED-CATCH CATCH IF
+        DROP REACHED @ IF 1 MISSED +! THEN
+    ELSE -5 = NOT IF 1 MISSED +! THEN THEN ;
+: SWEEP ( -- misses ) 0 MISSED ! 2100 1900 DO I PROBE LOOP MISSED @ ;
+T{ SWEEP -> 0 }T
+T{ 2040 NESTED-CATCH -> -5 }T
+T-SUMMARY
+--- stdout noeol
+Loading tester.fs
+2 tests, 0 failed
 END OF FILE
 Enter to continue...
 
