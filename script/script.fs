@@ -4,15 +4,19 @@
 \ script ends the run where the console would take over.
 
 : (SCRIPT) ( -- ) BEGIN INTERPRET AGAIN ;
+: (RUN) ( -- ) ['] (SCRIPT) CATCH SCRIPT-ERROR ;
 
 \ No /f: scan follows the script's end: FILEARG is past every argument.
-: RUN-SCRIPT ( -- )
-    ARGC FILEARG !  SCRIPT-FD KEYFD !
-    ['] (SCRIPT) CATCH SCRIPT-ERROR ;
+: RUN-SCRIPT ( -- ) ARGC FILEARG !  SCRIPT-FD KEYFD !  (RUN) ;
 
-\ The dictionary the script sees is the console's: the banner word and
-\ these helpers are hidden.
+\ QUIT in a script empties the return stack as the console's does, and
+\ goes on with the script under a new CATCH.
+: QUIT ( -- ) LEAVE-SP LEAVE-SP !  R0 @ RSP!  (RUN) ;
+
+\ The dictionary the script sees is the console's, but for QUIT: the
+\ banner word and these helpers are hidden.
 HIDE WELCOME
 HIDE (SCRIPT)
+HIDE (RUN)
 HIDE SCRIPT-FD
 HIDE SCRIPT-ERROR

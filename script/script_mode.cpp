@@ -13,6 +13,7 @@
 #include "modes.h"
 #include "report_exit.h"
 #include "switches.h"
+#include "word_record.h"
 
 extern "C" {
 // The vectors, with the default mode's routines in them.
@@ -20,6 +21,7 @@ extern int (*file_chunk_reader)(int, char*, std::uint32_t);
 extern int (*console_line_reader)(char*, int);
 extern void (*parse_error_reporter)();
 void report_script_parse_error();
+void code_SCRIPT_ABEND();
 // Read by SCRIPT-FD.
 int script_file_descriptor = -1;
 }
@@ -49,6 +51,7 @@ void take_script_switch(const char* path) {
     console_line_reader = end_script_at_console;
     parse_error_reporter = report_script_parse_error;
     exit_announcer = exit_silently;
+    record_ABEND.codeword = reinterpret_cast<const void*>(code_SCRIPT_ABEND);
 }
 
 const char* script_path() { return path_given; }

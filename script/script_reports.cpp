@@ -1,10 +1,17 @@
 // The reports that end a script: FILE:LINE, the message, status 1.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "script_mode.h"
+#include "sizes.h"
 #include "throw_meanings.h"
+
+extern "C" {
+extern std::uint32_t var_CURRKEY;
+extern char keybuf[];
+}
 
 void script_fail(const char* message) {
     std::fflush(stdout);
@@ -21,6 +28,19 @@ extern "C" {
 // A word that is neither defined nor a number (script_words.S).
 [[noreturn]] void script_undefined_word(const char* word, int length) {
     script_fail(("undefined word: " + std::string(word, static_cast<std::size_t>(length))).c_str());
+}
+
+// ABEND, which the prelude's words run when a name they read is not
+// defined: the word before the input position is that name.
+[[noreturn]] void script_abandoned() {
+    const auto* current = reinterpret_cast<const char*>(var_CURRKEY);
+    const char* end = current;
+    if (end > keybuf && static_cast<unsigned char>(end[-1]) <= ' ') --end;
+    const char* start = end;
+    while (start > keybuf && static_cast<unsigned char>(start[-1]) > ' ') --start;
+    const bool in_buffer = current >= keybuf && current <= keybuf + INPUT_BUFFER_SIZE;
+    const std::string word = in_buffer ? std::string(start, end) : std::string();
+    script_fail(word.empty() || word == "ABEND" ? "ABEND" : ("undefined word: " + word).c_str());
 }
 
 // A THROW that the script did not catch, taken by SCRIPT-ERROR.

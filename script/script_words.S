@@ -1,6 +1,6 @@
 /*
- * Script mode's machine code: its two built-in words and its parse-error
- * report.
+ * Script mode's machine code: its two built-in words, its ABEND and its
+ * parse-error report.
  *
  * Registers: ESI IP, ESP data stack, EBP return stack; EAX EBX ECX EDX EDI
  * scratch. None of the routines that end the script returns.
@@ -19,6 +19,13 @@ DEFCODE SCRIPT_ERROR
     mov %eax, (%esp)
     call script_uncaught_throw
 ENDCODE SCRIPT_ERROR
+
+/* ABEND in script mode: the prelude's words run it after printing
+   "name ?" for a name they cannot find; a script ends there. */
+DEFCODE SCRIPT_ABEND
+    ALIGNED_ENTER
+    call script_abandoned
+ENDCODE SCRIPT_ABEND
 
 /*
  * report_script_parse_error: INTERPRET's parse-error report in script

@@ -276,3 +276,47 @@ tarnwick: cannot read .: Is a directory
 tarnwick: --script needs a value (try --help)
 --- status
 2
+
+=== a name that ' or SEE cannot find ends the script after the usual "name ?"
+--- file prog.fs
+1 .
+' NOSUCH EXECUTE ." not run"
+." nor this"
+--- args
+--script
+prog.fs
+--- stdout
+1 NOSUCH ?
+--- stderr
+prog.fs:2: undefined word: NOSUCH
+--- status
+1
+
+=== ABEND in a script ends it
+--- file prog.fs
+." a" CR ABEND ." b"
+--- args
+--script
+prog.fs
+--- stdout
+a
+--- stderr
+prog.fs:1: ABEND
+--- status
+1
+
+=== QUIT empties the return stack and the script goes on, its errors still reported
+--- file prog.fs
+: DEEP ( -- ) 1 >R 2 >R QUIT ." never" ;
+DEEP ." after QUIT" CR
+0 @
+." not run"
+--- args
+--script
+prog.fs
+--- stdout
+after QUIT
+--- stderr
+prog.fs:3: uncaught THROW -9: invalid memory address
+--- status
+1
