@@ -30,5 +30,8 @@ extern "C" {
 // The vectors of the machine that script mode points elsewhere
 // (input.S, interpret.S, report_exit.cpp).
 int read_script_chunk(int fd, char* buffer, std::uint32_t count);
+// The report of a THROW the script does not catch, also when THROW
+// itself fails (report_uncaught); ends the run with status 1.
+[[noreturn]] void script_uncaught_throw(int code);
 int end_script_at_console(char* buffer, int maximum);
 }

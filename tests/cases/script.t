@@ -320,3 +320,15 @@ after QUIT
 prog.fs:3: uncaught THROW -9: invalid memory address
 --- status
 1
+
+=== a THROW that fails itself still ends the script with the report
+--- file prog.fs
+0 ' THROW 4+ !
+1 0 / ." not run"
+--- args
+--script
+prog.fs
+--- stderr
+prog.fs:2: uncaught THROW -9: invalid memory address
+--- status
+1
