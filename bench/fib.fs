@@ -1,5 +1,5 @@
 \ Recursive Fibonacci: calls, returns and arithmetic.
 : TEST-MODE ;
 : FIB ( n -- fib ) DUP 2 < IF EXIT THEN DUP 1- RECURSE SWAP 2 - RECURSE + ;
-27 FIB . CR
+30 FIB . CR
 BYE

@@ -41,10 +41,25 @@ native_resume_cfa:
     mov %eax, %esp
 .endm
 
-/* (NATIVE) ( -- ) translate the definition LATEST holds, if it can be */
-DEFCODE_SAVED NATIVE_FINISH
+/* The end of EXIT: return to the caller's IP. */
+.macro EXIT_TO_CALLER
+    mov (%ebp), %esi
+    lea 4(%ebp), %ebp
+.endm
+
+/* (FINISHED) ( -- ) ( R: a -- ) translate the definition LATEST holds if
+   it is the one (OPENED) noted and it can be translated, then EXIT */
+DEFCODE_SAVED NATIVE_FINISHED
     CALL_TRANSLATOR native_finish_latest
-ENDCODE NATIVE_FINISH
+    EXIT_TO_CALLER
+ENDCODE NATIVE_FINISHED
+
+/* (OPENED) ( -- ) ( R: a -- ) note LATEST as the definition being
+   compiled, then EXIT */
+DEFCODE_SAVED NATIVE_OPENED
+    CALL_TRANSLATOR native_open_latest
+    EXIT_TO_CALLER
+ENDCODE NATIVE_OPENED
 
 /* (NATIVE-ON) ( -- ) from here on definitions are translated */
 DEFCODE_SAVED NATIVE_ON

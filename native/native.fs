@@ -1,5 +1,5 @@
 \ Native mode: from the end of these lines on, every colon definition
-\ finished by ; is translated to i386 code by (NATIVE). A definition the
+\ finished by ; is translated to i386 code. A definition the
 \ translator cannot prove safe stays threaded; .THREADED lists those.
 
 \ SEE-END ( h end k -- h end' ) SEE's end of the body of h: a native
@@ -21,13 +21,18 @@
 \ CODEWORD@.
 ' SEE-END   ' ':' ' SWAP ' DROP  ' SEE >DFA CELLS-AT !
 ' CODEWORD@ ' DOCOL ' @ ' DUP  ' INLINE >DFA CELLS-AT 4+ !
-HIDE CELLS-AT HIDE CODEWORD@ HIDE SEE-END
 
 \ .THREADED ( -- ) the definitions finished since start-up that stayed
 \ threaded, newest first
 : .THREADED LATEST @ BEGIN ?DUP WHILE DUP (THREADED?) IF DUP ID. SPACE THEN @ REPEAT CR ;
 
-\ ; ( -- ) end the definition as the built-in ; does, then translate it
-: ; [COMPILE] ; (NATIVE) ; IMMEDIATE
+\ The last EXIT of : and :NONAME becomes (OPENED), which notes the new
+\ definition and then exits; that of ; becomes (FINISHED), which
+\ translates the definition noted, if it is LATEST, and then exits.
+\ (A ; that ends no definition of theirs translates nothing.)
+' (FINISHED) ' EXIT ' [ ' HIDDEN  ' ; >DFA CELLS-AT 8 + !
+' (OPENED)   ' EXIT ' ] ' HIDDEN  ' : >DFA CELLS-AT 8 + !
+' (OPENED)   ' EXIT ' ] ' ,       ' :NONAME >DFA CELLS-AT 8 + !
 
+HIDE CELLS-AT HIDE CODEWORD@ HIDE SEE-END
 (NATIVE-ON)

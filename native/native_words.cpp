@@ -5,6 +5,7 @@
 
 #include "code_emitter.h"
 #include "header.h"
+#include "native_code.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ bool switched_on = false;
 // The newest header when translation was switched on: the prelude's and
 // the mode's own words are older.
 Cell prelude_newest = 0;
+// The header of the definition : or :NONAME opened last, until ; ends it.
+Cell open_header = 0;
 // Headers of definitions finished after that which stayed threaded.
 std::unordered_set<Cell> stayed_threaded;
 
@@ -53,6 +56,19 @@ bool translate(Cell header) {
 
 }  // namespace
 
+bool native_code_at(Cell pc) {
+    if (!switched_on || pc < data_area_start || pc >= var_DP) return false;
+    Cell newer = var_DP;
+    for (Cell header = var_LATEST; header != 0 && plausible_header(header); header = next_older_header(header)) {
+        if (pc >= header) {
+            const Cell body_end = native_block_body_end(header_code_field(header));
+            return body_end != 0 && pc >= body_end && pc < newer;
+        }
+        newer = header;
+    }
+    return false;
+}
+
 extern "C" {
 
 Cell* native_switch_on(Cell* sp) {
@@ -63,9 +79,15 @@ Cell* native_switch_on(Cell* sp) {
     return sp;
 }
 
+Cell* native_open_latest(Cell* sp) {
+    open_header = var_LATEST;
+    return sp;
+}
+
 Cell* native_finish_latest(Cell* sp) {
     const Cell header = var_LATEST;
-    if (!switched_on || !plausible_header(header)) return sp;
+    if (!switched_on || header != open_header || !plausible_header(header)) return sp;
+    open_header = 0;
     if (cell_at(header_code_field(header)) != reinterpret_cast<Cell>(docol)) return sp;
     if (!translate(header)) stayed_threaded.insert(header);
     return sp;

@@ -25,12 +25,14 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "program_generator.h"
 #include "program_run.h"
+#include "word_list.h"
 
 namespace {
 
@@ -122,36 +124,6 @@ std::string make_directory(const std::string& path) {
 void remove_work_directory(const std::string& path) {
     for (const char* name : {"/quiet.fs", "/prog.fs", "/stdin.txt"}) unlink((path + name).c_str());
     rmdir(path.c_str());
-}
-
-// The word list, from WORDS in the binary itself, and the built-in words,
-// from the chain that starts at BUILT-IN; "@@" separates the two.
-FuzzWords read_words(const Options& options, const std::string& directory) {
-    FuzzProgram listing;
-    listing.quiet = true;
-    listing.stdin_text =
-        ": BUILT-INS BUILT-IN @ BEGIN ?DUP WHILE DUP ID. SPACE @ REPEAT ;\n"
-        "WORDS .\" @@\" BUILT-INS\nBYE\n";
-    write_program_files(directory, listing);
-    const std::string command = "cd '" + directory + "' && '" + options.copy + "' /f:quiet.fs <stdin.txt";
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        std::size_t count;
-        while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, count);
-        pclose(pipe);
-    }
-    const std::size_t start = output.find('\n');
-    const std::size_t middle = output.find("@@");
-    const std::size_t end = output.rfind("\nBYE EXECUTED.");
-    if (start == std::string::npos || middle == std::string::npos || end == std::string::npos ||
-        !(start < middle && middle < end)) {
-        std::fprintf(stderr, "fuzz: could not read the word list from %s\n", options.binary.c_str());
-        unlink(options.copy.c_str());
-        std::exit(2);
-    }
-    return fuzz_words_from(output.substr(start, middle - start), output.substr(middle + 2, end - middle - 2),
-                           options.hazards);
 }
 
 // Why a run failed, or an empty string if it survived.
@@ -353,7 +325,13 @@ int main(int argc, char** argv) {
 
     const auto started = std::chrono::steady_clock::now();
     const std::string words_directory = make_directory(options.out_dir + "/fuzz-words-" + std::to_string(getpid()));
-    const FuzzWords words = read_words(options, words_directory);
+    const std::optional<FuzzWords> read = read_fuzz_words(options.copy, words_directory, options.hazards);
+    if (!read) {
+        std::fprintf(stderr, "fuzz: could not read the word list from %s\n", options.binary.c_str());
+        unlink(options.copy.c_str());
+        return 2;
+    }
+    const FuzzWords& words = *read;
     remove_work_directory(words_directory);
 
     const Tally total = run_all(options, words);

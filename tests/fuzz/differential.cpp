@@ -1,0 +1,138 @@
+// The differential test of native mode: random programs from the fuzz
+// test's generator must print the same with --native as without.
+//
+//   differential BINARY NATIVE_BINARY [--seed N] [--first N] [--count N]
+//
+// NATIVE_BINARY runs BINARY with --native (a wrapper script). A program
+// takes part only if its output does not depend on where things lie in
+// the data area: it must print the same in the default mode when every
+// definition is moved by 64 bytes, and it must not need Ctrl-C (whose
+// moment varies). Words that show the layout itself (SEE, WORDS, DUMP,
+// HERE, addresses of words) are left out of the programs.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_generator.h"
+#include "program_run.h"
+#include "word_list.h"
+
+namespace {
+
+const char* const kLayoutWords[] = {"SEE", "WORDS", "DUMP",  "HERE", "UNUSED", "DP",  "LATEST",  "BUILT-IN",
+                                    "'",   "[']",   ">CFA",  ">DFA", "CFA>",   "ID.", "GET-BRK", "INLINE",
+                                    ";CODE", "PRINT-STACK-TRACE"};
+
+void leave_out_layout_words(std::vector<std::string>& names) {
+    std::erase_if(names, [](const std::string& name) {
+        return std::find(std::begin(kLayoutWords), std::end(kLayoutWords), name) != std::end(kLayoutWords);
+    });
+}
+
+// Phrases that the generator writes itself may name the words that show
+// the layout, or measure the room that native code takes, or count the environment
+// (which the wrapper script that adds --native may change).
+bool mentions_layout_word(const FuzzProgram& program) {
+    static const char* const kShown[] = {"SEE", "WORDS", "DUMP", "HERE", "UNUSED", "ENVIRON"};
+    std::istringstream text(program.file_text + "\n" + program.stdin_text);
+    for (std::string word; text >> word;)
+        if (std::find(std::begin(kShown), std::end(kShown), word) != std::end(kShown)) return true;
+    return false;
+}
+
+// The banner's count of free cells differs by the native mode's own words.
+RunResult without_free_cells(RunResult result) {
+    const std::string mark = " CELLS REMAINING";
+    const std::size_t at = result.output_tail.find(mark);
+    if (at == std::string::npos) return result;
+    const std::size_t line = result.output_tail.rfind('\n', at);
+    const std::size_t start = line == std::string::npos ? 0 : line + 1;
+    result.output_tail = result.output_tail.substr(0, start) + "N" + result.output_tail.substr(at);
+    result.output_bytes -= at - start - 1;
+    return result;
+}
+
+// The same program with every later definition 64 bytes further on.
+FuzzProgram shifted(FuzzProgram program) {
+    const std::string pad = "CREATE LAYOUT-SHIFT 64 ALLOT\n";
+    if (program.use_file) program.file_text = pad + program.file_text;
+    else program.stdin_text = pad + program.stdin_text;
+    return program;
+}
+
+bool same(const RunResult& a, const RunResult& b) {
+    return a.end == b.end && a.code == b.code && a.output_bytes == b.output_bytes && a.output_tail == b.output_tail &&
+           a.error_head == b.error_head;
+}
+
+std::uint64_t number_after(int& i, int argc, char** argv) {
+    if (i + 1 >= argc) {
+        std::fprintf(stderr, "differential: %s needs a number\n", argv[i]);
+        std::exit(2);
+    }
+    return std::strtoull(argv[++i], nullptr, 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: differential BINARY NATIVE_BINARY [--seed N] [--first N] [--count N]\n");
+        return 2;
+    }
+    const std::string binary = argv[1];
+    const std::string native = argv[2];
+    std::uint64_t seed = 1, first = 0, count = 300;
+    for (int i = 3; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--seed") seed = number_after(i, argc, argv);
+        else if (option == "--first") first = number_after(i, argc, argv);
+        else if (option == "--count") count = number_after(i, argc, argv);
+        else {
+            std::fprintf(stderr, "differential: unknown option %s\n", option.c_str());
+            return 2;
+        }
+    }
+    char directory_template[] = "/tmp/differential.XXXXXX";
+    const char* directory = mkdtemp(directory_template);
+    if (directory == nullptr) return 2;
+    std::optional<FuzzWords> words = read_fuzz_words(binary, directory, false);
+    if (!words) {
+        std::fprintf(stderr, "differential: could not read the word list from %s\n", binary.c_str());
+        return 2;
+    }
+    for (auto* names : {&words->runnable, &words->compilable, &words->nameable}) leave_out_layout_words(*names);
+
+    const RunLimits limits;
+    std::uint64_t compared = 0, differed = 0;
+    for (std::uint64_t index = first; index < first + count; ++index) {
+        const FuzzProgram program = generate_program(*words, seed, index);
+        if (mentions_layout_word(program)) continue;
+        const RunResult threaded = without_free_cells(run_program(binary, directory, program, limits));
+        if (threaded.interrupts > 0) continue;
+        const RunResult moved = without_free_cells(run_program(binary, directory, shifted(program), limits));
+        if (!same(threaded, moved) || moved.interrupts > 0) continue;
+        const RunResult translated = without_free_cells(run_program(native, directory, program, limits));
+        ++compared;
+        if (same(threaded, translated)) continue;
+        ++differed;
+        std::printf("DIFFERS seed %llu index %llu\n--- prog.fs\n%s--- stdin\n%s--- default (status %d)\n%s\n"
+                    "--- native (status %d)\n%s\n--- bytes %zu and %zu, standard error:\n%s\n---\n%s\n",
+                    static_cast<unsigned long long>(seed), static_cast<unsigned long long>(index),
+                    program.use_file ? program.file_text.c_str() : "", program.stdin_text.c_str(), threaded.code,
+                    threaded.output_tail.c_str(), translated.code, translated.output_tail.c_str(),
+                    threaded.output_bytes, translated.output_bytes, threaded.error_head.c_str(),
+                    translated.error_head.c_str());
+    }
+    for (const char* name : {"/quiet.fs", "/prog.fs", "/stdin.txt"}) unlink((std::string(directory) + name).c_str());
+    rmdir(directory);
+    std::printf("%llu programs, %llu compared, %llu differed\n", static_cast<unsigned long long>(count),
+                static_cast<unsigned long long>(compared), static_cast<unsigned long long>(differed));
+    return differed == 0 && compared > 0 ? 0 : 1;
+}

@@ -1,0 +1,11 @@
+// The words a fuzz program may use, read from the running system itself.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "program_generator.h"
+
+// Runs `binary` in `directory` (which must exist) for WORDS and the chain
+// of built-in words; nothing if its output cannot be read.
+std::optional<FuzzWords> read_fuzz_words(const std::string& binary, const std::string& directory, bool hazards);
