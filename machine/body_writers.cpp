@@ -1,6 +1,7 @@
 // Body writers: the threaded bodies of the five built-in colon words.
 // Each CFA is read from cell 0 of a record that the build has already
 // turned into a header, so a body names only words built before it.
+#include "quit_body.h"
 #include "word_record.h"
 
 namespace {
@@ -77,15 +78,15 @@ Cell write_body_SEMICOLON(Cell position) {
 
 // QUIT ( -- ) empties the return stack and interprets for ever.
 Cell write_body_QUIT(Cell position) {
-    constexpr Cell back_to_interpret = static_cast<Cell>(-8);
-    return BodyBuilder(position)
-        .word(record_RZ)
-        .word(record_FETCH)
-        .word(record_RSPSTORE)
-        .word(record_INTERPRET)
-        .word(record_BRANCH)
-        .value(back_to_interpret)
-        .end();
+    BodyBuilder body(position);
+#define QUIT_WORD(label) body.word(record_##label);
+#define QUIT_LOOP_WORD(label) QUIT_WORD(label)
+#define QUIT_BRANCH_BACK body.value(kQuitBranchBack);
+#include "quit_body.def"
+#undef QUIT_WORD
+#undef QUIT_LOOP_WORD
+#undef QUIT_BRANCH_BACK
+    return body.end();
 }
 
 }  // extern "C"

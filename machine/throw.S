@@ -50,13 +50,17 @@
     NEXT
     END_ROUTINE machine_restart
 
-/* INTERPRET, BRANCH -8: the loop of QUIT, with codeword cells of its own. */
+/* The loop of QUIT (quit_body.def), with codeword cells of its own. */
     .section .rodata
     .balign 4
-restart_interpret:
-    .long code_INTERPRET
-restart_branch:
-    .long code_BRANCH
+#define QUIT_WORD(label)
+#define QUIT_LOOP_WORD(label) restart_##label: .long code_##label ;
+#define QUIT_BRANCH_BACK
+#include "quit_body.def"
+#undef QUIT_LOOP_WORD
+#undef QUIT_BRANCH_BACK
     .globl restart_loop
 restart_loop:
-    .long restart_interpret, restart_branch, -8
+#define QUIT_LOOP_WORD(label) .long restart_##label ;
+#define QUIT_BRANCH_BACK .long restart_loop - . ;
+#include "quit_body.def"

@@ -7,12 +7,12 @@
 #include "throw_resume.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "faults.h"
 #include "header.h"
 #include "interrupt.h"
+#include "quit_body.h"
 #include "throw_codes.h"
 
 extern "C" {
@@ -88,15 +88,13 @@ CatchFrame newest_catch_frame(Cell rp) {
 // the data area, where a program that forgot the built-in words may have
 // written over them.
 bool builtin_quit_damaged() {
-    const WordRecord* const body_words[] = {&record_RZ, &record_FETCH, &record_RSPSTORE, &record_INTERPRET,
-                                            &record_BRANCH};
     const auto* body = reinterpret_cast<const Cell*>(record_QUIT.flags_or_cfa + 4);
-    for (std::size_t i = 0; i < std::size(body_words); ++i) {
-        const WordRecord& word = *body_words[i];
-        if (body[i] != word.flags_or_cfa) return true;
-        if (*reinterpret_cast<const Cell*>(word.flags_or_cfa) != reinterpret_cast<Cell>(word.codeword)) return true;
+    std::size_t i = 0;
+    for (const WordRecord* word : kQuitBodyWords) {
+        if (body[i++] != word->flags_or_cfa) return true;
+        if (*reinterpret_cast<const Cell*>(word->flags_or_cfa) != reinterpret_cast<Cell>(word->codeword)) return true;
     }
-    return body[5] != static_cast<Cell>(-8) ||
+    return body[i] != kQuitBranchBack ||
            *reinterpret_cast<const Cell*>(record_QUIT.flags_or_cfa) != reinterpret_cast<Cell>(docol);
 }
 

@@ -302,3 +302,28 @@ Loading tester.fs
 UNCAUGHT THROW -1001 
 2 END OF FILE
 Enter to continue...
+
+=== a fault after the built-in QUIT's body was written over restarts through a copy
+# The prelude's QUIT ends by calling the built-in one: its fourth body
+# cell is that word's CFA. With BAD in place of R0, the built-in QUIT
+# faults as it starts; the handler sees the changed body and restarts
+# through its own copy of the loop, for a fault and for a THROW that
+# ends in QUIT alike.
+--- fixture quiet.fs
+--- args
+/f:quiet.fs
+--- stdin
+' QUIT 4+ 3 CELLS + @ CONSTANT BUILT-IN-QUIT
+: BAD ( -- ) 0 @ ;
+' BAD BUILT-IN-QUIT 4+ !
+0 @ 1 2 + .
+-7 THROW 4 5 + . BYE
+--- stdout
+Loading quiet.fs
+UNCAUGHT THROW -9 
+3 UNCAUGHT THROW -7 
+UNCAUGHT THROW -9 
+9 
+BYE EXECUTED.
+--- status
+0
