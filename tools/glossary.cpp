@@ -24,7 +24,8 @@
 //
 // Stack effects come from the code: a built-in word's header comment in
 // the assembler, /* NAME ( before -- after ) ... */, or in C++,
-// // NAME ( before -- after ) ...; a prelude word's stack comment after
+// // NAME ( before -- after ) ... (where there are both, they must give
+// the same effect); a prelude word's stack comment after
 // its name (: NAME ( ... ) or : NAME IMMEDIATE ( ... )), in a backslash
 // comment at the end of its line, or on the line before it as
 // \ NAME ( ... ). VARIABLE and CREATE words are ( -- addr ).
@@ -174,8 +175,15 @@ std::vector<Word> builtin_words(const fs::path& root, const fs::path& table, con
     for (const std::string& name : table_names(table, mode)) {
         const auto found = comments.find(name);
         if (found == comments.end()) throw std::runtime_error("no header comment " + name + " ( ... ) in the code");
-        if (found->second.size() > 1) throw std::runtime_error("more than one header comment for " + name);
-        words.push_back(found->second.front());
+        // A word whose code is in two places may say so twice, alike.
+        const Word* fullest = &found->second.front();
+        for (const Word& comment : found->second) {
+            if (comment.effect != fullest->effect)
+                throw std::runtime_error("the header comments of " + name + " differ: " + comment.effect + " and " +
+                                         fullest->effect);
+            if (comment.description.size() > fullest->description.size()) fullest = &comment;
+        }
+        words.push_back(*fullest);
     }
     return words;
 }

@@ -2,7 +2,8 @@
 # docs/glossary.md against the code and the running system: every section
 # lists its source's words with the stack comments of the code, and the
 # names of the glossary are exactly those WORDS lists, in the default mode
-# and with each switch that adds a section of its own.
+# and in every mode a switch turns on: a mode that adds words needs its
+# section.
 #   glossary.sh TARNWICK GLOSSARY_TOOL SOURCE_ROOT
 set -u
 absolute() { case $1 in /*) echo "$1" ;; *) echo "$(pwd)/$1" ;; esac; }
@@ -15,17 +16,18 @@ failures=0
 
 printf 'WORDS BYE\n' >"$work/words.fs"
 
-# listed SWITCH...: the names WORDS lists, one a line, sorted. Script
-# mode runs words.fs as its script; otherwise WORDS is typed after the
-# banner, which ends with "OK ".
+# listed [SWITCH...]: the names WORDS lists, one a line, sorted: typed at
+# the console after the banner (which ends with "OK ") without switches,
+# else run as a script with the switches before --script.
 listed() {
-    case " $* " in
-        *" --script "*) (cd "$work" && "$tarnwick" "$@" words.fs) ;;
-        *) "$tarnwick" "$@" <"$work/words.fs" | sed -n '/^OK /,$p' | sed '1s/^OK //; /^BYE EXECUTED\.$/d' ;;
-    esac | tr ' ' '\n' | sed '/^$/d' | sort
+    if [ $# -eq 0 ]; then
+        "$tarnwick" <"$work/words.fs" | sed -n '/^OK /,$p' | sed '1s/^OK //; /^BYE EXECUTED\.$/d'
+    else
+        (cd "$work" && "$tarnwick" "$@" words.fs)
+    fi | tr ' ' '\n' | sed '/^$/d' | sort
 }
 
-# compare SWITCH...
+# compare [SWITCH...]
 compare() {
     listed "$@" >"$work/listed"
     "$tool" names "$root/docs/glossary.md" "$@" | sort >"$work/glossary"
@@ -36,9 +38,12 @@ compare() {
     fi
 }
 
+# Every mode --help lists, each on its own, with the script's words too.
 compare
-for switch in $(sed -n 's/^Switch: `\(--[a-z-]*\)`.*/\1/p' "$root/docs/glossary.md" | sort -u); do
-    compare "$switch"
+compare --script
+for switch in $("$tarnwick" --help | sed -n 's/^  \(--[a-z-]*\).*/\1/p'); do
+    case $switch in --help | --version | --script) continue ;; esac
+    compare "$switch" --script
 done
 
 [ $failures -eq 0 ] || exit 1
