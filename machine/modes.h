@@ -3,6 +3,10 @@
  * assembler and by C++ alike. active_modes holds the bits of this run;
  * start-up sets it before the dictionary is built and nothing changes it
  * afterwards.
+ *
+ * What script mode sets up at start-up (the script's path, descriptor and
+ * lines, its error report), for the other modes to reuse when they are on
+ * together with it: script/script_mode.h.
  */
 #ifndef TARNWICK_MODES_H
 #define TARNWICK_MODES_H
