@@ -14,6 +14,13 @@ failures=0
 
 "$tool" check "$root" "$root/docs/glossary.md" || failures=$((failures + 1))
 
+# The check itself notices a stack effect that is not the code's.
+sed 's/^| `DUP` | `( a -- a a )`/| `DUP` | `( a -- a )`/' "$root/docs/glossary.md" >"$work/wrong.md"
+if cmp -s "$root/docs/glossary.md" "$work/wrong.md" || "$tool" check "$root" "$work/wrong.md" 2>/dev/null; then
+    echo "FAIL: the check passes a glossary with a wrong stack effect for DUP"
+    failures=$((failures + 1))
+fi
+
 printf 'WORDS BYE\n' >"$work/words.fs"
 
 # listed [SWITCH...]: the names WORDS lists, one a line, sorted: typed at
