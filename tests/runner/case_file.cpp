@@ -1,0 +1,306 @@
+#include "case_file.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SourceLine {
+    std::string text;  // without the newline
+    bool has_newline;  // false only for a last line at end of file
+    int number;
+};
+
+// Splits on "\n" only, so CR characters stay part of the line.
+std::vector<SourceLine> split_lines(const std::string& data) {
+    std::vector<SourceLine> lines;
+    size_t start = 0;
+    int number = 1;
+    while (start < data.size()) {
+        size_t end = data.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back({data.substr(start), false, number});
+            break;
+        }
+        lines.push_back({data.substr(start, end - start), true, number});
+        start = end + 1;
+        ++number;
+    }
+    return lines;
+}
+
+struct SectionHeader {
+    std::string kind;
+    std::string argument;  // PATH or NAME for file, expect-file and env
+    bool noeol = false;
+    bool esc = false;
+    int line = 0;
+};
+
+bool is_case_start(const SourceLine& line) { return starts_with(line.text, "=== "); }
+bool is_section_start(const SourceLine& line) { return starts_with(line.text, "--- "); }
+
+class CaseFileParser {
+public:
+    CaseFileParser(std::string file_name, const std::string& data)
+        : file_name_(std::move(file_name)), lines_(split_lines(data)) {}
+
+    std::vector<TestCase> parse() {
+        std::vector<TestCase> cases;
+        size_t i = 0;
+        while (i < lines_.size() && !is_case_start(lines_[i])) ++i;  // leading comments
+        while (i < lines_.size()) cases.push_back(parse_case(i));
+        return cases;
+    }
+
+private:
+    [[noreturn]] void fail(int line, const std::string& message) const {
+        throw CaseFileError{file_name_, line, message};
+    }
+
+    // Parses the case starting at lines_[i] ("=== name") and leaves i at the
+    // next case start or the end.
+    TestCase parse_case(size_t& i) {
+        TestCase test_case;
+        test_case.source_file = file_name_;
+        test_case.line = lines_[i].number;
+        test_case.name = trim(lines_[i].text.substr(4));
+        if (test_case.name.empty()) fail(test_case.line, "case without a name");
+        ++i;
+
+        // Comments and blank lines may come before the first section.
+        while (i < lines_.size() && !is_case_start(lines_[i]) && !is_section_start(lines_[i])) {
+            const std::string& text = lines_[i].text;
+            if (!starts_with(text, "#") && !is_blank(text))
+                fail(lines_[i].number, "text outside a section (sections start with \"--- \")");
+            ++i;
+        }
+
+        SeenSections seen;
+        while (i < lines_.size() && is_section_start(lines_[i])) {
+            SectionHeader header = parse_header(lines_[i]);
+            ++i;
+            std::vector<const SourceLine*> content;
+            while (i < lines_.size() && !is_case_start(lines_[i]) && !is_section_start(lines_[i]))
+                content.push_back(&lines_[i++]);
+            // Empty lines before the next case (or the end of the file)
+            // separate cases; they are not content. Write a trailing empty
+            // line of output with esc.
+            if (i == lines_.size() || is_case_start(lines_[i]))
+                while (!content.empty() && content.back()->text.empty()) content.pop_back();
+            apply_section(test_case, header, content, seen);
+        }
+        return test_case;
+    }
+
+    SectionHeader parse_header(const SourceLine& line) const {
+        std::vector<std::string> words = split_words(line.text.substr(4));
+        SectionHeader header;
+        header.line = line.number;
+        if (words.empty()) fail(line.number, "section header without a kind");
+        header.kind = words[0];
+        size_t first_option = 1;
+        if (kind_takes_argument(header.kind)) {
+            if (words.size() < 2) fail(line.number, "section \"" + header.kind + "\" needs a name");
+            header.argument = words[1];
+            first_option = 2;
+        } else if (!is_known_kind(header.kind)) {
+            fail(line.number, "unknown section kind \"" + header.kind + "\"");
+        }
+        for (size_t w = first_option; w < words.size(); ++w) {
+            if (words[w] == "noeol")
+                header.noeol = true;
+            else if (words[w] == "esc")
+                header.esc = true;
+            else
+                fail(line.number, "unknown section option \"" + words[w] + "\"");
+        }
+        return header;
+    }
+
+    static bool kind_takes_argument(const std::string& kind) {
+        return kind == "file" || kind == "expect-file" || kind == "env" || kind == "fixture";
+    }
+
+    static bool is_known_kind(const std::string& kind) {
+        return kind == "args" || kind == "stdin" || kind == "stdout" || kind == "stderr" ||
+               kind == "status" || kind_takes_argument(kind);
+    }
+
+    // Sections that may appear once per case, plus the names already used by
+    // the repeatable ones; a repeat is almost certainly a copy-paste slip.
+    struct SeenSections {
+        std::vector<std::string> keys;
+        bool insert(const std::string& key) {
+            for (const std::string& k : keys)
+                if (k == key) return false;
+            keys.push_back(key);
+            return true;
+        }
+    };
+
+    void apply_section(TestCase& test_case, const SectionHeader& header,
+                       const std::vector<const SourceLine*>& content, SeenSections& seen) const {
+        std::string key = header.kind + (kind_takes_argument(header.kind) ? " " + header.argument : "");
+        if (!seen.insert(key)) fail(header.line, "duplicate section \"" + key + "\"");
+
+        if (header.kind == "args") {
+            test_case.args = argument_lines(header, content);
+        } else if (header.kind == "stdin") {
+            test_case.stdin_data = section_bytes(header, content);
+        } else if (header.kind == "stdout") {
+            test_case.expected_stdout = section_bytes(header, content);
+        } else if (header.kind == "stderr") {
+            test_case.expected_stderr = section_bytes(header, content);
+        } else if (header.kind == "status") {
+            test_case.expected_status = status_value(header, content);
+        } else if (header.kind == "file") {
+            check_relative_path(header);
+            test_case.input_files.push_back({header.argument, section_bytes(header, content)});
+        } else if (header.kind == "expect-file") {
+            check_relative_path(header);
+            test_case.expected_files.push_back({header.argument, section_bytes(header, content)});
+        } else if (header.kind == "env") {
+            test_case.env.push_back(env_setting(header, content));
+        } else if (header.kind == "fixture") {
+            check_relative_path(header);
+            test_case.input_files.push_back({header.argument, fixture_bytes(header)});
+        }
+    }
+
+    // A shared file from the directory named by CASE_FIXTURES, copied into
+    // the case directory under the same relative path.
+    std::string fixture_bytes(const SectionHeader& header) const {
+        const char* directory = std::getenv("CASE_FIXTURES");
+        if (directory == nullptr || *directory == '\0')
+            fail(header.line, "fixture section, but CASE_FIXTURES is not set");
+        std::ifstream in(fs::path(directory) / header.argument, std::ios::binary);
+        if (!in) fail(header.line, "cannot read fixture " + header.argument);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    // The content bytes: each line with its newline, escapes decoded if
+    // asked, and with noeol the final literal newline dropped.
+    std::string section_bytes(const SectionHeader& header,
+                              const std::vector<const SourceLine*>& content) const {
+        std::string bytes;
+        for (size_t n = 0; n < content.size(); ++n) {
+            const SourceLine& line = *content[n];
+            bytes += header.esc ? decode_escapes(line) : line.text;
+            bool is_last = n + 1 == content.size();
+            if (line.has_newline && !(is_last && header.noeol)) bytes += '\n';
+        }
+        return bytes;
+    }
+
+    std::vector<std::string> argument_lines(const SectionHeader& header,
+                                            const std::vector<const SourceLine*>& content) const {
+        std::vector<std::string> args;
+        for (const SourceLine* line : content) {
+            std::string arg = header.esc ? decode_escapes(*line) : line->text;
+            if (arg.find('\0') != std::string::npos)
+                fail(line->number, "a command-line argument cannot contain a NUL byte");
+            args.push_back(arg);
+        }
+        return args;
+    }
+
+    int status_value(const SectionHeader& header, const std::vector<const SourceLine*>& content) const {
+        std::string text = trim(section_bytes(header, content));
+        bool digits_only =
+            !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
+        int value = digits_only ? std::atoi(text.c_str()) : -1;
+        if (value < 0 || value > 255)
+            fail(header.line,
+                 "status must be one integer from 0 to 255, got \"" + escape_for_display(text) + "\"");
+        return value;
+    }
+
+    EnvSetting env_setting(const SectionHeader& header, const std::vector<const SourceLine*>& content) const {
+        if (header.argument.find('=') != std::string::npos)
+            fail(header.line, "environment variable name cannot contain '='");
+        SectionHeader without_final_newline = header;
+        without_final_newline.noeol = true;
+        std::string value = section_bytes(without_final_newline, content);
+        if (value.find('\0') != std::string::npos)
+            fail(header.line, "environment variable value cannot contain a NUL byte");
+        return {header.argument, value};
+    }
+
+    // Case files must not write or read anything outside the case directory.
+    void check_relative_path(const SectionHeader& header) const {
+        fs::path path(header.argument);
+        if (path.is_absolute()) fail(header.line, "path must be relative: " + header.argument);
+        for (const fs::path& part : path)
+            if (part == "..") fail(header.line, "path must not contain \"..\": " + header.argument);
+    }
+
+    std::string decode_escapes(const SourceLine& line) const {
+        const std::string& text = line.text;
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\\') {
+                out += text[i];
+                continue;
+            }
+            if (i + 1 >= text.size()) fail(line.number, "backslash at end of line in an esc section");
+            char code = text[++i];
+            switch (code) {
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case '0':
+                    out += '\0';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case 'x': {
+                    int high = i + 1 < text.size() ? hex_digit_value(text[i + 1]) : -1;
+                    int low = i + 2 < text.size() ? hex_digit_value(text[i + 2]) : -1;
+                    if (high < 0 || low < 0) fail(line.number, "\\x needs two hex digits");
+                    out += static_cast<char>(high * 16 + low);
+                    i += 2;
+                    break;
+                }
+                default:
+                    fail(line.number, std::string("unknown escape \\") + code);
+            }
+        }
+        return out;
+    }
+
+    std::string file_name_;
+    std::vector<SourceLine> lines_;
+};
+
+}  // namespace
+
+std::optional<std::string> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream data;
+    data << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return data.str();
+}
+
+std::vector<TestCase> parse_case_file(const std::string& file_name) {
+    std::optional<std::string> data = read_file(file_name);
+    if (!data) throw CaseFileError{file_name, 0, "cannot read case file"};
+    return CaseFileParser(file_name, *data).parse();
+}
