@@ -37,11 +37,32 @@ std::vector<SourceLine> split_lines(const std::string& data) {
 
 struct SectionHeader {
     std::string kind;
-    std::string argument;  // PATH or NAME for file, expect-file and env
+    std::string argument;  // PATH or NAME for file, fixture, expect-file and env
     bool noeol = false;
     bool esc = false;
+    bool whole = false;
     int line = 0;
 };
+
+// A case while its sections are read; the file's defaults are one too,
+// and every case starts as a copy of them.
+struct CaseDraft {
+    TestCase test_case;
+    std::optional<std::string> stdout_body;
+    std::string stdout_head;
+    std::string stdout_tail;
+    bool stdout_whole = false;
+};
+
+// The entries of a list with that key replaced by the new one.
+template <typename Entry, typename Key>
+void replace_entry(std::vector<Entry>& entries, Key key, Entry entry) {
+    std::erase_if(entries, [&](const Entry& old) { return key(old) == key(entry); });
+    entries.push_back(std::move(entry));
+}
+
+std::string path_of(const FileContent& file) { return file.path; }
+std::string name_of(const EnvSetting& setting) { return setting.name; }
 
 bool is_case_start(const SourceLine& line) { return starts_with(line.text, "=== "); }
 bool is_section_start(const SourceLine& line) { return starts_with(line.text, "--- "); }
@@ -54,8 +75,12 @@ public:
     std::vector<TestCase> parse() {
         std::vector<TestCase> cases;
         size_t i = 0;
-        while (i < lines_.size() && !is_case_start(lines_[i])) ++i;  // leading comments
-        while (i < lines_.size()) cases.push_back(parse_case(i));
+        // Leading comments, then the sections that set the file's defaults.
+        while (i < lines_.size() && !is_case_start(lines_[i]) && !is_section_start(lines_[i])) ++i;
+        CaseDraft defaults;
+        defaults.test_case.source_file = file_name_;
+        parse_sections(i, defaults);
+        while (i < lines_.size()) cases.push_back(parse_case(i, defaults));
         return cases;
     }
 
@@ -66,9 +91,9 @@ private:
 
     // Parses the case starting at lines_[i] ("=== name") and leaves i at the
     // next case start or the end.
-    TestCase parse_case(size_t& i) {
-        TestCase test_case;
-        test_case.source_file = file_name_;
+    TestCase parse_case(size_t& i, const CaseDraft& defaults) {
+        CaseDraft draft = defaults;
+        TestCase& test_case = draft.test_case;
         test_case.line = lines_[i].number;
         test_case.name = trim(lines_[i].text.substr(4));
         if (test_case.name.empty()) fail(test_case.line, "case without a name");
@@ -81,7 +106,16 @@ private:
                 fail(lines_[i].number, "text outside a section (sections start with \"--- \")");
             ++i;
         }
+        parse_sections(i, draft);
+        if (draft.stdout_body)
+            test_case.expected_stdout = draft.stdout_whole
+                                            ? *draft.stdout_body
+                                            : draft.stdout_head + *draft.stdout_body + draft.stdout_tail;
+        return test_case;
+    }
 
+    // The sections from lines_[i] on, up to the next case start or the end.
+    void parse_sections(size_t& i, CaseDraft& draft) {
         SeenSections seen;
         while (i < lines_.size() && is_section_start(lines_[i])) {
             SectionHeader header = parse_header(lines_[i]);
@@ -94,9 +128,8 @@ private:
             // line of output with esc.
             if (i == lines_.size() || is_case_start(lines_[i]))
                 while (!content.empty() && content.back()->text.empty()) content.pop_back();
-            apply_section(test_case, header, content, seen);
+            apply_section(draft, header, content, seen);
         }
-        return test_case;
     }
 
     SectionHeader parse_header(const SourceLine& line) const {
@@ -118,6 +151,8 @@ private:
                 header.noeol = true;
             else if (words[w] == "esc")
                 header.esc = true;
+            else if (words[w] == "whole" && header.kind == "stdout")
+                header.whole = true;
             else
                 fail(line.number, "unknown section option \"" + words[w] + "\"");
         }
@@ -129,8 +164,8 @@ private:
     }
 
     static bool is_known_kind(const std::string& kind) {
-        return kind == "args" || kind == "stdin" || kind == "stdout" || kind == "stderr" ||
-               kind == "status" || kind_takes_argument(kind);
+        return kind == "args" || kind == "stdin" || kind == "stdout" || kind == "stdout-head" ||
+               kind == "stdout-tail" || kind == "stderr" || kind == "status" || kind_takes_argument(kind);
     }
 
     // Sections that may appear once per case, plus the names already used by
@@ -145,32 +180,40 @@ private:
         }
     };
 
-    void apply_section(TestCase& test_case, const SectionHeader& header,
+    // A section of a case replaces the default of the same kind (and the
+    // same PATH or NAME).
+    void apply_section(CaseDraft& draft, const SectionHeader& header,
                        const std::vector<const SourceLine*>& content, SeenSections& seen) const {
         std::string key = header.kind + (kind_takes_argument(header.kind) ? " " + header.argument : "");
         if (!seen.insert(key)) fail(header.line, "duplicate section \"" + key + "\"");
 
+        TestCase& test_case = draft.test_case;
         if (header.kind == "args") {
             test_case.args = argument_lines(header, content);
         } else if (header.kind == "stdin") {
             test_case.stdin_data = section_bytes(header, content);
         } else if (header.kind == "stdout") {
-            test_case.expected_stdout = section_bytes(header, content);
+            draft.stdout_body = section_bytes(header, content);
+            draft.stdout_whole = header.whole;
+        } else if (header.kind == "stdout-head") {
+            draft.stdout_head = section_bytes(header, content);
+        } else if (header.kind == "stdout-tail") {
+            draft.stdout_tail = section_bytes(header, content);
         } else if (header.kind == "stderr") {
             test_case.expected_stderr = section_bytes(header, content);
         } else if (header.kind == "status") {
             test_case.expected_status = status_value(header, content);
         } else if (header.kind == "file") {
             check_relative_path(header);
-            test_case.input_files.push_back({header.argument, section_bytes(header, content)});
+            replace_entry(test_case.input_files, path_of, {header.argument, section_bytes(header, content)});
         } else if (header.kind == "expect-file") {
             check_relative_path(header);
-            test_case.expected_files.push_back({header.argument, section_bytes(header, content)});
+            replace_entry(test_case.expected_files, path_of, {header.argument, section_bytes(header, content)});
         } else if (header.kind == "env") {
-            test_case.env.push_back(env_setting(header, content));
+            replace_entry(test_case.env, name_of, env_setting(header, content));
         } else if (header.kind == "fixture") {
             check_relative_path(header);
-            test_case.input_files.push_back({header.argument, fixture_bytes(header)});
+            replace_entry(test_case.input_files, path_of, {header.argument, fixture_bytes(header)});
         }
     }
 
