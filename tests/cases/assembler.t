@@ -5,21 +5,27 @@ Copies made by INLINE are checked by running them: each code word %X is
 INLINE X followed by ;CODE, and the tester compares what %X does with
 what X itself does on the same input.
 
+--- args
+/f:tester.fs
+--- fixture tester.fs
+--- stdout-head
+Loading tester.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === BASE is decimal after the assembler section
 --- fixture quiet.fs
 --- args
 /f:quiet.fs
 --- stdin
 BASE @ . 10 .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
-10 10 END OF FILE
-Enter to continue...
+--- stdout noeol
+10 10 
 
 === a code word of INLINE OVER INLINE OVER behaves as 2DUP
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : O2 INLINE OVER INLINE OVER ;CODE
 T{ 1 2 O2 -> 1 2 1 2 }T
@@ -28,16 +34,10 @@ T{ -5 7 O2 -> -5 7 -5 7 }T
 T{ T -> 60 }T
 T{ ' O2 @ ' O2 4+ = -> -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 4 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === the body of a code word is the copied bytes, then NEXT, then HERE aligned
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 \ OVER's routine up to its NEXT, twice, then AD FF 20.
 : LEN ( cfa -- n ) @ 0 BEGIN 2DUP + C@ 173 = 2 PICK 2 PICK + 1+ C@ 255 = AND 2 PICK 2 PICK + 2 + C@ 32 = AND NOT WHILE 1+ REPEAT NIP ;
@@ -50,16 +50,10 @@ T{ ' O2 4+ ' OVER @ N SAME -> -1 }T
 T{ ' O2 4+ N + ' OVER @ N SAME -> -1 }T
 T{ ' O2 4+ N 2* + C@ ' O2 4+ N 2* + 1+ C@ ' O2 4+ N 2* + 2 + C@ -> 173 255 32 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === INLINE copies of the stack, arithmetic, comparison and logic words run as the words
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : %DROP INLINE DROP ;CODE      T{ 1 2 %DROP -> 1 }T
 : %SWAP INLINE SWAP ;CODE      T{ 1 2 %SWAP -> 2 1 }T
@@ -102,16 +96,10 @@ Enter to continue...
 : %2* INLINE 2* ;CODE          T{ -1073741825 %2* -> 2147483646 }T
 : %2/ INLINE 2/ ;CODE          T{ -7 %2/ -> -4 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 40 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === INLINE copies of the memory and return-stack words run as the words
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 VARIABLE V  CREATE B 8 ALLOT
 : %! INLINE ! ;CODE            T{ 77 V %! V @ -> 77 }T
@@ -134,15 +122,10 @@ T-SUMMARY
 1 2 3
 : %DROPALL INLINE DROPALL ;CODE  %DROPALL DEPTH .
 --- stdout noeol
-Loading tester.fs
 16 tests, 0 failed
-0 END OF FILE
-Enter to continue...
+0 
 
 === INLINE copies of (DO) I J and UNLOOP keep the loop parameters right
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : %(DO) INLINE (DO) ;CODE
 : %I INLINE I ;CODE
@@ -157,16 +140,10 @@ Enter to continue...
 : DOI INLINE (DO) INLINE I INLINE UNLOOP ;CODE
 : T7 RSP@ 10 4 DOI SWAP RSP@ = ;           T{ T7 -> 4 -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 7 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === INLINE copies of the variable and constant words push what the words push
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : %STATE INLINE STATE ;CODE          T{ %STATE -> STATE }T
 : %DP INLINE DP ;CODE                T{ %DP -> DP }T
@@ -203,16 +180,10 @@ Enter to continue...
 : %KEYBUF INLINE KEYBUF ;CODE        T{ %KEYBUF -> KEYBUF }T
 : T1 [ ] %STATE @ ;                  T{ T1 -> 0 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 34 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === INLINE copies of the service handles and the SYSCALL words call the services
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : %SYS_BRK INLINE SYS_BRK ;CODE          T{ %SYS_BRK -> SYS_BRK }T
 : %SYS_EXIT INLINE SYS_EXIT ;CODE        T{ %SYS_EXIT -> SYS_EXIT }T
@@ -237,16 +208,10 @@ Enter to continue...
 T{ HI -> 7 }T
 : BRK INLINE SYS_BRK INLINE SYSCALL0 ;CODE   T{ BRK -> GET-BRK }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 hi 20 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === INLINE copies of [ ] IMMEDIATE HIDDEN and HEADER, do what the words do
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : %HIDDEN INLINE HIDDEN ;CODE
 : %[ INLINE [ ;CODE
@@ -263,16 +228,10 @@ T{ LATEST @ ?IMMEDIATE %IMMEDIATE LATEST @ ?IMMEDIATE 0<> %IMMEDIATE LATEST @ ?I
 T{ NM %HEADER, DOCOL , ' LIT , 9 , ' EXIT , BAR -> 9 }T
 T{ S" BAR" (FIND) >CFA ' BAR = -> -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === several copied routines in one code word run one after another
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : SQ INLINE DUP INLINE * ;CODE                 T{ 7 SQ -> 49 }T
 : SUMSQ INLINE DUP INLINE * INLINE SWAP INLINE DUP INLINE * INLINE + ;CODE
@@ -281,16 +240,10 @@ T{ 3 4 SUMSQ -> 25 }T
 T{ V 2 FETCH+ -> 42 }T
 : T 1 SQ 2 SQ 3 SUMSQ ;                        T{ T -> 1 25 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 4 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === INLINE copies a code word made with ;CODE, such as RDTSC
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : A INLINE SWAP ;CODE
 : B INLINE A INLINE A ;CODE
@@ -303,16 +256,10 @@ T{ ' MYTSC 4+ @ -> 1380987151 }T
 : N2 INLINE NOTHING INLINE DUP ;CODE
 T{ 4 N2 -> 4 4 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === code words written with PUSH and POP run their instructions
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : MYSWAP EAX POP EBX POP EAX PUSH EBX PUSH ;CODE     T{ 1 2 MYSWAP -> 2 1 }T
 : MYDROP ECX POP ;CODE                               T{ 1 2 MYDROP -> 1 }T
@@ -320,16 +267,10 @@ Enter to continue...
 : UNDER EDI POP INLINE DUP EDI PUSH ;CODE            T{ 1 2 UNDER -> 1 1 2 }T
 : T 3 MYDUP MYSWAP MYDROP 4 ;                        T{ T -> 3 4 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === the register words push 0 to 7 and, with the assembler words, are immediate
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ EAX ECX EDX EBX ESP EBP ESI EDI -> 0 1 2 3 4 5 6 7 }T
 : IMM? ( "name" -- flag ) WORD (FIND) ?IMMEDIATE 0<> ;
@@ -341,32 +282,20 @@ T{ IMM? (INLINE) -> 0 }T
 T{ : R2 EDX ; -> 2 }T
 T{ ' R2 4+ @ ' EXIT = -> -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 7 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === NEXT PUSH and POP append their bytes at HERE when interpreting
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ HERE NEXT HERE OVER - SWAP DUP C@ SWAP DUP 1+ C@ SWAP 2 + C@ -> 3 173 255 32 }T
 T{ HERE EAX PUSH HERE OVER - SWAP C@ -> 1 80 }T
 T{ HERE EAX PUSH EDI POP ESI PUSH EBP POP HERE OVER - SWAP @ -> 4 1565941584 }T
 T{ HERE EBX POP ECX PUSH HERE OVER - SWAP DUP C@ SWAP 1+ C@ -> 2 91 81 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 4 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === ;CODE makes the word visible, points its codeword at its body and aligns HERE
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : NOP ;CODE
 T{ STATE @ -> 0 }T
@@ -381,16 +310,10 @@ T{ HERE ' ODD - -> 12 }T
 T{ ' ODD 4+ @ 16777215 AND -> 11358296 }T
 T{ 5 ODD -> 5 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === the code word RDTSC is 0F 31 50 52 and NEXT and pushes the counter halves
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ ' RDTSC @ ' RDTSC 4+ = -> -1 }T
 T{ ' RDTSC 4+ @ -> 1380987151 }T
@@ -405,16 +328,10 @@ T{ RDTSC RDTSC LATER? -> -1 }T
 : WAIT 1000 0 DO LOOP ;
 T{ RDTSC WAIT RDTSC LATER? -> -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 7 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === =NEXT cannot be found by name while (INLINE) still uses it
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ S" =NEXT" (FIND) -> 0 }T
 \ (INLINE)'s body is @ DUP =NEXT ...; the third cell is =NEXT's CFA.
@@ -425,17 +342,11 @@ T{ 5 %DUP -> 5 5 }T
 T{ 1 2 %SWAP -> 2 1 }T
 T-SUMMARY
 ' =NEXT
---- stdout noeol
-Loading tester.fs
+--- stdout
 4 tests, 0 failed
 =NEXT ?
-END OF FILE
-Enter to continue...
 
 === (INLINE) and INLINE append a routine's bytes up to its first NEXT
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : NEXT? ( addr -- f ) DUP C@ 173 = OVER 1+ C@ 255 = AND SWAP 2 + C@ 32 = AND ;
 : LEN ( cfa -- n ) @ 0 BEGIN 2DUP + NEXT? NOT WHILE 1+ REPEAT NIP ;
@@ -450,11 +361,8 @@ T{ H @ ' CMOVE @ ' CMOVE LEN SAME -> -1 }T
 T{ HERE H ! INLINE SYSCALL3 HERE H @ - -> ' SYSCALL3 LEN }T
 T{ H @ ' SYSCALL3 @ ' SYSCALL3 LEN SAME -> -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 8 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === INLINE of a colon word prints Cannot INLINE FORTH words and aborts, the stack as before
 --- fixture quiet.fs
@@ -475,8 +383,9 @@ INLINE QUIT DEPTH .
 INLINE CATCH DEPTH .
 INLINE INLINE DEPTH .
 HERE INLINE SQUARE HERE = .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 Cannot INLINE FORTH words
 ABORTED
 ( 1 2 ) Cannot INLINE FORTH words
@@ -501,8 +410,7 @@ ABORTED
 ABORTED
 2 Cannot INLINE FORTH words
 ABORTED
--1 END OF FILE
-Enter to continue...
+-1 
 
 === INLINE refuses the words whose code cannot be copied, naming each
 --- fixture quiet.fs
@@ -536,8 +444,9 @@ CREATE CR-WORD  VARIABLE VAR-WORD  : MAKER CREATE , DOES> @ ;  5 MAKER DOES-WORD
 7 INLINE FILEARG .
 7 INLINE LEAVE-SP .
 HERE INLINE EXECUTE HERE = .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 Cannot INLINE EXECUTE
 ABORTED
 7 Cannot INLINE LIT
@@ -590,8 +499,7 @@ ABORTED
 ABORTED
 7 Cannot INLINE EXECUTE
 ABORTED
--1 END OF FILE
-Enter to continue...
+-1 
 
 === a refusal inside a code definition leaves it unfinished, hidden and compiling
 --- fixture quiet.fs
@@ -603,14 +511,14 @@ Enter to continue...
 .STATE [ LATEST @ ID. SPACE LATEST @ ?HIDDEN 0<> . S" BAD1" (FIND) .
 : BAD2 INLINE DUP INLINE TUCK
 .STATE [ LATEST @ ID. SPACE LATEST @ ?HIDDEN 0<> . S" BAD2" (FIND) .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 Cannot INLINE EXECUTE
 ABORTED
 1 BAD1 -1 0 Cannot INLINE FORTH words
 ABORTED
-1 BAD2 -1 0 END OF FILE
-Enter to continue...
+1 BAD2 -1 0 
 
 === INLINE of an unknown name prints it with ? and drops the rest of the line
 --- fixture quiet.fs
@@ -621,12 +529,12 @@ Enter to continue...
 .S
 HERE INLINE NOPE HERE = .
 HERE = .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 NOSUCHWORD ?
 ( 1 2 ) NOPE ?
--1 END OF FILE
-Enter to continue...
+-1 
 
 === INLINE of an unknown name inside a definition keeps compiling it
 --- fixture quiet.fs
@@ -636,11 +544,11 @@ Enter to continue...
 : .STATE STATE @ . ; IMMEDIATE
 : BAD INLINE NOSUCHWORD ;CODE 5 .
 .STATE ;
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 NOSUCHWORD ?
-1 END OF FILE
-Enter to continue...
+1 
 
 === INLINE of an unknown name in a loaded file drops the rest of that chunk
 --- file a.fs
@@ -653,9 +561,9 @@ Enter to continue...
 /f:b.fs
 --- stdin
 5 .
---- stdout noeol
+--- stdout-head
 Loading a.fs
+--- stdout noeol
 1 NOSUCHWORD ?
 Loading b.fs
-4 5 END OF FILE
-Enter to continue...
+4 5 

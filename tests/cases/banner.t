@@ -1,6 +1,10 @@
 The start-up banner and the help text, byte for byte, and what keeps the
 banner away: a loaded file that defines TEST-MODE.
 
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === with no arguments the banner, the help text and OK come first, then the console
 --- stdout noeol
 Tarnwick VERSION 148 
@@ -23,8 +27,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-OK END OF FILE
-Enter to continue...
+OK 
 
 === the free-cell count in the banner is UNUSED as the console starts
 # The data area is 262144 bytes and starts with DROP's header. The
@@ -55,8 +58,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-OK 62047 248188 13956 262144 DROPEND OF FILE
-Enter to continue...
+OK 62047 248188 13956 262144 DROP
 
 === the console starts with an empty stack, one argument and WELCOME hidden
 --- stdin
@@ -82,8 +84,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-OK 0 1 0 0 0 10 END OF FILE
-Enter to continue...
+OK 0 1 0 0 0 10 
 
 === WELCOME cannot be run by name after start-up; HELP and the loader words can be found
 --- fixture quiet.fs
@@ -96,11 +97,9 @@ S" FILEARG" (FIND) 0<> . S" LOAD-ARG" (FIND) 0<> . S" LOAD-ALL" (FIND) 0<> .
 3 .
 --- stdout noeol
 Loading quiet.fs
--1 -1 -1 -1 -1 -1 3 END OF FILE
-Enter to continue...
+-1 -1 -1 -1 -1 -1 3 
 --- stderr
 PARSE ERROR: 1 WELCOME 
-
 
 === HELP prints the help text framed by empty lines
 --- fixture quiet.fs
@@ -128,8 +127,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-2 END OF FILE
-Enter to continue...
+2 
 
 === a loaded file that leaves BASE at 16 makes the banner print in hexadecimal
 --- file hex.fs
@@ -160,8 +158,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-OK 16 END OF FILE
-Enter to continue...
+OK 16 
 
 === a loaded file that defines words leaves fewer free cells in the banner
 # : X ; takes 16 bytes: link, length byte and name padded to 8, DOCOL, EXIT.
@@ -193,8 +190,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-OK 62043 END OF FILE
-Enter to continue...
+OK 62043 
 
 === a loaded file without TEST-MODE: its output, then the banner
 --- file one.fs
@@ -225,8 +221,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-OK 3 END OF FILE
-Enter to continue...
+OK 3 
 
 === TEST-MODE defined as a colon definition suppresses the banner, the help text and OK
 --- file t.fs
@@ -237,8 +232,7 @@ Enter to continue...
 1 .
 --- stdout noeol
 Loading t.fs
-1 END OF FILE
-Enter to continue...
+1 
 
 === TEST-MODE defined as a VARIABLE suppresses the banner, the help text and OK
 --- file t.fs
@@ -249,8 +243,7 @@ VARIABLE TEST-MODE
 1 .
 --- stdout noeol
 Loading t.fs
-1 END OF FILE
-Enter to continue...
+1 
 
 === TEST-MODE defined as a CONSTANT suppresses the banner, the help text and OK
 --- file t.fs
@@ -261,8 +254,7 @@ Enter to continue...
 1 .
 --- stdout noeol
 Loading t.fs
-1 END OF FILE
-Enter to continue...
+1 
 
 === TEST-MODE defined as a CREATE word suppresses the banner, the help text and OK
 --- file t.fs
@@ -273,8 +265,7 @@ CREATE TEST-MODE
 1 .
 --- stdout noeol
 Loading t.fs
-1 END OF FILE
-Enter to continue...
+1 
 
 === TEST-MODE defined as a VALUE suppresses the banner, the help text and OK
 --- file t.fs
@@ -285,8 +276,7 @@ Enter to continue...
 1 .
 --- stdout noeol
 Loading t.fs
-1 END OF FILE
-Enter to continue...
+1 
 
 === TEST-MODE defined as a code word suppresses the banner, the help text and OK
 --- file t.fs
@@ -297,8 +287,7 @@ Enter to continue...
 1 .
 --- stdout noeol
 Loading t.fs
-1 END OF FILE
-Enter to continue...
+1 
 
 === TEST-MODE defined as a CREATE DOES> word suppresses the banner, the help text and OK
 --- file t.fs
@@ -309,8 +298,7 @@ Enter to continue...
 1 .
 --- stdout noeol
 Loading t.fs
-1 END OF FILE
-Enter to continue...
+1 
 
 === TEST-MODE defined by the second of two files suppresses the banner
 --- file one.fs
@@ -320,11 +308,9 @@ Enter to continue...
 --- args
 /f:one.fs
 /f:two.fs
---- stdout noeol
+--- stdout
 Loading one.fs
 1 Loading two.fs
-END OF FILE
-Enter to continue...
 
 === a hidden TEST-MODE, or one spelled in lower case, does not suppress the banner
 --- file t.fs
@@ -354,8 +340,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-OK END OF FILE
-Enter to continue...
+OK 
 
 === the stack that a loaded file leaves is there when the console starts
 --- file left.fs
@@ -366,5 +351,4 @@ Enter to continue...
 .S
 --- stdout noeol
 Loading left.fs
-( 1 2 3 ) END OF FILE
-Enter to continue...
+( 1 2 3 ) 

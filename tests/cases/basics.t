@@ -7,10 +7,16 @@ Compiled layouts are read back cell by cell with the helper
 BODY ( xt n -- x1 .. xn ), which fetches the first n cells after the
 codeword of xt, and are compared with the CFAs that ' gives.
 
-=== arithmetic, flag and character words
---- fixture tester.fs
 --- args
 /f:tester.fs
+--- fixture tester.fs
+--- stdout-head
+Loading tester.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== arithmetic, flag and character words
 --- stdin
 T{ 7 3 / -> 2 }T
 T{ 7 3 MOD -> 1 }T
@@ -36,16 +42,10 @@ T{ '\n' BL -> 10 32 }T
 T{ ':' ';' '(' ')' '"' 'A' '0' '-' '.' -> 58 59 40 41 34 65 48 45 46 }T
 T{ HERE -> DP @ }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 23 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === the constant-like words are LIT, the value and EXIT
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 T{ ' BL @ -> DOCOL }T
@@ -56,11 +56,8 @@ T{ ' FALSE 3 BODY -> ' LIT 0 ' EXIT }T
 T{ ' ')' 3 BODY -> ' LIT 41 ' EXIT }T
 T{ ' '.' 3 BODY -> ' LIT 46 ' EXIT }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 7 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === CR writes exactly one byte, 10, and SPACE one blank
 --- fixture quiet.fs
@@ -68,13 +65,10 @@ Enter to continue...
 /f:quiet.fs
 --- stdin
 65 EMIT CR 66 EMIT SPACE 67 EMIT CR CR 68 EMIT
---- stdout esc noeol
+--- stdout whole esc noeol
 Loading quiet.fs\nA\nB C\n\nDEND OF FILE\nEnter to continue...
 
 === IF THEN: layout and run
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : A1 DUP 0< IF NEGATE THEN ;
@@ -84,16 +78,10 @@ T{ -5 A1 -> 5 }T
 T{ 5 A1 -> 5 }T
 T{ 0 A1 -> 0 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === IF ELSE THEN: offsets 16 and 8
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : A2 DUP 0< IF NEGATE ELSE 1+ THEN ;
@@ -105,16 +93,10 @@ T{ 0 A2 -> 1 }T
 : SGN DUP 0< IF DROP -1 ELSE 0> IF 1 ELSE 0 THEN THEN ;
 T{ -9 SGN 0 SGN 9 SGN -> -1 0 1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === every non-zero flag counts as true
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : T? IF 1 ELSE 2 THEN ;
 T{ 0 T? -> 2 }T
@@ -127,16 +109,10 @@ T{ 7 W? -> 5 }T
 : U? BEGIN 1+ DUP 128 AND UNTIL ;
 T{ 0 U? -> 128 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 7 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === BEGIN UNTIL: the countdown prints 3 2 1, leaves 0, offset -24
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : CD BEGIN DUP . 1- DUP 0= UNTIL ;
@@ -148,17 +124,11 @@ CR
 T{ ' CD4 7 BODY -> ' 1- ' DUP ' 0> ' 0= ' 0BRANCH -20 ' EXIT }T
 T{ 5 CD4 -> 0 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 3 2 1 
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === BEGIN AGAIN and BEGIN WHILE REPEAT
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : AG BEGIN 1+ DUP 10 > IF EXIT THEN AGAIN ;
@@ -175,16 +145,10 @@ T{ 4 TRI -> 10 }T
 T{ 0 TRI -> 0 }T
 T{ 100 TRI -> 5050 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === UNLESS: NOT, then what IF compiles
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : UL UNLESS 1 ELSE 2 THEN ;
@@ -196,16 +160,10 @@ T{ -1 UL -> 2 }T
 T{ 0 UL2 -> 7 }T
 T{ 1 UL2 -> }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === LITERAL, [CHAR] and RECURSE
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : L42 [ 6 7 * ] LITERAL ;
@@ -223,16 +181,10 @@ T{ 1 FACT -> 1 }T
 T{ 10 FACT -> 3628800 }T
 T{ HERE 77 LITERAL HERE OVER - SWAP DUP @ SWAP 4+ @ -> 8 ' LIT 77 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === [COMPILE] compiles a word whether or not it is immediate
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : MYIF [COMPILE] IF ; IMMEDIATE
@@ -247,11 +199,8 @@ T{ 4 MYDUP -> 4 4 }T
 T{ HERE [COMPILE] DUP HERE OVER - SWAP @ -> 4 ' DUP }T
 T{ HERE [COMPILE] IF HERE OVER - SWAP @ -> 4 ' IF }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 8 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === [COMPILE] with an unknown name says so and drops the rest of the line
 --- fixture quiet.fs
@@ -262,12 +211,12 @@ HERE LATEST @ [COMPILE] NOSUCH 99 .
 LATEST @ = SWAP HERE = . . DEPTH .
 [COMPILE] dup
 DEPTH .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 NOSUCH ?
 -1 -1 0 dup ?
-0 END OF FILE
-Enter to continue...
+0 
 
 === [COMPILE] with an unknown name inside a definition leaves it being compiled
 --- fixture quiet.fs
@@ -277,16 +226,13 @@ Enter to continue...
 : BAD 1 [COMPILE] NOSUCH 2 ;
 3 ;
 BAD .S
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 NOSUCH ?
-( 1 3 ) END OF FILE
-Enter to continue...
+( 1 3 ) 
 
 === the parenthesis comment nests, spans lines and counts every parenthesis
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ 1 ( 2 ( 3 ) 4 ) 5 -> 1 5 }T
 T{ 1 ( 2
@@ -303,16 +249,10 @@ T{ C1 -> 1 6 }T
 : (X) 9 ;
 T{ (X) -> 9 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 9 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === a redefined word keeps its older callers
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : SH1 1 ;
 : SH2 SH1 10 + ;
@@ -325,11 +265,8 @@ T{ 3 DUP -> 3 3 }T
 T{ ' DUP 4+ @ ' DUP = -> FALSE }T
 T{ ' DUP 4+ @ CFA> 4+ C@ -> 3 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === SEE shows an older and a newer word of one name alike
 --- fixture quiet.fs
@@ -342,12 +279,12 @@ Enter to continue...
 SEE SH2
 SEE SH1
 SH2 . SH1 . .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 : SH2 SH1 10 + ;
 : SH1 SH1 2 ;
-11 2 1 END OF FILE
-Enter to continue...
+11 2 1 
 
 === a parenthesis comment without its closing parenthesis reads to the end of input
 --- fixture quiet.fs
@@ -356,7 +293,7 @@ Enter to continue...
 --- stdin
 1 . ( never closed
 2 . more text
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
-1 END OF FILE
-Enter to continue...
+--- stdout noeol
+1 

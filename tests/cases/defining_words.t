@@ -7,10 +7,16 @@ DOES> sets it.
 
 BODY ( xt n -- x1 .. xn ) fetches the first n cells after the codeword.
 
-=== CONSTANT: layout, header and value
---- fixture tester.fs
 --- args
 /f:tester.fs
+--- fixture tester.fs
+--- stdout-head
+Loading tester.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== CONSTANT: layout, header and value
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 T{ HERE 42 CONSTANT C42 LATEST @ = -> TRUE }T
@@ -24,16 +30,10 @@ T{ LATEST @ >CFA -> ' C42 }T
 T{ NEG -> -5 }T
 T{ LATEST @ @ -> ' C42 CFA> }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 9 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === TO changes a CONSTANT for every user of it
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 42 CONSTANT C42
 : USE-C C42 1+ ;
@@ -47,16 +47,10 @@ T{ K -> 2 }T
    NEXTLINE
 T{ NEXTLINE -> 3 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 4 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === VALUE with TO and +TO, interpreting
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 10 VALUE X
@@ -76,16 +70,10 @@ T{ 1 TO X USEX -> 1 }T
 T{ 7 TO X 8 +TO X X -> 15 }T
 T{ ' X 8 + @ -> 15 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 11 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === TO and +TO inside a definition compile LIT, the value cell's address and ! or +!
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 10 VALUE X
@@ -100,16 +88,10 @@ T{ -20 ADDX X -> -10 }T
 VARIABLE VT
 T{ 5 TO VT VT @ -> 5 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 7 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === VARIABLE: DODOES, a does-cell of 0 and one value cell that is not written
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 VARIABLE V
 T{ ' V @ -> DODOES }T
@@ -126,16 +108,10 @@ T{ VW @ -> -1 }T
 T{ VW ' VW 8 + = -> TRUE }T
 T{ 3 V2 ! V @ V2 @ -> 7 3 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === CREATE: DODOES and a does-cell of 0, nothing more
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 CREATE CR1
 T{ ' CR1 @ ' CR1 4+ @ -> DODOES 0 }T
@@ -149,16 +125,10 @@ CREATE BUF1 10 ALLOT
 T{ HERE BUF1 - -> 10 }T
 T{ 1 2 CR1 DROP -> 1 2 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 8 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === DOES> gives a created word its action
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : KONST CREATE , DOES> @ ;
@@ -184,16 +154,10 @@ T{ 0 AR @ 2 AR @ -> 11 33 }T
 T{ DW DWX -> 5 }T
 T{ DWX -> 9 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 14 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === defining words compiled into a definition read the name when it runs
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : MKC CONSTANT ;
 : MKV VARIABLE ;
@@ -206,16 +170,10 @@ T{ 5 VX ! VX @ -> 5 }T
 T{ WX @ -> 9 }T
 T{ ' VX 4+ @ ' WX 4+ @ -> 0 0 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 4 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === ALLOT and CELLS
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ 3 CELLS -> 12 }T
 T{ 0 CELLS -1 CELLS 1 CELLS -> 0 -4 4 }T
@@ -224,27 +182,18 @@ T{ HERE -12 ALLOT HERE SWAP - -> -12 }T
 T{ HERE 0 ALLOT HERE = -> TRUE }T
 T{ HERE 2 CELLS ALLOT HERE SWAP - -> 8 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === a name longer than 31 characters is cut to 31
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 5 CONSTANT ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789
 T{ LATEST @ 4+ C@ -> 31 }T
 T{ ABCDEFGHIJKLMNOPQRSTUVWXYZ01234 -> 5 }T
 T{ ABCDEFGHIJKLMNOPQRSTUVWXYZ01234XYZ -> 5 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 3 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === TO and +TO with an unknown name say so and change nothing
 --- fixture quiet.fs
@@ -256,13 +205,12 @@ HERE LATEST @ 5 TO NOSUCH 99 .
 HERE LATEST @ 6 +TO NOSUCH 99 .
 6 = . LATEST @ = . HERE = . DEPTH .
 10 VALUE X 7 TO x X .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout
 NOSUCH ?
 -1 -1 -1 0 NOSUCH ?
 -1 -1 -1 0 x ?
-END OF FILE
-Enter to continue...
 
 === TO with an unknown name inside a definition leaves it being compiled
 --- fixture quiet.fs
@@ -272,8 +220,8 @@ Enter to continue...
 : Z 1 TO NOSUCH 2 ;
 3 ;
 Z .S
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 NOSUCH ?
-( 1 3 ) END OF FILE
-Enter to continue...
+( 1 3 ) 

@@ -13,23 +13,24 @@ DUMP prints its addresses with U.R; the DUMP cases replace that one call in
 DUMP's body by REL-U.R, which prints the address less ORIGIN, so that the
 lines do not depend on where the data area lies.
 
-=== HIDE with an unknown name does nothing
---- fixture quiet.fs
 --- args
 /f:quiet.fs
+--- fixture quiet.fs
+--- stdout-head
+Loading quiet.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== HIDE with an unknown name does nothing
 --- stdin
 HERE LATEST @ HIDE NOSUCH HIDE dup 2 .
 LATEST @ = . HERE = . DEPTH .
 : H1 ; HIDE H1 HIDE H1 DEPTH .
 --- stdout noeol
-Loading quiet.fs
-2 -1 -1 0 0 END OF FILE
-Enter to continue...
+2 -1 -1 0 0 
 
 === ID. prints a header's name and records its length
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 ' DUP CFA> ID. WORDLEN @ .
 ' SYSCALL0 CFA> ID. WORDLEN @ .
@@ -38,9 +39,7 @@ Enter to continue...
 : ABCDEFGHIJKLMNOPQRSTUVWXYZ01234 ; LATEST @ ID. WORDLEN @ .
 : IM IMMEDIATE ; LATEST @ ID. WORDLEN @ . DEPTH .
 --- stdout noeol
-Loading quiet.fs
-DUP3 SYSCALL08 '\n'4 0 ABCDEFGHIJKLMNOPQRSTUVWXYZ0123431 IM2 0 END OF FILE
-Enter to continue...
+DUP3 SYSCALL08 '\n'4 0 ABCDEFGHIJKLMNOPQRSTUVWXYZ0123431 IM2 0 
 
 === ?HIDDEN and ?IMMEDIATE give the masked flag bits
 --- fixture tester.fs
@@ -62,20 +61,15 @@ T{ LATEST @ ?IMMEDIATE LATEST @ ?HIDDEN -> 128 0 }T
 IMMEDIATE
 T{ LATEST @ ?IMMEDIATE -> 0 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === WORDS right after start-up
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 FORGET TEST-MODE WORDS
---- stdout noeol
-Loading quiet.fs
+--- stdout
 LOAD-ALL LOAD-ARG FILEARG =/f: LOAD-FILE HELP INLINE (INLINE) RDTSC RDTSC 
 POP PUSH EDI ESI EBP ESP EBX EDX ECX EAX ;CODE NEXT PERROR OPEN-FILE OP 
 READ-FILE CLOSE-FILE CREATE-FILE R/W R/O UNUSED GET-BRK ENVIRON GETENV 
@@ -99,15 +93,10 @@ F_HIDDEN F_IMMED DOCOL VERSION _ENVIRON KEYFD BUFFTOP CURRKEY BUILT-IN
 BASE S0 R0 LATEST DP STATE CMOVE C@C! C@ C! -! +! @ ! LIT EXIT INVERT XOR 
 OR AND 0>= 0<= 0> 0< 0<> 0= >= <= > < <> = U/MOD /MOD * - + 4- 4+ 1- 1+ 
 ?DUP 2SWAP 2DUP 2DROP -ROT ROT OVER DUP SWAP DROP 
-END OF FILE
-Enter to continue...
 
 === WORDS lists new words first and leaves out hidden ones
 # The first three names count 8 + 31 + 31 = 70, which does not yet end
 # the line; LOAD-ALL takes it past 70.
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 FORGET TEST-MODE
 : A23456789012345678901234567890 ;
@@ -116,8 +105,7 @@ FORGET TEST-MODE
 :NONAME ; DROP
 : C234567 ;
 WORDS
---- stdout noeol
-Loading quiet.fs
+--- stdout
 C234567 B23456789012345678901234567890 A23456789012345678901234567890 LOAD-ALL 
 LOAD-ARG FILEARG =/f: LOAD-FILE HELP INLINE (INLINE) RDTSC RDTSC POP PUSH 
 EDI ESI EBP ESP EBX EDX ECX EAX ;CODE NEXT PERROR OPEN-FILE OP READ-FILE 
@@ -142,19 +130,13 @@ DOCOL VERSION _ENVIRON KEYFD BUFFTOP CURRKEY BUILT-IN BASE S0 R0 LATEST
 DP STATE CMOVE C@C! C@ C! -! +! @ ! LIT EXIT INVERT XOR OR AND 0>= 0<= 
 0> 0< 0<> 0= >= <= > < <> = U/MOD /MOD * - + 4- 4+ 1- 1+ ?DUP 2SWAP 2DUP 
 2DROP -ROT ROT OVER DUP SWAP DROP 
-END OF FILE
-Enter to continue...
 
 === WORDS during a definition: the word being defined is hidden, a :NONAME header is not
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 FORGET TEST-MODE
 : ZZZ [ WORDS ] ;
 :NONAME [ WORDS ] ; DROP
---- stdout noeol
-Loading quiet.fs
+--- stdout
 LOAD-ALL LOAD-ARG FILEARG =/f: LOAD-FILE HELP INLINE (INLINE) RDTSC RDTSC 
 POP PUSH EDI ESI EBP ESP EBX EDX ECX EAX ;CODE NEXT PERROR OPEN-FILE OP 
 READ-FILE CLOSE-FILE CREATE-FILE R/W R/O UNUSED GET-BRK ENVIRON GETENV 
@@ -201,17 +183,11 @@ F_HIDDEN F_IMMED DOCOL VERSION _ENVIRON KEYFD BUFFTOP CURRKEY BUILT-IN
 BASE S0 R0 LATEST DP STATE CMOVE C@C! C@ C! -! +! @ ! LIT EXIT INVERT XOR 
 OR AND 0>= 0<= 0> 0< 0<> 0= >= <= > < <> = U/MOD /MOD * - + 4- 4+ 1- 1+ 
 ?DUP 2SWAP 2DUP 2DROP -ROT ROT OVER DUP SWAP DROP 
-END OF FILE
-Enter to continue...
 
 === WORDS after the prelude's words are forgotten lists the built-in words
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 ' WORDS FORGET / EXECUTE
---- stdout noeol
-Loading quiet.fs
+--- stdout
 SYSCALL0 SYSCALL1 SYSCALL2 SYSCALL3 EXECUTE CHAR J I UNLOOP (+LOOP) (LOOP) 
 (DO) 2/ 2* QUIT INTERPRET ABEND DODOES TELL LITSTRING 0BRANCH BRANCH BYE 
 ; : ['] HIDE HIDDEN IMMEDIATE ] [ , HEADER, >DFA >CFA (FIND) NUMBER WORD 
@@ -224,8 +200,6 @@ KEYFD BUFFTOP CURRKEY BUILT-IN BASE S0 R0 LATEST DP STATE CMOVE C@C! C@
 C! -! +! @ ! LIT EXIT INVERT XOR OR AND 0>= 0<= 0> 0< 0<> 0= >= <= > < 
 <> = U/MOD /MOD * - + 4- 4+ 1- 1+ ?DUP 2SWAP 2DUP 2DROP -ROT ROT OVER DUP 
 SWAP DROP 
-END OF FILE
-Enter to continue...
 
 === FORGET takes away a word, everything after it, and the space they used
 --- fixture tester.fs
@@ -251,16 +225,12 @@ FORGET DUP
 T{ 5 DUP -> 5 5 }T
 T{ ' CCC CFA> -> LATEST @ }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === FORGET and SEE with an unknown name say so and change nothing
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 HERE LATEST @ FORGET NOSUCH 1 2 .
 LATEST @ = SWAP HERE = . . DEPTH .
@@ -272,20 +242,15 @@ SEE 'X'
 SEE HW
 DEPTH .
 --- stdout noeol
-Loading quiet.fs
 NOSUCH ?
 -1 -1 0 NOSUCH ?
 -1 -1 0 dup ?
 'X' ?
 HW ?
 HW ?
-0 END OF FILE
-Enter to continue...
+0 
 
 === DUMP of 20 bytes: a short first line, then 16 bytes and their characters
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE ORIGIN
 : REL-U.R ( addr width -- ) SWAP ORIGIN @ - SWAP U.R ;
@@ -297,13 +262,10 @@ CREATE BYTES 65 C, 66 C, 0 C, 10 C, 127 C, 128 C, 255 C, 31 C, 32 C,
 BYTES 43968 - ORIGIN !
 BYTES 20 DUMP
 DEPTH .
---- stdout esc noeol
+--- stdout whole esc noeol
 Loading quiet.fs\n    ABC0 41 42  0  A AB..\n    ABC4 7F 80 FF 1F 20 31 32 33 34 35 36 37 38 39 61 62 \x7f... 123456789ab\n0 END OF FILE\nEnter to continue...
 
 === DUMP of 33, 16, 17 and 0 bytes
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE ORIGIN
 : REL-U.R ( addr width -- ) SWAP ORIGIN @ - SWAP U.R ;
@@ -319,20 +281,15 @@ SEQ 16 + 17 DUMP
 SEQ 0 DUMP
 DEPTH .
 --- stdout noeol
-Loading quiet.fs
        0  0 .
        1  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F 10 ................
       11 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F 20 ............... 
        0  0  1  2  3  4  5  6  7  8  9  A  B  C  D  E  F ................
       10 10 .
       11 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 1F 20 ............... 
-0 END OF FILE
-Enter to continue...
+0 
 
 === DUMP prints in hexadecimal and gives BASE back
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE ORIGIN
 : REL-U.R ( addr width -- ) SWAP ORIGIN @ - SWAP U.R ;
@@ -344,10 +301,8 @@ SEQ 100 - ORIGIN !
 8 BASE ! SEQ 3 DUMP BASE @ DECIMAL .
 HERE 0 DUMP BASE @ . DEPTH .
 --- stdout noeol
-Loading quiet.fs
       64 C8 C9 CA ...
-8 10 0 END OF FILE
-Enter to continue...
+8 10 0 
 
 === the CASE structure: layout and run
 --- fixture tester.fs
@@ -381,11 +336,10 @@ T{ 5 66 CS5 -> 2 }T
 T{ 0 66 CS5 -> 3 }T
 T{ 67 CS5 -> }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 20 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === CFA> finds the header of an exact CFA, hidden ones included
 --- fixture tester.fs
@@ -407,16 +361,12 @@ T{ OLD-XT CFA> ' SAME CFA> = -> FALSE }T
 T{ OLD-XT CFA> >CFA -> OLD-XT }T
 T{ OLD-XT CFA> 4+ C@ -> 4 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 11 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === SEE of colon definitions: branches, literals, EXIT, ['] and IMMEDIATE
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : A2 DUP 0< IF NEGATE ELSE 1+ THEN ;
 SEE A2
@@ -431,8 +381,7 @@ SEE IMM
 : W2 1 ; :NONAME 2 ; DROP
 SEE W2
 HEX SEE A2 : HX FF -1 ; SEE HX DECIMAL
---- stdout noeol
-Loading quiet.fs
+--- stdout
 : A2 DUP 0< 0BRANCH ( 16 ) NEGATE BRANCH ( 8 ) 1+ ;
 : EX 1 EXIT 2 ;
 : NOP ;
@@ -441,13 +390,8 @@ Loading quiet.fs
 : W2 1 ;
 : A2 DUP 0< 0BRANCH ( 10 ) NEGATE BRANCH ( 8 ) 1+ ;
 : HX FF -1 ;
-END OF FILE
-Enter to continue...
 
 === SEE of primitives, of prelude words and of the built-in colon words
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 SEE DROP
 SEE SYSCALL0
@@ -457,8 +401,7 @@ SEE >DFA
 SEE QUIT
 SEE NIP
 SEE CR
---- stdout noeol
-Loading quiet.fs
+--- stdout
 : DROP ;
 : SYSCALL0 ;
 : IF IMMEDIATE ['] 0BRANCH , HERE 0 , ;
@@ -467,29 +410,18 @@ Loading quiet.fs
 : QUIT LEAVE-SP LEAVE-SP ! QUIT ;
 : NIP SWAP DROP ;
 : CR '\n' EMIT ;
-END OF FILE
-Enter to continue...
 
 === SEE of the CASE example
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : CS CASE 1 OF 11 ENDOF 2 OF 22 ENDOF DUP 100 + ENDCASE ;
 SEE CS
---- stdout noeol
-Loading quiet.fs
+--- stdout
 : CS 1 OVER = 0BRANCH ( 24 ) DROP 11 BRANCH ( 68 ) 2 OVER = 0BRANCH ( 24 ) 
 DROP 22 BRANCH ( 24 ) DUP 100 + DROP ;
-END OF FILE
-Enter to continue...
 
 === SEE breaks the line after the item that takes the count past 70
 # Literals count 5, names their length plus 1, branches 17, ['] and a name
 # the name's length plus 4, strings their length plus 5, EXIT 5.
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : LB 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 ;
 SEE LB
@@ -501,8 +433,7 @@ SEE L71
 SEE LD
 : MIX BEGIN DUP 0> WHILE ['] SWAP DROP S" some text" 2DROP 1- EXIT REPEAT DROP 100 -7 ['] OVER EXECUTE ." done" ;
 SEE MIX
---- stdout noeol
-Loading quiet.fs
+--- stdout
 : LB 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 
 16 ;
 : LBI IMMEDIATE 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 
@@ -513,17 +444,11 @@ Loading quiet.fs
 ;
 : MIX DUP 0> 0BRANCH ( 56 ) ['] SWAP DROP S" some text" 2DROP 1- EXIT BRANCH ( -64 ) 
 DROP 100 -7 ['] OVER EXECUTE S" done" TELL ;
-END OF FILE
-Enter to continue...
 
 === SEE of SEE spans several lines
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 SEE SEE
---- stdout noeol
-Loading quiet.fs
+--- stdout
 : SEE WORD 2DUP (FIND) ?DUP 0= 0BRANCH ( 36 ) TELL SPACE 63 EMIT CR ABEND 
 QUIT NIP NIP HERE LATEST @ 2 PICK OVER <> 0BRANCH ( 24 ) NIP DUP @ 
 BRANCH ( -44 ) DROP SWAP ':' EMIT SPACE DUP ID. SPACE DUP ?IMMEDIATE 
@@ -542,14 +467,9 @@ LINELEN +! BRANCH ( 112 ) DUP CFA> ?DUP 0BRANCH ( 32 ) ID. SPACE WORDLEN
 @ 1+ BRANCH ( 52 ) S" ( " TELL DUP . S" ) " TELL 5 LINELEN +! DROP 
 LINELEN @ 70 > 0BRANCH ( 24 ) CR 0 LINELEN ! 4+ BRANCH ( -852 ) 
 2DROP ';' EMIT CR ;
-END OF FILE
-Enter to continue...
 
 === SEE of CONSTANT, VALUE, VARIABLE, CREATE and DOES> words
 # A cell that is no word's CFA prints as its value in parentheses.
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 42 CONSTANT C42 SEE C42
 -3 VALUE VX SEE VX
@@ -558,8 +478,7 @@ CREATE CW 1 , 2 , : NXT2 ; SEE CW
 : KONST CREATE , DOES> @ ; SEE KONST
 CREATE CW2 -3 , SEE CW2
 : W1 1 ; 5 , SEE W1
---- stdout noeol
-Loading quiet.fs
+--- stdout
 : C42 42 ;
 : VX -3 ;
 : VV ( 0 ) ( 5 ) ;
@@ -567,22 +486,14 @@ Loading quiet.fs
 : KONST CREATE , DOES> @ ;
 : CW2 ( 0 ) ( -3 ) ;
 : W1 1 EXIT ( 5 ) ;
-END OF FILE
-Enter to continue...
 
 === SEE of a DO loop prints the loop offset in parentheses and goes on
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : DL 3 0 DO I . LOOP ;
 SEE DL
 DL
 : TQ ['] DUP 1 ; 7 ' TQ 8 + !
 SEE TQ
---- stdout noeol
-Loading quiet.fs
+--- stdout
 : DL 3 0 (DO) I . (LOOP) ( -12 ) ;
 0 1 2 : TQ ['] 7 1 ;
-END OF FILE
-Enter to continue...

@@ -1,10 +1,16 @@
 CATCH, THROW and ABORT: caught exceptions at every stack depth, nested
 catch frames, and the report and restart of an exception nobody catches.
 
-=== the catch frame and EXCEPTION-MARKER
---- fixture tester.fs
 --- args
 /f:tester.fs
+--- fixture tester.fs
+--- stdout-head
+Loading tester.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== the catch frame and EXCEPTION-MARKER
 --- stdin
 \ EXCEPTION-MARKER's body: RDROP, LIT 0, EXIT.
 T{ ' EXCEPTION-MARKER @ DOCOL = -> -1 }T
@@ -17,16 +23,10 @@ T{ ' EXCEPTION-MARKER 16 + @ ' EXIT = -> -1 }T
 T{ DSP@ 4- ' FRAME CATCH DROP -ROT = -> -1 -1 }T
 T{ 1 2 DSP@ 4- ' FRAME CATCH DROP -ROT = -> 1 2 -1 -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === CATCH of a word that returns normally leaves its results and 0
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : FIVE 5 ;  : T42 1 2 3 42 THROW ;
 T{ 7 ' FIVE CATCH -> 7 5 0 }T
@@ -46,16 +46,10 @@ T{ TRY-MANY -> 4950 0 }T
 : RS RSP@ ['] FIVE CATCH 2DROP RSP@ = ;
 T{ RS -> -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 11 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === THROW from a deeper stack restores the depth that CATCH saw
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : T42 1 2 3 42 THROW ;
 T{ 9 8 ' T42 CATCH -> 9 8 42 }T
@@ -65,16 +59,10 @@ T{ 1 2 ' DEEP CATCH -> 1 2 43 }T
 : RDEEP ( n -- ) DUP 0= IF 44 THROW THEN DUP 1- RECURSE ;
 T{ 5 6 50 ' RDEEP CATCH NIP -> 5 6 44 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 4 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === THROW from a shallower stack gives the depth that CATCH saw, n on top
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 \ The cells the caught word removed come back with undefined contents;
 \ only their number is fixed, so NIP takes them away.
@@ -93,16 +81,10 @@ T{ 1 2 3 ' SAME0 CATCH NIP -> 1 2 42 }T
 T{ 1 2 3 ' MORE1 CATCH -> 1 2 3 42 }T
 T{ ' MORE1 CATCH -> 42 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 9 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === THROW unwinds the return stack: nested calls, moved cells and loop parameters
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : RR 1 >R 2 >R 3 >R 9 THROW ;
 : RS RSP@ ['] RR CATCH DROP RSP@ = ;
@@ -124,16 +106,10 @@ T{ LC2 -> 0 1 2 }T
 : RS3 RSP@ 5 0 DO ['] OUTER CATCH DROP LOOP RSP@ = ;
 T{ RS3 -> -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 9 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === nested catch frames: THROW goes to the newest one
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : INNER 1 2 7 THROW ;
 : MID 10 ['] INNER CATCH 20 ;
@@ -155,16 +131,10 @@ T{ ' TWICE CATCH -> 66 }T
 : DEEPER 1 2 3 ['] L3 CATCH 4 5 6 55 THROW ;
 T{ 9 ' DEEPER CATCH -> 9 55 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 7 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === ABORT and other codes under CATCH print nothing
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ ' ABORT CATCH -> -1 }T
 : AB 1 2 ABORT 3 ;
@@ -174,16 +144,10 @@ T{ :NONAME -2147483648 THROW ; CATCH -> -2147483648 }T
 T{ :NONAME 2147483647 THROW ; CATCH -> 2147483647 }T
 T{ :NONAME -2 THROW ; CATCH -> -2 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === a cell equal to the marker address pushed with >R is taken for a catch frame
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 \ The fake frame's saved pointer is the address of the cell holding 2,
 \ so THROW leaves 1 2 5 and returns to FAKE's caller.
@@ -191,11 +155,8 @@ Enter to continue...
 : USER 1 2 FAKE 3 ;
 T{ USER -> 1 2 5 3 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 1 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === an uncaught THROW prints its code, keeps the stack below it and reads on
 --- fixture quiet.fs
@@ -207,8 +168,9 @@ CR 0 THROW .S
 CR DROPALL -2 THROW 1 . -2147483648 THROW 2 .
 CR 255 HEX THROW BASE @ DECIMAL .
 -255 HEX THROW DECIMAL 3 .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 UNCAUGHT THROW 33 
 ( 11 22 44 ) 
 ( 11 22 44 ) 
@@ -217,8 +179,7 @@ UNCAUGHT THROW -2
 2 
 UNCAUGHT THROW FF 
 16 UNCAUGHT THROW -FF 
-3 END OF FILE
-Enter to continue...
+3 
 
 === ABORT and THROW of -1 with no CATCH print ABORTED
 --- fixture quiet.fs
@@ -228,13 +189,13 @@ Enter to continue...
 1 2 ABORT 3 .S
 -1 THROW 4 .
 : AB 5 ABORT 6 ; AB 7 .S
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 ABORTED
 ( 1 2 3 ) ABORTED
 4 ABORTED
-( 1 2 3 5 7 ) END OF FILE
-Enter to continue...
+( 1 2 3 5 7 ) 
 
 === an uncaught THROW inside called words empties the return stack and goes on with the line
 --- fixture quiet.fs
@@ -246,14 +207,14 @@ Enter to continue...
 CR DROPALL
 : LP 5 0 DO I 2 = IF 99 THROW THEN I . LOOP ;
 LP RSP@ R0 @ = . LP 8 .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 UNCAUGHT THROW 33 
 ( 9 1 2 7 ) -1 
 0 1 UNCAUGHT THROW 99 
 -1 0 1 UNCAUGHT THROW 99 
-8 END OF FILE
-Enter to continue...
+8 
 
 === a THROW during compilation leaves the system compiling the open definition
 --- fixture quiet.fs
@@ -269,15 +230,15 @@ C1 .S CR
 .STATE C2 .S CR
 : C3 30 [ ABORT ] 40 ;
 C3 .S
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 UNCAUGHT THROW 5 
 ( 1 2 ) 
 UNCAUGHT THROW 5 
 1 0 ( 1 2 10 20 ) 
 ABORTED
-( 1 2 10 20 30 40 ) END OF FILE
-Enter to continue...
+( 1 2 10 20 30 40 ) 
 
 === an uncaught THROW leaves BASE and the pending LEAVE stack alone
 --- fixture quiet.fs
@@ -291,14 +252,14 @@ ABORT LEAVE-SP @ LEAVE-SP - .
 7 THROW LEAVE-SP @ LEAVE-SP - .
 HEX 10 THROW BASE @ DECIMAL . CR
 QUIT LEAVE-SP @ LEAVE-SP - .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 4 ABORTED
 4 UNCAUGHT THROW 7 
 4 UNCAUGHT THROW 10 
 16 
-0 END OF FILE
-Enter to continue...
+0 
 
 === a marker address in the deepest return-stack entry is not a catch frame
 --- fixture quiet.fs
@@ -306,11 +267,11 @@ Enter to continue...
 /f:quiet.fs
 --- stdin
 ' EXCEPTION-MARKER 4+ >R 5 THROW 6 . RSP@ R0 @ = .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 UNCAUGHT THROW 5 
-6 -1 END OF FILE
-Enter to continue...
+6 -1 
 
 === QUIT inside a caught word abandons the catch frame and reads on with the line
 --- fixture quiet.fs
@@ -319,8 +280,8 @@ Enter to continue...
 --- stdin
 : Q 7 QUIT 8 ;
 1 ' Q CATCH 5 . 2 THROW .S
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 5 UNCAUGHT THROW 2 
-( 1 7 ) END OF FILE
-Enter to continue...
+( 1 7 ) 

@@ -1,10 +1,16 @@
 The small standard words of the exceptions section: 2OVER CELL+ CHARS
 CHAR+ 2! 2@ MOVE 2>R 2R> 2R@ ABS.
 
-=== 2OVER CELL+ CHARS CHAR+ and ABS
---- fixture tester.fs
 --- args
 /f:tester.fs
+--- fixture tester.fs
+--- stdout-head
+Loading tester.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== 2OVER CELL+ CHARS CHAR+ and ABS
 --- stdin
 T{ 1 2 3 4 2OVER -> 1 2 3 4 1 2 }T
 T{ 9 1 2 3 4 2OVER -> 9 1 2 3 4 1 2 }T
@@ -17,16 +23,10 @@ T{ -7 ABS 7 ABS 0 ABS -> 7 7 0 }T
 T{ -1 ABS 2147483647 ABS -2147483647 ABS -> 1 2147483647 2147483647 }T
 T{ -2147483648 ABS -> -2147483648 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === 2! stores x2 at addr and x1 at addr+4; 2@ gives them back
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 CREATE P 3 CELLS ALLOT  0 P !  0 P CELL+ !  -5 P 2 CELLS + !
 T{ 1 2 P 2! P @ P CELL+ @ -> 2 1 }T
@@ -35,16 +35,10 @@ T{ P 2 CELLS + @ -> -5 }T
 T{ -1 2147483647 P 2! P 2@ -> -1 2147483647 }T
 T{ 7 8 P CELL+ 2! P CELL+ 2@ P @ -> 7 8 2147483647 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === MOVE copies overlapping ranges in both directions as if through a buffer
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 CREATE P 300 ALLOT
 : FILL5 ( -- ) 6 1 DO I P I 1- + C! LOOP ;
@@ -63,11 +57,8 @@ T{ FILL200 P P 3 + 200 MOVE CHECK-UP -> -1 }T
 T{ FILL200 P 3 + P 197 MOVE CHECK-DOWN -> -1 }T
 T{ FILL200 P P 3 + 200 MOVE P C@ P 1+ C@ P 2 + C@ -> 0 1 2 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 9 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === MOVE leaves nothing on the stack
 --- fixture quiet.fs
@@ -76,15 +67,12 @@ Enter to continue...
 --- stdin
 CREATE P 8 ALLOT
 7 P P 4 + 4 MOVE .S
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
-( 7 ) END OF FILE
-Enter to continue...
+--- stdout noeol
+( 7 ) 
 
 === 2>R and 2R> compile their cells; 2R@ copies the pair and leaves it
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : T1 1 2 2>R 2R@ 2R> ;
 T{ T1 -> 1 2 1 2 }T
@@ -111,11 +99,8 @@ VARIABLE H
 T{ HERE H ! 2>R HERE H @ - H @ @ ' SWAP = -> 12 -1 }T
 T{ HERE H ! 2R> HERE H @ - H @ 8 + @ ' SWAP = -> 12 -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 13 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === SEE shows what 2>R and 2R> compiled
 --- fixture quiet.fs
@@ -124,8 +109,7 @@ Enter to continue...
 --- stdin
 : T 1 2 2>R 2R@ 2R> ;
 SEE T
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout
 : T 1 2 SWAP >R >R 2R@ R> R> SWAP ;
-END OF FILE
-Enter to continue...

@@ -12,10 +12,16 @@ The uncaught cases take a snapshot with SNAP and print three flags with
 SAME: HERE, LATEST and BASE each unchanged. BOTTOM prints the two deepest
 cells, which a fault above them must not disturb.
 
-=== every memory-reading and memory-writing primitive reports -9 for address 0
---- fixture tester.fs
 --- args
 /f:tester.fs
+--- fixture tester.fs
+--- stdout-head
+Loading tester.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== every memory-reading and memory-writing primitive reports -9 for address 0
 --- stdin
 T{ 0 ' @ CATCH NIP -> -9 }T
 T{ 0 ' C@ CATCH NIP -> -9 }T
@@ -27,16 +33,10 @@ T{ 0 HERE ' C@C! CATCH NIP NIP -> -9 }T
 T{ 0 HERE 4 ' CMOVE CATCH NIP NIP NIP -> -9 }T
 T{ HERE 0 4 ' CMOVE CATCH NIP NIP NIP -> -9 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 9 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === addresses at the top of the address space and in the first page are invalid too
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ -1 ' @ CATCH NIP -> -9 }T
 T{ -1 ' C@ CATCH NIP -> -9 }T
@@ -44,18 +44,12 @@ T{ -4096 ' @ CATCH NIP -> -9 }T
 T{ 4095 ' C@ CATCH NIP -> -9 }T
 T{ 7 4096 ' ! CATCH NIP NIP -> -9 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === internal routines that read through an address report -9 as well
 # >CFA, (FIND), NUMBER and HEADER, call internal routines or borrow IP's
 # register; the fault is resumed from the record they keep.
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 VARIABLE L0  LATEST @ L0 !
 T{ 0 ' >CFA CATCH NIP -> -9 }T
@@ -68,16 +62,10 @@ T{ 0 3 ' CSTRING CATCH NIP NIP -> -9 }T
 T{ 0 ' 2@ CATCH NIP -> -9 }T
 T{ 0 ' ? CATCH NIP -> -9 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 9 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === a fault inside colon definitions unwinds to the newest CATCH
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : PEEK ( addr -- x ) @ ;
 : POKE ( x addr -- ) ! ;
@@ -92,16 +80,10 @@ T{ 0 ' RETHROW CATCH NIP -> -9 }T
 T{ 7 8 0 ' PEEK CATCH NIP -> 7 8 -9 }T
 T{ HERE PEEK HERE ' PEEK CATCH -> HERE @ HERE @ 0 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 7 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === an uncaught bad address is reported and the session goes on as it was
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 VARIABLE H0  VARIABLE L0  VARIABLE B0
 : SNAP ( -- ) HERE H0 !  LATEST @ L0 !  BASE @ B0 ! ;
@@ -116,15 +98,13 @@ SNAP 11 22 -1 @ SAME BOTTOM DROPALL
 1 2 + . TW .
 HEX SNAP 0 @ SAME DECIMAL 1 2 + .
 --- stdout noeol
-Loading tester.fs
 UNCAUGHT THROW -9 
 -1 -1 -1 11 22 UNCAUGHT THROW -9 
 -1 -1 -1 11 22 UNCAUGHT THROW -9 
 -1 -1 -1 11 22 UNCAUGHT THROW -9 
 -1 -1 -1 11 22 UNCAUGHT THROW -9 
 -1 -1 -1 11 22 3 7 UNCAUGHT THROW -9 
--1 -1 -1 3 END OF FILE
-Enter to continue...
+-1 -1 -1 3 
 
 === a fault in the middle of a typed line keeps the rest of the line
 --- fixture quiet.fs
@@ -133,12 +113,12 @@ Enter to continue...
 --- stdin
 1 . 0 @ 2 . 0 C@ 3 .
 4 .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 1 UNCAUGHT THROW -9 
 2 UNCAUGHT THROW -9 
-3 4 END OF FILE
-Enter to continue...
+3 4 
 
 === a fault while a definition is compiled leaves the definition open
 # The uncaught THROW keeps STATE and the input: after [ the fault runs in
@@ -150,12 +130,12 @@ Enter to continue...
 : FIVE [ 0 @ ] 5 ; FIVE .
 : SIX 6 [ 0 C@
 ] ; SIX .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 UNCAUGHT THROW -9 
 5 UNCAUGHT THROW -9 
-6 END OF FILE
-Enter to continue...
+6 
 
 === a fault in a loaded file is reported and the file goes on to its end
 # Unlike a parse error, the fault drops nothing: the rest of the file is
@@ -172,7 +152,7 @@ Enter to continue...
 /f:second.fs
 --- stdin
 S" WELCOME" (FIND) 0= . BYE
---- stdout
+--- stdout whole
 Loading first.fs
 1 UNCAUGHT THROW -9 
 2 3 Loading second.fs
@@ -182,9 +162,6 @@ BYE EXECUTED.
 0
 
 === division by zero is -10 in /MOD, U/MOD, / and MOD
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ 5 0 ' /MOD CATCH NIP NIP -> -10 }T
 T{ 5 0 ' U/MOD CATCH NIP NIP -> -10 }T
@@ -199,16 +176,10 @@ T{ 9 5 0 ' /MOD CATCH NIP NIP -> 9 -10 }T
 T{ 0 ' QUOT-OF-7 CATCH NIP -> -10 }T
 T{ 2 QUOT-OF-7 -> 3 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === the one signed division whose quotient does not fit is -11
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ -2147483648 -1 ' /MOD CATCH NIP NIP -> -11 }T
 T{ -2147483648 -1 ' / CATCH NIP NIP -> -11 }T
@@ -218,16 +189,10 @@ T{ -2147483648 1 /MOD -> 0 -2147483648 }T
 T{ -2147483647 -1 /MOD -> 0 2147483647 }T
 T{ 2147483647 -1 /MOD -> 0 -2147483647 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 7 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === uncaught division faults keep the session and the cells below the operands
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 VARIABLE H0  VARIABLE L0  VARIABLE B0
 : SNAP ( -- ) HERE H0 !  LATEST @ L0 !  BASE @ B0 ! ;
@@ -240,19 +205,14 @@ SNAP 11 22 5 0 MOD SAME BOTTOM DROPALL
 SNAP 11 22 -2147483648 -1 /MOD SAME BOTTOM DROPALL
 7 2 /MOD . .
 --- stdout noeol
-Loading tester.fs
 UNCAUGHT THROW -10 
 -1 -1 -1 11 22 UNCAUGHT THROW -10 
 -1 -1 -1 11 22 UNCAUGHT THROW -10 
 -1 -1 -1 11 22 UNCAUGHT THROW -10 
 -1 -1 -1 11 22 UNCAUGHT THROW -11 
--1 -1 -1 11 22 3 1 END OF FILE
-Enter to continue...
+-1 -1 -1 11 22 3 1 
 
 === printing a number in BASE 0 is -10, and BASE is made decimal for the report
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BASE0. ( n -- ) 0 BASE ! . ;
 : BASE0U. ( u -- ) 0 BASE ! U. ;
@@ -263,33 +223,23 @@ T-SUMMARY
 5 0 BASE ! . BASE @ .
 5 HEX 0 BASE ! . BASE @ .
 --- stdout noeol
-Loading tester.fs
 3 tests, 0 failed
 UNCAUGHT THROW -10 
 10 UNCAUGHT THROW -10 
-10 END OF FILE
-Enter to continue...
+10 
 
 === printing a number in BASE 1 never ends its recursion: -5, and BASE 10 again
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BASE1. ( n -- ) 1 BASE ! . ;
 T{ 5 ' BASE1. CATCH NIP BASE @ -> -5 10 }T
 T-SUMMARY
 5 1 BASE ! . BASE @ .
 --- stdout noeol
-Loading tester.fs
 1 tests, 0 failed
 UNCAUGHT THROW -5 
-10 END OF FILE
-Enter to continue...
+10 
 
 === a BASE of 2 or more is left as it was by a fault
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : PEEK-IN-HEX ( addr -- ) HEX @ ;
 T{ 0 ' PEEK-IN-HEX CATCH NIP BASE @ DECIMAL -> -9 16 }T
@@ -297,11 +247,9 @@ T{ 2 BASE ! 0 ' PEEK-IN-HEX CATCH DROP DROP BASE @ DECIMAL -> 16 }T
 T-SUMMARY
 2 BASE ! 0 @ BASE @ DECIMAL .
 --- stdout noeol
-Loading tester.fs
 2 tests, 0 failed
 UNCAUGHT THROW -1001 
-2 END OF FILE
-Enter to continue...
+2 
 
 === a fault after the built-in QUIT's body was written over restarts through a copy
 # The prelude's QUIT ends by calling the built-in one: its fourth body
@@ -318,7 +266,7 @@ Enter to continue...
 ' BAD BUILT-IN-QUIT 4+ !
 0 @ 1 2 + .
 -7 THROW 4 5 + . BYE
---- stdout
+--- stdout whole
 Loading quiet.fs
 UNCAUGHT THROW -9 
 3 UNCAUGHT THROW -7 

@@ -3,6 +3,15 @@ A cell or byte appended at the end leaves HERE at the end (GET-BRK); a
 header that does not fit changes neither HERE nor LATEST. The caught cases
 put HERE back afterwards, so the session can define words again.
 
+--- args
+/f:quiet.fs
+--- fixture quiet.fs
+--- stdout-head
+Loading quiet.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === filling the data area with , or C, is -8 and leaves HERE at its end
 --- fixture tester.fs
 --- args
@@ -24,16 +33,12 @@ T{ HERE -> H0 @ }T
 : AGAIN-DEFINED ( -- n ) 42 ;
 T{ AGAIN-DEFINED -> 42 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === an uncaught data-area overflow keeps the older words usable
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE H0  VARIABLE L0
 : FILL ( -- ) BEGIN 0 , AGAIN ;
@@ -43,11 +48,9 @@ FILL HERE GET-BRK - . UNUSED . LATEST @ L0 @ = . TW . 1 2 + .
 99 , HERE GET-BRK - .
 H0 @ DP !  : NEW ( -- n ) 9 ;  NEW . TW .
 --- stdout noeol
-Loading quiet.fs
 UNCAUGHT THROW -8 
 0 0 -1 7 3 UNCAUGHT THROW -8 
-0 9 7 END OF FILE
-Enter to continue...
+0 9 7 
 
 === a header that does not fit is -8 and changes neither HERE nor LATEST
 # Eight bytes are left: the link, the length byte and eight name bytes
@@ -71,16 +74,12 @@ NEAR-END ' NEW-COLON CATCH ABCDEFGH FAULT @ + FAULT !  UNCHANGED .  H-ORIG @ DP 
 FAULT @ .  STATE @ .
 T{ TW -> 7 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 -1 -1 -1 -24 0 1 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === an uncaught header overflow leaves the dictionary searchable
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE H0  VARIABLE L0
 : TW ( -- n ) 7 ;
@@ -91,18 +90,13 @@ HERE GET-BRK - .  LATEST @ L0 @ = .  TW .
 HERE GET-BRK - .  LATEST @ L0 @ = .  TW .  STATE @ .
 H0 @ DP !  : NEW ( -- n ) 9 ;  NEW . TW .
 --- stdout noeol
-Loading quiet.fs
 UNCAUGHT THROW -8 
 -8 -1 7 UNCAUGHT THROW -8 
--8 -1 7 0 9 7 END OF FILE
-Enter to continue...
+-8 -1 7 0 9 7 
 
 === a header that fits with no room for its codeword leaves HERE at the end
 # The header is complete and becomes LATEST; appending the codeword is
 # what fails. Older words are still found past the new header.
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE H0  VARIABLE L0
 : TW ( -- n ) 7 ;
@@ -111,7 +105,5 @@ CREATE ABCDEFG
 HERE GET-BRK - .  LATEST @ L0 @ = .  TW .
 H0 @ DP !  L0 @ LATEST !  : NEW ( -- n ) 9 ;  NEW . TW .
 --- stdout noeol
-Loading quiet.fs
 UNCAUGHT THROW -8 
-0 0 7 9 7 END OF FILE
-Enter to continue...
+0 0 7 9 7 

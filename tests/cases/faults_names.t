@@ -4,10 +4,16 @@ rest of the input (the typed line, or the current chunk of a file) and
 restart the interpreter, which keeps the data stack and STATE. HIDE of an
 unknown name does nothing at all.
 
-=== each looking-up word reports an unknown name and drops the rest of the line
---- fixture quiet.fs
 --- args
 /f:quiet.fs
+--- fixture quiet.fs
+--- stdout-head
+Loading quiet.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== each looking-up word reports an unknown name and drops the rest of the line
 --- stdin
 ' NOPE 1 .
 FORGET NOPE 2 .
@@ -16,19 +22,14 @@ SEE NOPE 3 .
 5 +TO NOPE 5 .
 6 .
 --- stdout noeol
-Loading quiet.fs
 NOPE ?
 NOPE ?
 NOPE ?
 NOPE ?
 NOPE ?
-6 END OF FILE
-Enter to continue...
+6 
 
 === the data stack is kept and the session goes on as it was
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE H0  VARIABLE L0  VARIABLE B0
 : SNAP ( -- ) HERE H0 !  LATEST @ L0 !  BASE @ B0 ! ;
@@ -39,18 +40,13 @@ SNAP 11 22 ' NOPE 33
 HEX ' NOPE
 BASE @ DECIMAL .
 --- stdout noeol
-Loading quiet.fs
 NOPE ?
 ( 11 22 ) -1 -1 -1 7 NOPE ?
-16 END OF FILE
-Enter to continue...
+16 
 
 === inside a definition the unknown name leaves the definition open
 # [COMPILE], TO and +TO in compile state, and INLINE in a code word: STATE
 # stays 1, so the next line goes on compiling, and ; ends the word.
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : A [COMPILE] NOPE 1 ;
 6 ; A .
@@ -61,28 +57,21 @@ Enter to continue...
 : D INLINE NOPE ;
 ; 1 2 + .
 --- stdout noeol
-Loading quiet.fs
 NOPE ?
 6 NOPE ?
 7 NOPE ?
 8 NOPE ?
-3 END OF FILE
-Enter to continue...
+3 
 
 === ' used inside a word reports the name that word reads
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : TICK ( "name" -- xt ) ' ;
 TICK DUP ' DUP = .
 TICK NOPE 1 .
 2 .
 --- stdout noeol
-Loading quiet.fs
 -1 NOPE ?
-2 END OF FILE
-Enter to continue...
+2 
 
 === an unknown name in a loaded file drops the rest of that file's chunk
 --- file names.fs
@@ -94,20 +83,15 @@ Enter to continue...
 /f:names.fs
 --- stdin
 3 .
---- stdout noeol
+--- stdout-head
 Loading names.fs
+--- stdout noeol
 1 NOPE ?
-3 END OF FILE
-Enter to continue...
+3 
 
 === HIDE of an unknown name does nothing
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : TW ( -- n ) 7 ;
 HIDE NOPE 1 2 + . TW .
 --- stdout noeol
-Loading quiet.fs
-3 7 END OF FILE
-Enter to continue...
+3 7 

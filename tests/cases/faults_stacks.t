@@ -4,6 +4,15 @@ that takes more cells than the stack held is -4 at the next step, which
 also empties the stack and mends the argument block at S0; a runaway
 return stack is -5; taking a cell from an empty return stack is -6.
 
+--- args
+/f:quiet.fs
+--- fixture quiet.fs
+--- stdout-head
+Loading quiet.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === a runaway push loop is -3, caught with the cells below the frame kept
 --- fixture tester.fs
 --- args
@@ -18,16 +27,12 @@ T{ 1 2 ' FLOOD CATCH -> 1 2 -3 }T
 T{ 5 FLOOD-IN-A-WORD -> 5 7 8 -3 }T
 T{ 5 3 + -> 8 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === an uncaught data-stack overflow leaves an empty stack and an intact session
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE H0  VARIABLE L0  VARIABLE B0
 : SNAP ( -- ) HERE H0 !  LATEST @ L0 !  BASE @ B0 ! ;
@@ -37,19 +42,14 @@ SNAP 1 2 FLOOD .S DEPTH . SAME
 ARGC . 1 ARGV TELL CR
 FLOOD FLOOD 1 2 + .
 --- stdout noeol
-Loading quiet.fs
 UNCAUGHT THROW -3 
 ( ) 0 -1 -1 -1 2 /f:quiet.fs
 UNCAUGHT THROW -3 
 UNCAUGHT THROW -3 
-3 END OF FILE
-Enter to continue...
+3 
 
 === a word that empties more than the stack is -4 at the next step, the stack emptied
 # Each word is checked: three DROPs on an empty stack are three reports.
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 DROP 5 ARGC . DROPALL
 DROP DEPTH .
@@ -57,7 +57,6 @@ DROP DEPTH .
 DROP DROP DROP DEPTH .
 1 2 DROP DROP DROP 3 .S
 --- stdout noeol
-Loading quiet.fs
 UNCAUGHT THROW -4 
 2 UNCAUGHT THROW -4 
 0 UNCAUGHT THROW -4 
@@ -65,30 +64,23 @@ UNCAUGHT THROW -4
 UNCAUGHT THROW -4 
 UNCAUGHT THROW -4 
 0 UNCAUGHT THROW -4 
-( 3 ) END OF FILE
-Enter to continue...
+( 3 ) 
 
 === a caught word that takes the last cell and pushes back over argc is -4 too
 # CATCH's 0 lands on argc's cell and leaves the stack pointer at S0.
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 ' DROP CATCH ARGC .
 ' 2DROP CATCH ARGC .
 1 ' 2DROP CATCH ARGC . DEPTH .
 --- stdout noeol
-Loading quiet.fs
 UNCAUGHT THROW -4 
 2 UNCAUGHT THROW -4 
 2 UNCAUGHT THROW -4 
-2 0 END OF FILE
-Enter to continue...
+2 0 
 
 === the argument block at S0 is mended after an underflowing word wrote over it
 # SMASH ends one cell above S0, having stored zeros over the cells at S0+4
 # and S0+8; SMASH2 ends there too, with 99 in the argument count's cell.
---- fixture quiet.fs
 --- args
 /f:quiet.fs
 second
@@ -99,13 +91,11 @@ SMASH ARGC . 1 ARGV TELL SPACE 2 ARGV TELL CR
 SMASH2 ARGC . 2 ARGV TELL CR
 S0 @ @ . DEPTH .
 --- stdout noeol
-Loading quiet.fs
 UNCAUGHT THROW -4 
 3 /f:quiet.fs second
 UNCAUGHT THROW -4 
 3 second
-3 0 END OF FILE
-Enter to continue...
+3 0 
 
 === a stack underflow in a loaded file is reported there and the file goes on
 --- file under.fs
@@ -116,11 +106,11 @@ DROP 1 .
 /f:under.fs
 --- stdin
 3 .
---- stdout noeol
+--- stdout-head
 Loading under.fs
+--- stdout noeol
 UNCAUGHT THROW -4 
-1 2 3 END OF FILE
-Enter to continue...
+1 2 3 
 
 === runaway recursion is -5, caught with the data stack kept
 --- fixture tester.fs
@@ -136,11 +126,10 @@ T{ 1 2 ' RUNAWAY-PUSHING CATCH -> 1 2 -5 }T
 T{ 1 2 ' RUNAWAY-MUTUAL CATCH -> 1 2 -5 }T
 T{ RSP@ R0 @ - -> 0 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === a return-stack overflow goes to a CATCH that lies deep in the return stack
 # A thousand nested calls sit below the catch frame; the frame is found
@@ -157,11 +146,10 @@ T{ 500 NESTED-CATCH -> -5 }T
 T{ 1500 COUNT-DOWN -> 1500 }T
 T{ 9 ' RUNAWAY CATCH 1500 COUNT-DOWN -> 9 -5 1500 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 4 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === a return-stack overflow goes to a catch frame however close to the bottom
 # PROBE runs NESTED-CATCH at every depth up to where the nesting alone
@@ -183,16 +171,12 @@ VARIABLE REACHED  VARIABLE MISSED
 T{ SWEEP -> 0 }T
 T{ 2040 NESTED-CATCH -> -5 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 2 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === an uncaught return-stack overflow keeps the session, its data stack and LEAVE
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE H0  VARIABLE L0  VARIABLE B0
 : SNAP ( -- ) HERE H0 !  LATEST @ L0 !  BASE @ B0 ! ;
@@ -202,16 +186,11 @@ SNAP 11 22 RUNAWAY .S SAME
 DROPALL : TEN ( -- n ) 0 10 0 DO 1+ DUP 5 = IF LEAVE THEN LOOP ; TEN .
 RUNAWAY 1 2 + .
 --- stdout noeol
-Loading quiet.fs
 UNCAUGHT THROW -5 
 ( 11 22 ) -1 -1 -1 5 UNCAUGHT THROW -5 
-3 END OF FILE
-Enter to continue...
+3 
 
 === taking from the empty return stack at the console is -6
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 R> 1 .
 EXIT 2 .
@@ -220,19 +199,14 @@ J 4 .
 RDROP R> 5 .
 6 .
 --- stdout noeol
-Loading quiet.fs
 UNCAUGHT THROW -6 
 1 UNCAUGHT THROW -6 
 2 UNCAUGHT THROW -6 
 3 UNCAUGHT THROW -6 
 4 UNCAUGHT THROW -6 
-5 6 END OF FILE
-Enter to continue...
+5 6 
 
 === a return-stack underflow keeps the session as it was
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE H0  VARIABLE L0  VARIABLE B0
 : SNAP ( -- ) HERE H0 !  LATEST @ L0 !  BASE @ B0 ! ;
@@ -241,7 +215,5 @@ VARIABLE H0  VARIABLE L0  VARIABLE B0
 SNAP 11 22 R> .S SAME TW .
 : LOOP-FIVE ( -- ) 5 0 DO I . LOOP ; LOOP-FIVE
 --- stdout noeol
-Loading quiet.fs
 UNCAUGHT THROW -6 
-( 11 22 ) -1 -1 -1 7 0 1 2 3 4 END OF FILE
-Enter to continue...
+( 11 22 ) -1 -1 -1 7 0 1 2 3 4 

@@ -2,6 +2,10 @@ Loading the /f: files named on the command line: their order and their
 "Loading " lines, what stops the chain, files whose last line leaves a
 word, comment or error open, parse errors, and LOAD-FILE.
 
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === several /f: files load in order, each announced when it is opened
 --- file a.fs
 1 . FILEARG @ . KEYFD @ 0<> .
@@ -19,8 +23,7 @@ FILEARG @ . KEYFD @ . DEPTH .
 Loading a.fs
 1 2 -1 Loading b.fs
 2 3 Loading c.fs
-3 4 0 0 END OF FILE
-Enter to continue...
+3 4 0 0 
 
 === a file is read after the rest of the line that opened it, then the next one
 --- file a.fs
@@ -37,8 +40,7 @@ S" b.fs" LOAD-FILE . ." typed" CR
 Loading a.fs
 aLoading b.fs
 b0 typed
-bnext lineEND OF FILE
-Enter to continue...
+bnext line
 
 === a file argument that cannot be opened stops the chain, with the reason on standard error
 --- file a.fs
@@ -54,8 +56,7 @@ FILEARG @ . KEYFD @ . DEPTH .
 --- stdout noeol
 Loading a.fs
 1 Loading missing.fs
-3 0 0 END OF FILE
-Enter to continue...
+3 0 0 
 --- stderr
 tarnwick: cannot open missing.fs: No such file or directory
 
@@ -88,8 +89,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-OK 0 2 END OF FILE
-Enter to continue...
+OK 0 2 
 --- stderr
 tarnwick: cannot open missing.fs: No such file or directory
 
@@ -104,8 +104,7 @@ FILEARG @ .
 --- stdout noeol
 Loading quiet.fs
 Loading 
-3 END OF FILE
-Enter to continue...
+3 
 --- stderr
 tarnwick: cannot open : No such file or directory
 
@@ -121,8 +120,7 @@ tarnwick: cannot open : No such file or directory
 FILEARG @ . DEPTH .
 --- stdout noeol
 Loading quiet.fs
-2 0 END OF FILE
-Enter to continue...
+2 0 
 
 === an argument with no colon stops the scan and leaves the stack empty
 --- fixture quiet.fs
@@ -136,8 +134,7 @@ Enter to continue...
 FILEARG @ . DEPTH .
 --- stdout noeol
 Loading quiet.fs
-2 0 END OF FILE
-Enter to continue...
+2 0 
 
 === an argument with only two characters stops the scan and leaves the stack empty
 --- fixture quiet.fs
@@ -151,8 +148,7 @@ Enter to continue...
 FILEARG @ . DEPTH .
 --- stdout noeol
 Loading quiet.fs
-2 0 END OF FILE
-Enter to continue...
+2 0 
 
 === an argument with no prefix at all stops the scan and leaves the stack empty
 --- fixture quiet.fs
@@ -166,8 +162,7 @@ b.fs
 FILEARG @ . DEPTH .
 --- stdout noeol
 Loading quiet.fs
-2 0 END OF FILE
-Enter to continue...
+2 0 
 
 === an argument with an empty argument stops the scan and leaves the stack empty
 --- fixture quiet.fs
@@ -181,8 +176,7 @@ Enter to continue...
 FILEARG @ . DEPTH .
 --- stdout noeol
 Loading quiet.fs
-2 0 END OF FILE
-Enter to continue...
+2 0 
 
 === a first argument without the prefix: nothing is loaded and the banner follows
 --- fixture quiet.fs
@@ -212,8 +206,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-OK 1 0 END OF FILE
-Enter to continue...
+OK 1 0 
 
 === the second file is opened only after the first has run, and a path may hold a space
 # The first file makes the second one, whose name has a space in it.
@@ -228,8 +221,7 @@ S" 2 . 3 ." W FD CLOSE-FILE DROP 1 .
 --- stdout noeol
 Loading a.fs
 1 Loading my file.fs
-2 3 END OF FILE
-Enter to continue...
+2 3 
 
 === files in a subdirectory and an empty file load like any other
 --- file sub/dir/x.fs
@@ -245,8 +237,7 @@ Enter to continue...
 Loading sub/dir/x.fs
 1 Loading empty.fs
 Loading y.fs
-2 END OF FILE
-Enter to continue...
+2 
 
 === a word at the very end of a file with no newline is still read whole
 --- file a.fs noeol
@@ -265,8 +256,7 @@ FIVE . 77
 Loading a.fs
 1 2 Loading b.fs
 5 Loading c.fs
-77 6 END OF FILE
-Enter to continue...
+77 6 
 
 === lines that end in a carriage return and a newline load the same
 --- file crlf.fs esc
@@ -275,8 +265,7 @@ Enter to continue...
 /f:crlf.fs
 --- stdout noeol
 Loading crlf.fs
-1 2 3 END OF FILE
-Enter to continue...
+1 2 3 
 
 === a ( comment left open at the end of a file runs on into the console
 # The comment takes the LOAD-ARG feed and both last prelude lines, so no
@@ -293,8 +282,7 @@ still inside ( nested ) the comment ) 5 .
 S" WELCOME" (FIND) 0<> . FILEARG @ .
 --- stdout noeol
 Loading a.fs
-1 5 -1 2 END OF FILE
-Enter to continue...
+1 5 -1 2 
 
 === a string left open at the end of a file takes the LOAD-ARG feed and the last prelude lines
 --- file s.fs noeol
@@ -306,7 +294,7 @@ Enter to continue...
 /f:b.fs
 --- stdin
 more" 5 .
---- stdout esc noeol
+--- stdout whole esc noeol
 Loading s.fs
 1 abc LOAD-ARG \x00WELCOME\x00
 HIDE WELCOME\x00
@@ -323,11 +311,9 @@ Enter to continue...
 /f:b.fs
 --- stdin
 ; SEE X
---- stdout noeol
+--- stdout
 Loading u.fs
 : X 5 LOAD-ARG WELCOME HIDE WELCOME ;
-END OF FILE
-Enter to continue...
 
 === a backslash comment on the last line without a newline ends at the WELCOME line
 # The comment runs through the LOAD-ARG feed and the prelude line that
@@ -344,8 +330,7 @@ Enter to continue...
 5 . S" WELCOME" (FIND) . FILEARG @ .
 --- stdout noeol
 Loading a.fs
-1 5 0 2 END OF FILE
-Enter to continue...
+1 5 0 2 
 
 === a file that opens but cannot be read ends at once and the chain goes on
 # A directory opens read-only; its first read fails, which counts as the
@@ -365,8 +350,7 @@ S" dir" LOAD-FILE . 1 .
 Loading dir
 Loading quiet.fs
 Loading b.fs
-2 0 1 3 0 END OF FILE
-Enter to continue...
+2 0 1 3 0 
 
 === a parse error in a file drops the rest of the chunk; later files still load, no banner
 --- file a.fs
@@ -382,8 +366,7 @@ Enter to continue...
 --- stdout noeol
 Loading a.fs
 1 Loading b.fs
-4 5 -1 0 END OF FILE
-Enter to continue...
+4 5 -1 0 
 --- stderr
 PARSE ERROR: 1 . FOO 
 
@@ -401,8 +384,7 @@ PARSE ERROR: 1 . FOO
 5 . FILEARG @ .
 --- stdout noeol
 Loading a.fs
-1 5 2 END OF FILE
-Enter to continue...
+1 5 2 
 --- stderr
 PARSE ERROR:  
 
@@ -419,8 +401,7 @@ PARSE ERROR:
 --- stdout noeol
 Loading a.fs
 Loading b.fs
-42 END OF FILE
-Enter to continue...
+42 
 --- stderr
 PARSE ERROR: : BROKEN 1 NOSUCH 
 
@@ -440,8 +421,7 @@ PARSE ERROR: : BROKEN 1 NOSUCH
 --- stdout noeol
 Loading big.fs
 1 6 7 Loading b.fs
-8 END OF FILE
-Enter to continue...
+8 
 --- stderr esc
 PARSE ERROR: 1 . FOO\n
 
@@ -454,8 +434,7 @@ PARSE ERROR: 1 . FOO\n
 /f:big.fs
 --- stdout noeol
 Loading big.fs
-1 1234 END OF FILE
-Enter to continue...
+1 1234 
 
 === a file that loads another: the rest of its chunk runs, then the other file, then the chain
 # The first chunk of a.fs ends at byte 4096; what follows is never read.
@@ -476,8 +455,7 @@ Enter to continue...
 --- stdout noeol
 Loading a.fs
 1 0 2 3 5 Loading b.fs
-6 7 END OF FILE
-Enter to continue...
+6 7 
 
 === LOAD-FILE typed at the console: the line first, then the file, then LOAD-ARG once more
 --- fixture quiet.fs
@@ -491,8 +469,7 @@ FROM-C . KEYFD @ . FILEARG @ .
 S" missing.fs" LOAD-FILE . KEYFD @ . DEPTH .
 --- stdout noeol
 Loading quiet.fs
-0 1 2 3 0 2 -1 0 0 END OF FILE
-Enter to continue...
+0 1 2 3 0 2 -1 0 0 
 
 === a parse error later on the line that ran LOAD-FILE drops the line but not the file
 --- fixture quiet.fs
@@ -505,8 +482,7 @@ S" c.fs" LOAD-FILE DROP 1 . NOSUCH 9 .
 3 .
 --- stdout noeol
 Loading quiet.fs
-1 2 3 END OF FILE
-Enter to continue...
+1 2 3 
 --- stderr
 PARSE ERROR: S" c.fs" LOAD-FILE DROP 1 . NOSUCH 
 
@@ -527,8 +503,7 @@ FILEARG @ .
 Loading quiet.fs
 Loading missing.fs
 3 1 Loading b.fs
-2 4 END OF FILE
-Enter to continue...
+2 4 
 --- stderr
 tarnwick: cannot open missing.fs: No such file or directory
 
@@ -567,8 +542,7 @@ NOTES:
   * Command line history is lost upon Quitting the system. 
   * This forth is case sensitive. 
 
-OK 5 END OF FILE
-Enter to continue...
+OK 5 
 
 === ABEND in a file drops the rest of its chunk and the banner, not the next file
 --- file a.fs
@@ -584,8 +558,7 @@ Enter to continue...
 --- stdout noeol
 Loading a.fs
 1 Loading b.fs
-4 5 END OF FILE
-Enter to continue...
+4 5 
 
 === =/f: accepts a string of at least 3 characters starting with /f:
 --- fixture tester.fs
@@ -599,11 +572,9 @@ T{ S" f:/x" =/f: S" //f:" =/f: S" \f:x" =/f: S" /f;x" =/f: -> 0 0 0 0 }T
 T{ S" /f:" DROP 2 =/f: S" /f:" DROP 0 =/f: -> 0 0 }T
 T{ 7 S" /f:" =/f: -> 7 -1 }T
 T-SUMMARY
---- stdout noeol
+--- stdout
 Loading tester.fs
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === LOAD-ARG with no more arguments does nothing; LOAD-ALL starts again at argument 1
 --- file a.fs
@@ -618,8 +589,7 @@ LOAD-ALL 2 .
 --- stdout noeol
 Loading a.fs
 1 ( 7 ) 2 Loading a.fs
-2 1 3 2 -1 1 END OF FILE
-Enter to continue...
+2 1 3 2 -1 1 
 
 === only the loading of /f: arguments reports an open that fails
 --- file a.fs
@@ -630,5 +600,4 @@ S" gone.fs" LOAD-FILE . S" gone.fs" R/O OPEN-FILE . DROP
 /f:a.fs
 --- stdout noeol
 Loading a.fs
--1 1 -1 END OF FILE
-Enter to continue...
+-1 1 -1 

@@ -2,6 +2,15 @@ The host access words: Z" STRLEN CSTRING, the arguments and the
 environment, GET-BRK and UNUSED, the file words on files the cases make,
 and PERROR.
 
+--- args
+/f:quiet.fs
+--- fixture quiet.fs
+--- stdout-head
+Loading quiet.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === Z" while interpreting builds a NUL-terminated string at HERE without moving HERE
 --- fixture tester.fs
 --- args
@@ -17,11 +26,10 @@ T{ Z" two words" STRLEN -> 9 }T
 T{ Z" ab
 cd" DUP STRLEN SWAP 2 + C@ -> 5 10 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === Z" compiled is LITSTRING, the length with the zero byte, the bytes, filler and DROP
 --- fixture tester.fs
@@ -41,11 +49,10 @@ T{ Z4 SWAP STRLEN -> 7 4 }T
 \ HERE stays a multiple of 4 after the string.
 T{ : Z5 Z" x" ; HERE 3 AND -> 0 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 8 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === STRLEN counts up to the first zero byte; CSTRING copies to HERE and ends with a zero
 --- fixture tester.fs
@@ -65,11 +72,10 @@ T{ B 0 CSTRING C@ -> 0 }T
 \ The source is left as it was.
 T{ B C@ B 3 + C@ -> 120 120 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 8 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === ARGC and ARGV give the command-line arguments, the program name first
 --- fixture tester.fs
@@ -90,11 +96,10 @@ T{ 4 ARGV S" -x" S= -> -1 }T
 T{ 0 ARGV TUCK + 8 - SWAP 8 >= SWAP 8 S" tarnwick" S= -> -1 -1 }T
 T{ 2 ARGV DROP 9 + C@ -> 0 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 7 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === ARGV outside 0 to ARGC-1 gives an empty string
 --- fixture tester.fs
@@ -108,16 +113,12 @@ T{ -1 ARGV NIP -> 0 }T
 T{ -2147483648 ARGV NIP -> 0 }T
 T{ 7 ARGC ARGV 2DROP -> 7 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === GETENV gives a variable's value; an unset name gives an empty string
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- env TW_PROBE
 hello there
 --- env TW_EMPTY
@@ -128,15 +129,12 @@ S" TW_NOT_SET_ANYWHERE" GETENV . DROP DEPTH . CR
 S" TW_EMPTY" GETENV . DROP CR
 : G S" TW_PROBE" GETENV ; G TELL CR
 S" TW_PROBE" GETENV DROP 11 + C@ . CR
---- stdout noeol
-Loading quiet.fs
+--- stdout
 11 hello there
 0 0 
 0 
 hello there
 0 
-END OF FILE
-Enter to continue...
 
 === ENVIRON gives the entries as NAME=value; outside the array an empty string
 --- fixture tester.fs
@@ -161,11 +159,10 @@ T{ 0 ENVIRON DROP _ENVIRON @ @ @ = -> -1 }T
 T{ COUNT-ENV 1- DUP ENVIRON DROP SWAP CELLS _ENVIRON @ @ + @ = -> -1 }T
 T{ COUNT-ENV CELLS _ENVIRON @ @ + @ -> 0 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 9 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === GET-BRK is the end of the data area and UNUSED the whole cells left before it
 --- fixture tester.fs
@@ -185,11 +182,10 @@ ALIGN
 : OLDEST ( -- header ) LATEST @ BEGIN DUP @ WHILE @ REPEAT ;
 T{ GET-BRK OLDEST - -> 262144 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 8 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === R/O R/W and OP
 --- fixture tester.fs
@@ -199,16 +195,12 @@ Enter to continue...
 T{ R/O R/W -> 0 2 }T
 T{ OP -> SYS_OPEN }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 2 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === CREATE-FILE makes a new file; written through the write service and closed
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE FD
 S" made.txt" R/W CREATE-FILE . DUP FD ! 2 > .
@@ -216,73 +208,48 @@ S" made.txt" R/W CREATE-FILE . DUP FD ! 2 > .
 S" first line" W  10 BUF C!  1 BUF FD @ SYS_WRITE SYSCALL3 .
 CR FD @ CLOSE-FILE . FD @ CLOSE-FILE .
 --- stdout noeol
-Loading quiet.fs
 0 -1 10 1 
-0 1 END OF FILE
-Enter to continue...
+0 1 
 --- expect-file made.txt
 first line
 
 === CREATE-FILE cuts an existing file to length 0
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- file old.txt
 old contents that must go
 --- stdin
 S" old.txt" R/W CREATE-FILE . CLOSE-FILE .
 --- stdout noeol
-Loading quiet.fs
-0 0 END OF FILE
-Enter to continue...
+0 0 
 --- expect-file old.txt
 
 === CREATE-FILE from a colon word, its name compiled, replaces the contents
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- file old.txt
 old contents that must go
 --- stdin
 : REMAKE S" old.txt" R/W CREATE-FILE . DUP >R 3 S" new" DROP -ROT SYS_WRITE SYSCALL3 . R> CLOSE-FILE . ;
 REMAKE
 --- stdout noeol
-Loading quiet.fs
-0 3 0 END OF FILE
-Enter to continue...
+0 3 0 
 --- expect-file old.txt noeol
 new
 
 === CREATE-FILE with R/O makes a file that cannot be written through that descriptor
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 S" ro.txt" R/O CREATE-FILE . DUP 1 S" x" DROP -ROT SYS_WRITE SYSCALL3 . CLOSE-FILE .
 --- stdout noeol
-Loading quiet.fs
-0 -1 0 END OF FILE
-Enter to continue...
+0 -1 0 
 --- expect-file ro.txt
 
 === CREATE-FILE and OPEN-FILE that fail leave -1 1 and print nothing
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 S" no/such/dir/x.txt" R/W CREATE-FILE . .
 S" nosuchfile.txt" R/O OPEN-FILE . .
 S" nosuchfile.txt" R/W OPEN-FILE . .
 S" " R/O OPEN-FILE . .
 --- stdout noeol
-Loading quiet.fs
-1 -1 1 -1 1 -1 1 -1 END OF FILE
-Enter to continue...
+1 -1 1 -1 1 -1 1 -1 
 
 === OPEN-FILE and READ-FILE read a file in pieces, then 0 0 at its end
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- file in.txt
 abcdefghij
 --- stdin
@@ -295,20 +262,15 @@ B 0 FD @ READ-FILE . . CR
 FD @ CLOSE-FILE . FD @ CLOSE-FILE . CR
 B 10 FD @ READ-FILE . . 999 CLOSE-FILE .
 --- stdout noeol
-Loading quiet.fs
 0 -1 
 0 4 abcd
 0 7 efghij
 0 0 0 0 
 0 0 
 0 1 
-1 -1 1 END OF FILE
-Enter to continue...
+1 -1 1 
 
 === OPEN-FILE with R/W writes into an existing file, O_APPEND and O_CREAT may be ORed in
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- file rw.txt
 0123456789
 --- file app.txt
@@ -319,9 +281,7 @@ S" rw.txt" R/W OPEN-FILE . DUP S" AB" W CLOSE-FILE .
 S" app.txt" R/W O_APPEND OR OPEN-FILE . DUP S" two" W CLOSE-FILE .
 S" fresh.txt" R/W O_CREAT OR OPEN-FILE . DUP S" new" W CLOSE-FILE .
 --- stdout noeol
-Loading quiet.fs
-0 2 0 0 3 0 0 3 0 END OF FILE
-Enter to continue...
+0 2 0 0 3 0 0 3 0 
 --- expect-file rw.txt
 AB23456789
 --- expect-file app.txt noeol
@@ -331,24 +291,16 @@ two
 new
 
 === a file written by CREATE-FILE reads back with OPEN-FILE
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 CREATE B 64 ALLOT
 S" round.txt" R/W CREATE-FILE DROP DUP 5 S" hello" DROP -ROT SYS_WRITE SYSCALL3 DROP CLOSE-FILE DROP
 S" round.txt" R/O OPEN-FILE DROP DUP B 64 -ROT READ-FILE . . B 5 TELL CLOSE-FILE .
 --- stdout noeol
-Loading quiet.fs
-0 5 hello0 END OF FILE
-Enter to continue...
+0 5 hello0 
 --- expect-file round.txt noeol
 hello
 
 === PERROR prints the string, a colon, ERRNO= and the number in the current base
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 1 S" abc" PERROR
 -3 S" two words" PERROR
@@ -356,11 +308,9 @@ hello
 255 HEX S" hex" PERROR DECIMAL
 7 8 9 S" left" PERROR .S
 --- stdout noeol
-Loading quiet.fs
 abc: ERRNO=1 
 two words: ERRNO=-3 
 : ERRNO=0 
 hex: ERRNO=FF 
 left: ERRNO=9 
-( 7 8 ) END OF FILE
-Enter to continue...
+( 7 8 ) 

@@ -1,28 +1,29 @@
 Counted loops: DO ?DO LOOP +LOOP LEAVE with I and J, the pending LEAVE
 stack LEAVE-SP, and QUIT, which empties it.
 
-=== DO LOOP counts from the index up to the limit less one
---- fixture quiet.fs
 --- args
 /f:quiet.fs
+--- fixture quiet.fs
+--- stdout-head
+Loading quiet.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== DO LOOP counts from the index up to the limit less one
 --- stdin
 : T 10 0 DO I . LOOP ; T CR
 : T2 ( limit index -- ) DO I . LOOP ; 3 -3 T2 CR 1 0 T2 CR
 : T3 RSP@ 10 0 DO LOOP RSP@ = ; T3 . CR
 : T4 0 5 0 DO 1+ LOOP ; T4 . .S
 --- stdout noeol
-Loading quiet.fs
 0 1 2 3 4 5 6 7 8 9 
 -3 -2 -1 0 1 2 
 0 
 -1 
-5 ( ) END OF FILE
-Enter to continue...
+5 ( ) 
 
 === the index wraps: only equality with the limit ends a LOOP
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : T2 ( limit index -- ) DO I . LOOP ;
 -2147483647 2147483646 T2 CR
@@ -32,18 +33,13 @@ Enter to continue...
 : T3 0 2147483647 DO I . I -2147483646 = IF LEAVE THEN LOOP ; T3 CR
 : T4 0 2147483647 DO I . 1 +LOOP ; T4
 --- stdout noeol
-Loading quiet.fs
 2147483646 2147483647 -2147483648 
 -2 -1 0 
 2147483645 2147483646 2147483647 
 2147483647 -2147483648 -2147483647 -2147483646 
-2147483647 END OF FILE
-Enter to continue...
+2147483647 
 
 === +LOOP ends when the step carries the index across limit-1 and limit
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : STEP ( limit index step -- ) ROT DO I . DUP +LOOP DROP ;
 10 0 3 STEP CR
@@ -60,7 +56,6 @@ Enter to continue...
 5 10 -100 STEP CR
 .S
 --- stdout noeol
-Loading quiet.fs
 0 3 6 9 
 0 5 
 0 2 4 6 8 
@@ -73,24 +68,15 @@ Loading quiet.fs
 0 
 0 
 10 
-( ) END OF FILE
-Enter to continue...
+( ) 
 
 === a step of 0 never ends a +LOOP; the index stays where it is
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : T 0 10 2 DO I . 1+ DUP 3 = IF LEAVE THEN 0 +LOOP ; T .
 --- stdout noeol
-Loading quiet.fs
-2 2 2 3 END OF FILE
-Enter to continue...
+2 2 2 3 
 
 === ?DO skips the loop when limit and index are equal
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : T ?DO I . LOOP ;
 7 5 5 T .S CR
@@ -100,19 +86,14 @@ DROP -3 -3 T 0 -1 T CR
 : D2 ?DO I . -1 +LOOP ; 3 3 D2 .S CR
 : R RSP@ 4 4 ?DO LOOP RSP@ = RSP@ 4 2 ?DO LOOP RSP@ = ; R . .
 --- stdout noeol
-Loading quiet.fs
 ( 7 ) 
 0 1 2 3 4 ( 7 ) 
 -1 
 3 2 1 0 
 ( ) 
--1 -1 END OF FILE
-Enter to continue...
+-1 -1 
 
 === LEAVE exits the loop at once, from inside IF or BEGIN
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : T 10 0 DO I DUP . 3 = IF LEAVE THEN LOOP 99 . ; T CR
 : T2 10 0 DO LEAVE I . LOOP 98 . ; T2 CR
@@ -122,20 +103,15 @@ Enter to continue...
 : T6 10 0 DO I 1 = IF LEAVE THEN I 2 = IF LEAVE THEN I . LOOP 94 . ; T6 CR
 : T7 RSP@ 10 0 DO I 4 = IF LEAVE THEN LOOP RSP@ = ; T7 .
 --- stdout noeol
-Loading quiet.fs
 0 1 2 3 99 
 98 
 0 1 2 97 
 0 4 8 12 96 
 95 0 1 95 
 0 94 
--1 END OF FILE
-Enter to continue...
+-1 
 
 === in nested loops a LEAVE exits only the innermost loop around it; I and J
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : IJ 3 0 DO 2 0 DO J . I . LOOP LOOP ; IJ CR
 : INNER 3 0 DO 3 0 DO I 1 = IF LEAVE THEN J . I . LOOP LOOP 9 . ; INNER CR
@@ -145,20 +121,15 @@ Enter to continue...
 : THREE 2 0 DO 2 0 DO 2 0 DO I 1 = IF LEAVE THEN J . LOOP LOOP LOOP 5 . ; THREE CR
 LEAVE-SP @ LEAVE-SP = .
 --- stdout noeol
-Loading quiet.fs
 0 0 0 1 1 0 1 1 2 0 2 1 
 0 0 1 0 2 0 9 
 0 1 8 
 0 1 0 1 7 
 0 0 0 1 6 
 0 1 0 1 5 
--1 END OF FILE
-Enter to continue...
+-1 
 
 === the layout of DO LOOP, ?DO and LEAVE, shown by SEE
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : A 3 0 DO I . LOOP ;
 SEE A
@@ -168,16 +139,13 @@ SEE B
 SEE C
 : D 0 3 DO I . -1 +LOOP ;
 SEE D
---- stdout noeol
-Loading quiet.fs
+--- stdout
 : A 3 0 (DO) I . (LOOP) ( -12 ) ;
 : B 10 0 2DUP = 0BRANCH ( 16 ) 2DROP BRANCH ( 24 ) (DO) I . (LOOP) 
 ( -12 ) ;
 : C 10 0 (DO) I DUP . 3 = 0BRANCH ( 16 ) UNLOOP BRANCH ( 12 ) 
 (LOOP) ( -48 ) ;
 : D 0 3 (DO) I . -1 (+LOOP) ( -20 ) ;
-END OF FILE
-Enter to continue...
 
 === the compiled cells of the loops and the compile-time items of DO and ?DO
 --- fixture tester.fs
@@ -204,16 +172,12 @@ T{ V1 @ -> -1 }T
 T{ IMM? DO IMM? ?DO IMM? LOOP IMM? +LOOP IMM? LEAVE -> -1 -1 -1 -1 -1 }T
 T{ IMM? RESOLVE-DO IMM? RESOLVE-LEAVES IMM? QUIT IMM? LEAVE-SP -> 0 0 0 0 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === 31 LEAVEs in one loop body all branch past the loop
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : T31 ( start -- ) 33 SWAP DO I .
   I 0 = IF LEAVE THEN I 1 = IF LEAVE THEN I 2 = IF LEAVE THEN I 3 = IF LEAVE THEN I 4 = IF LEAVE THEN I 5 = IF LEAVE THEN I 6 = IF LEAVE THEN I 7 = IF LEAVE THEN I 8 = IF LEAVE THEN I 9 = IF LEAVE THEN I 10 = IF LEAVE THEN I 11 = IF LEAVE THEN I 12 = IF LEAVE THEN I 13 = IF LEAVE THEN I 14 = IF LEAVE THEN I 15 = IF LEAVE THEN
@@ -222,15 +186,10 @@ Enter to continue...
 : ALL 32 0 DO I T31 LOOP ; ALL CR
 LEAVE-SP @ LEAVE-SP - .
 --- stdout noeol
-Loading quiet.fs
 0 42 1 42 2 42 3 42 4 42 5 42 6 42 7 42 8 42 9 42 10 42 11 42 12 42 13 42 14 42 15 42 16 42 17 42 18 42 19 42 20 42 21 42 22 42 23 42 24 42 25 42 26 42 27 42 28 42 29 42 30 42 31 32 42 
-0 END OF FILE
-Enter to continue...
+0 
 
 === a 32nd pending LEAVE aborts after compiling UNLOOP and BRANCH, and so does every further one
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : .STATE STATE @ . ; IMMEDIATE
 : T32 10 0 DO I .
@@ -240,18 +199,12 @@ LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LE
 .STATE [ LEAVE-SP @ LEAVE-SP - . ] LEAVE 2 .
 LOOP 99 . ;
 .STATE LEAVE-SP @ LEAVE-SP - . T32 CR
---- stdout noeol
-Loading quiet.fs
+--- stdout
 ABORTED
 8 1 124 ABORTED
 0 0 0 99 
-END OF FILE
-Enter to continue...
 
 === QUIT empties the pending LEAVE stack and reads on with the line
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 LEAVE-SP @ LEAVE-SP = .
 : STRAY1 LEAVE ;  : STRAY2 LEAVE LEAVE ;
@@ -270,12 +223,10 @@ LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LEAVE LE
 LEAVE
 [ QUIT ] .STATE [ LEAVE-SP @ LEAVE-SP - . ]
 --- stdout noeol
-Loading quiet.fs
 -1 12 0 1 12 -1 5 
 -1 -1 
 ABORTED
-1 0 END OF FILE
-Enter to continue...
+1 0 
 
 === LEAVE-SP is a CREATE word of 32 cells whose first cell points at itself when empty
 --- fixture tester.fs
@@ -293,8 +244,7 @@ VARIABLE V1  VARIABLE V2
 T{ V1 @ V2 @ -> -1 4 }T
 T{ LEAVE-SP @ LEAVE-SP = -> -1 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...

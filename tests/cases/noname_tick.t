@@ -4,10 +4,16 @@ and pushes the CFA of the newest visible word of that name.
 
 BODY ( xt n -- x1 .. xn ) fetches the first n cells after the codeword.
 
-=== :NONAME: an execution token, a nameless header, hidden after ;
---- fixture tester.fs
 --- args
 /f:tester.fs
+--- fixture tester.fs
+--- stdout-head
+Loading tester.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== :NONAME: an execution token, a nameless header, hidden after ;
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 VARIABLE H0 VARIABLE L0
@@ -24,16 +30,10 @@ T{ H0 @ 8 + -> XT }T
 T{ XT 28 + -> ' XT CFA> }T
 T{ 1 2 XT EXECUTE -> 1 2 7 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === the nameless header is found by the empty name only while it is compiled
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 :NONAME [ 0 0 (FIND) LATEST @ = ] LITERAL ; CONSTANT XT
 T{ XT EXECUTE -> TRUE }T
@@ -41,16 +41,10 @@ T{ 0 0 (FIND) -> 0 }T
 T{ :NONAME ; DROP 0 0 (FIND) -> 0 }T
 T{ :NONAME [ LATEST @ 4+ C@ ] LITERAL ; EXECUTE -> 0 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 4 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === :NONAME with control structures, RECURSE and a stored token
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 T{ :NONAME IF 1 ELSE 2 THEN ; 0 SWAP EXECUTE -> 2 }T
@@ -64,11 +58,8 @@ VARIABLE VEC
 T{ 4 TIMES10 -> 40 }T
 T{ :NONAME 1+ ; :NONAME 2* ; 3 SWAP EXECUTE SWAP EXECUTE -> 7 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 6 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === the hidden header of a :NONAME definition still ends the word before it for SEE
 --- fixture quiet.fs
@@ -78,16 +69,12 @@ Enter to continue...
 : BEFORE 1 ;
 :NONAME 2 ; DROP
 SEE BEFORE
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout
 : BEFORE 1 ;
-END OF FILE
-Enter to continue...
 
 === ' gives the CFA of the newest visible word of a name
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ ' DUP -> S" DUP" (FIND) >CFA }T
 T{ ' DUP CFA> >CFA -> ' DUP }T
@@ -108,11 +95,8 @@ T{ 3 TWICE 1+ -> 5 }T
 : DO-IT [ ' 1+ ] LITERAL EXECUTE ;
 T{ 4 DO-IT -> 5 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 12 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === ' with an unknown or hidden name says so and changes nothing
 --- fixture quiet.fs
@@ -126,12 +110,12 @@ LATEST @ = SWAP HERE = . . DEPTH .
 ' ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 4 .
 : TICK ' ; 7 TICK NOSUCH 8 .
 . DEPTH .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 NOSUCH ?
 -1 -1 0 HW ?
 dup ?
 ABCDEFGHIJKLMNOPQRSTUVWXYZ01234 ?
 NOSUCH ?
-7 0 END OF FILE
-Enter to continue...
+7 0 

@@ -5,52 +5,41 @@ leading zeros; signed words print a minus sign, unsigned ones the value
 modulo 2^32. Where the first U. or the built-in .S is needed, HIDE makes
 the older word of the name the one that is found again.
 
-=== . prints signed decimal numbers followed by one space
---- fixture quiet.fs
 --- args
 /f:quiet.fs
+--- fixture quiet.fs
+--- stdout-head
+Loading quiet.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== . prints signed decimal numbers followed by one space
 --- stdin
 5 . -5 . 0 . 10 . -2147483648 . 2147483647 . -1 . 1000000 .
 --- stdout noeol
-Loading quiet.fs
-5 -5 0 10 -2147483648 2147483647 -1 1000000 END OF FILE
-Enter to continue...
+5 -5 0 10 -2147483648 2147483647 -1 1000000 
 
 === . in base 16 prints upper-case digits and a minus sign
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 HEX FF . -1 . 10 . 7FFFFFFF . -80000000 . ABCDEF . 0 . DECIMAL 255 .
 --- stdout noeol
-Loading quiet.fs
-FF -1 10 7FFFFFFF -80000000 ABCDEF 0 255 END OF FILE
-Enter to continue...
+FF -1 10 7FFFFFFF -80000000 ABCDEF 0 255 
 
 === the second U. prints the unsigned value and one space
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 123 U. 0 U. -1 U. -2147483648 U. HEX -1 U. 7 U.
 --- stdout noeol
-Loading quiet.fs
-123 0 4294967295 2147483648 FFFFFFFF 7 END OF FILE
-Enter to continue...
+123 0 4294967295 2147483648 FFFFFFFF 7 
 
 === the first U. prints the digits and nothing else
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : | 124 EMIT ;
 HIDE U.
 123 U. | 0 U. | -1 U. | HEX -1 U. | 2A U. |
 DECIMAL 35 36 BASE ! U. | DECIMAL 255 2 BASE ! U.
 --- stdout noeol
-Loading quiet.fs
-123|0|4294967295|FFFFFFFF|2A|Z|11111111END OF FILE
-Enter to continue...
+123|0|4294967295|FFFFFFFF|2A|Z|11111111
 
 === the second U. is built on the first, and the printing words call the first
 --- fixture tester.fs
@@ -65,16 +54,12 @@ T{ ' U.R 20 + @ -> FIRST-U. }T
 : MY-U. U. ;
 T{ ' MY-U. 4+ @ -> ' U. }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 5 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === SEE shows both U. words under the one name
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 SEE U.
 SEE .
@@ -83,43 +68,31 @@ SEE ?
 SEE MY-U.
 5 MY-U. 6 MY-U.
 --- stdout noeol
-Loading quiet.fs
 : U. U. SPACE ;
 : . 0 .R SPACE ;
 : ? @ . ;
 : MY-U. U. ;
-5 6 END OF FILE
-Enter to continue...
+5 6 
 
 === U.R right-aligns unsigned numbers and never cuts them
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : | 124 EMIT ;
 | 10 5 U.R | 1234 2 U.R | 1234 4 U.R | -1 12 U.R | 0 0 U.R | 0 3 U.R | 5 -3 U.R | CR
 HEX | FF 4 U.R | -1 8 U.R | -1 9 U.R | DECIMAL DEPTH .
 --- stdout noeol
-Loading quiet.fs
 |   10|1234|1234|  4294967295|0|  0|5|
-|  FF|FFFFFFFF| FFFFFFFF|0 END OF FILE
-Enter to continue...
+|  FF|FFFFFFFF| FFFFFFFF|0 
 
 === .R right-aligns signed numbers, the sign inside the field
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : | 124 EMIT ;
 | 5 3 .R | -5 3 .R | -5 1 .R | -5 2 .R | -5 0 .R | -5 -4 .R | 0 2 .R | 123 6 .R | CR
 | -2147483648 12 .R | -2147483648 0 .R | 2147483647 11 .R | -1 3 .R | CR
 HEX | -80000000 0 .R | -FF 5 .R | FF 1 .R | DECIMAL DEPTH .
 --- stdout noeol
-Loading quiet.fs
 |  5| -5|-5|-5|-5|-5| 0|   123|
 | -2147483648|-2147483648| 2147483647| -1|
-|-80000000|  -FF|FF|0 END OF FILE
-Enter to continue...
+|-80000000|  -FF|FF|0 
 
 === UWIDTH counts the digits of the unsigned value
 --- fixture tester.fs
@@ -135,27 +108,18 @@ T{ -5 UWIDTH -> 10 }T
 T{ HEX -1 UWIDTH FF UWIDTH 100 UWIDTH DECIMAL -> 8 2 3 }T
 T{ 2 BASE ! -1 UWIDTH 1 UWIDTH DECIMAL -> 32 1 }T
 T-SUMMARY
---- stdout noeol
+--- stdout-head
 Loading tester.fs
+--- stdout
 8 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === ? prints the cell at an address with .
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 VARIABLE V -7 V ! V ? 4096 V ! V ? HEX V ? DECIMAL DEPTH .
 --- stdout noeol
-Loading quiet.fs
--7 4096 1000 0 END OF FILE
-Enter to continue...
+-7 4096 1000 0 
 
 === the prelude's .S shows every cell unsigned in BASE, deepest first
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 .S
 1 2 3 .S .S DEPTH .
@@ -163,38 +127,23 @@ DROPALL -1 .S HEX .S FF .S DECIMAL
 DROPALL -2147483648 0 .S
 DEPTH .
 --- stdout noeol
-Loading quiet.fs
-( ) ( 1 2 3 ) ( 1 2 3 ) 3 ( 4294967295 ) ( FFFFFFFF ) ( FFFFFFFF FF ) ( 2147483648 0 ) 2 END OF FILE
-Enter to continue...
+( ) ( 1 2 3 ) ( 1 2 3 ) 3 ( 4294967295 ) ( FFFFFFFF ) ( FFFFFFFF FF ) ( 2147483648 0 ) 2 
 
 === the built-in .S, found again once the prelude's is hidden, prints signed decimal
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 HIDE .S
 .S 1 2 3 .S DROPALL -1 .S HEX FF .S DECIMAL
 --- stdout noeol
-Loading quiet.fs
-( ) ( 1 2 3 ) ( -1 ) ( -1 255 ) END OF FILE
-Enter to continue...
+( ) ( 1 2 3 ) ( -1 ) ( -1 255 ) 
 
 === a base above 36 prints the characters after Z as digits
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 36 37 BASE ! . DECIMAL 37 37 BASE ! . DECIMAL 74 38 BASE ! . DECIMAL
 --- stdout noeol
-Loading quiet.fs
-[ 10 1[ END OF FILE
-Enter to continue...
+[ 10 1[ 
 
 === numbers printed in every base from 2 to 36
 # Each line: the base, then . U. .R in 34 columns and U.R in 34 columns.
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : | 124 EMIT ;
 : SHOW ( n -- ) DUP . DUP U. DUP 34 .R | 34 U.R | ;
@@ -202,7 +151,6 @@ Enter to continue...
 35 BASES 1295 BASES -123456789 BASES -2147483648 BASES
 DEPTH .
 --- stdout noeol
-Loading quiet.fs
 2 100011 100011                             100011|                            100011|
 3 1022 1022                               1022|                              1022|
 4 203 203                                203|                               203|
@@ -343,5 +291,4 @@ Loading quiet.fs
 34 -1D8XQRQ 1D8XQRQ                           -1D8XQRQ|                           1D8XQRQ|
 35 -15V22UN 15V22UN                           -15V22UN|                           15V22UN|
 36 -ZIK0ZK ZIK0ZK                            -ZIK0ZK|                            ZIK0ZK|
-0 END OF FILE
-Enter to continue...
+0 

@@ -7,22 +7,25 @@ expected for the pointers that the test itself knows: a cell made by
 DSP@ 4- holds its own address, which is what CATCH saves when the xt is
 pushed right above it.
 
-=== with no catch frame the trace is an empty line
---- fixture quiet.fs
 --- args
 /f:quiet.fs
+--- fixture quiet.fs
+--- stdout-head
+Loading quiet.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== with no catch frame the trace is an empty line
 --- stdin
 PRINT-STACK-TRACE
 : T PRINT-STACK-TRACE ; T
 : U T ; U 1 .
---- stdout esc noeol
+--- stdout whole esc noeol
 Loading quiet.fs\n\n\n\n1 END OF FILE
 Enter to continue...
 
 === a cell that holds a CFA shows as its name, + and -8
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : T ['] DROP >R PRINT-STACK-TRACE RDROP ;
 T
@@ -32,19 +35,13 @@ HEX T DECIMAL
 \ Hidden words are named too: (INLINE)'s third cell is the CFA of =NEXT.
 : T3 [ ' (INLINE) 12 + @ ] LITERAL >R PRINT-STACK-TRACE RDROP ;
 T3
---- stdout noeol
-Loading quiet.fs
+--- stdout
 DROP+-8 
 SWAP+-8 DUP+-8 
 DROP+-8 
 =NEXT+-8 
-END OF FILE
-Enter to continue...
 
 === a frame is recognised by the marker address, its saved pointer printed unsigned
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 : FAKE ( saved -- ) >R ['] EXCEPTION-MARKER 4+ >R PRINT-STACK-TRACE RDROP RDROP ;
 1234 FAKE
@@ -52,14 +49,11 @@ Enter to continue...
 HEX 255 FAKE DECIMAL
 : FAKE2 ['] SWAP >R 77 FAKE RDROP ;
 FAKE2
---- stdout noeol
-Loading quiet.fs
+--- stdout
 CATCH ( DSP=1234 ) 
 CATCH ( DSP=4294967295 ) 
 CATCH ( DSP=255 ) 
 CATCH ( DSP=77 ) SWAP+-8 
-END OF FILE
-Enter to continue...
 
 === inside CATCH the trace shows the frame with the pointer that CATCH saved
 --- fixture capture.fs
@@ -74,13 +68,13 @@ KEEP CAPTURE{ ." CATCH ( DSP=" U. ." ) " CR }CAPTURE SAME-AS-KEPT
 HEX DSP@ 4- ' T CATCH .
 KEEP CAPTURE{ ." CATCH ( DSP=" U. ." ) " CR }CAPTURE SAME-AS-KEPT DECIMAL
 .S
---- stdout noeol
+--- stdout-head
 Loading capture.fs
+--- stdout noeol
 0 SAME
 0 SAME
 0 SAME
-( 1 2 3 ) END OF FILE
-Enter to continue...
+( 1 2 3 ) 
 
 === nested frames print newest first, with the CFA cells between them
 --- fixture capture.fs
@@ -102,14 +96,13 @@ KEEP CAPTURE{ ." CATCH ( DSP=" INNER-SAVED @ U. ." ) DUP+-8 CATCH ( DSP=" OUTER-
 : MID3 ( outer -- ) OUTER-SAVED ! ['] NOOP-T CATCH DROP T ;
 DSP@ 4- ' MID3 CATCH .
 KEEP CAPTURE{ ." CATCH ( DSP=" OUTER-SAVED @ U. ." ) " CR }CAPTURE SAME-AS-KEPT
---- stdout noeol
+--- stdout-head
 Loading capture.fs
+--- stdout
 0 SAME
 -12 
 0 SAME
 0 SAME
-END OF FILE
-Enter to continue...
 
 === the saved pointer of a frame is printed as a number even when it equals a CFA
 --- fixture capture.fs
@@ -119,16 +112,12 @@ Enter to continue...
 : FAKE ( saved -- ) >R ['] EXCEPTION-MARKER 4+ >R PRINT-STACK-TRACE RDROP RDROP ;
 CAPTURE{ ' DROP FAKE }CAPTURE
 KEEP CAPTURE{ ." CATCH ( DSP=" ' DROP U. ." ) " CR }CAPTURE SAME-AS-KEPT
---- stdout noeol
+--- stdout-head
 Loading capture.fs
+--- stdout
 SAME
-END OF FILE
-Enter to continue...
 
 === the deepest return-stack entry is never examined
---- fixture quiet.fs
---- args
-/f:quiet.fs
 --- stdin
 \ Typed at the console, a cell moved with >R is the deepest entry; QUIT
 \ empties the return stack again after each line.
@@ -136,6 +125,6 @@ Enter to continue...
 ' EXCEPTION-MARKER 4+ >R PRINT-STACK-TRACE 8 . QUIT
 1234 >R ' EXCEPTION-MARKER 4+ >R PRINT-STACK-TRACE 9 . QUIT
 ' SWAP >R ' DUP >R PRINT-STACK-TRACE QUIT
---- stdout esc noeol
+--- stdout whole esc noeol
 Loading quiet.fs\n\n7 \n8 CATCH ( DSP=1234 ) \n9 DUP+-8 \nEND OF FILE
 Enter to continue...

@@ -2,10 +2,16 @@ The stack words of the prelude's second section (NIP, TUCK, PICK, DEPTH),
 the base switches, SPACES, the signed comparisons MIN, MAX and WITHIN, and
 the alignment and byte-compiling words ALIGNED, ALIGN and C,.
 
-=== NIP, TUCK, PICK and DEPTH
---- fixture tester.fs
 --- args
 /f:tester.fs
+--- fixture tester.fs
+--- stdout-head
+Loading tester.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== NIP, TUCK, PICK and DEPTH
 --- stdin
 T{ 1 2 NIP -> 2 }T
 T{ 1 2 TUCK -> 2 1 2 }T
@@ -18,11 +24,8 @@ T{ DEPTH -> 0 }T
 T{ 1 2 3 DEPTH -> 1 2 3 3 }T
 T{ 5 DEPTH DEPTH -> 5 1 2 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 10 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === DEPTH counts the cells on the stack and not the block above it
 --- fixture quiet.fs
@@ -30,26 +33,20 @@ Enter to continue...
 /f:quiet.fs
 --- stdin
 DEPTH . 1 2 3 DEPTH . DROP DEPTH . 2DROP DEPTH .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
-0 3 2 0 END OF FILE
-Enter to continue...
+--- stdout noeol
+0 3 2 0 
 
 === DECIMAL and HEX set BASE
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ BASE @ -> 10 }T
 T{ HEX BASE @ DECIMAL -> 16 }T
 T{ 2 BASE ! DECIMAL BASE @ -> 10 }T
 T{ HEX 10 DECIMAL 10 -> 16 10 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 4 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === SPACES writes n blanks, nothing for 0 or less, and consumes n
 --- fixture quiet.fs
@@ -58,15 +55,12 @@ Enter to continue...
 --- stdin
 : | 124 EMIT ;
 | 3 SPACES | 0 SPACES | -2 SPACES | 1 SPACES | -2147483648 SPACES | 12 SPACES | DEPTH .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
-|   ||| ||            |0 END OF FILE
-Enter to continue...
+--- stdout noeol
+|   ||| ||            |0 
 
 === MIN, MAX and WITHIN compare signed numbers
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ 3 4 MIN -> 3 }T
 T{ 4 3 MIN -> 3 }T
@@ -89,16 +83,10 @@ T{ 0 -2147483648 2147483647 WITHIN -> -1 }T
 T{ 2147483647 -2147483648 -1 WITHIN -> 0 }T
 T{ 7 3 5 1 10 WITHIN -> 7 3 -1 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 20 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === ALIGNED, ALIGN and C,
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ 5 ALIGNED -> 8 }T
 T{ 8 ALIGNED -> 8 }T
@@ -116,8 +104,5 @@ T{ HERE 2 - C@ HERE 1- C@ -> 1 2 }T
 T{ HERE ALIGN HERE SWAP - -> 1 }T
 T{ HERE 7 , HERE SWAP - -> 4 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 15 tests, 0 failed
-END OF FILE
-Enter to continue...

@@ -4,10 +4,16 @@ and the bytes, and the next cell starts at the next multiple of 4; ." adds
 TELL. Interpreting, S" leaves a temporary string at HERE without moving
 HERE, and ." prints at once.
 
-=== S" inside a definition: LITSTRING, the length 5, five bytes, a gap of three
---- fixture tester.fs
 --- args
 /f:tester.fs
+--- fixture tester.fs
+--- stdout-head
+Loading tester.fs
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
+=== S" inside a definition: LITSTRING, the length 5, five bytes, a gap of three
 --- stdin
 : SH S" hello" ;
 T{ ' SH 4+ @ -> ' LITSTRING }T
@@ -21,30 +27,19 @@ T{ SH DROP -> ' SH 12 + }T
 T-SUMMARY
 SH TELL
 --- stdout noeol
-Loading tester.fs
 8 tests, 0 failed
-helloEND OF FILE
-Enter to continue...
+hello
 
 === the bytes skipped after a compiled string are not written
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 -1 HERE 24 + !
 : SG S" hello" ;
 T{ ' SG 16 + C@ ' SG 17 + C@ ' SG 18 + C@ ' SG 19 + C@ -> 111 255 255 255 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 1 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === the string length decides where the next compiled cell starts
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : SE S" " ;
 T{ ' SE 8 + @ ' SE 12 + @ -> 0 ' EXIT }T
@@ -66,16 +61,10 @@ T{ ' S8 8 + @ ' S8 20 + @ -> 8 ' EXIT }T
 T{ ' S9 8 + @ ' S9 24 + @ -> 9 ' EXIT }T
 T{ S9 NIP -> 9 }T
 T-SUMMARY
---- stdout noeol
-Loading tester.fs
+--- stdout
 12 tests, 0 failed
-END OF FILE
-Enter to continue...
 
 === compiled strings: several in one word, blanks, backslashes, parentheses, line ends
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : S2 S" ab" S" cde" ;
 T{ S2 NIP NIP NIP -> 3 }T
@@ -97,16 +86,11 @@ T{ SL DROP 2 + C@ -> 10 }T
 T-SUMMARY
 SP TELL S2 TELL TELL SL TELL
 --- stdout noeol
-Loading tester.fs
 11 tests, 0 failed
 (x) ycdeabab
-cdEND OF FILE
-Enter to continue...
+cd
 
 === ." compiles the string and TELL
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 : G ." hi there" ;
 T{ ' G 4+ @ ' G 8 + @ -> ' LITSTRING 8 }T
@@ -117,16 +101,11 @@ G CR
 : G2 1 ." a" 2 ."  b " 3 ;
 G2 .S
 --- stdout noeol
-Loading tester.fs
 3 tests, 0 failed
 hi there
-a b ( 1 2 3 ) END OF FILE
-Enter to continue...
+a b ( 1 2 3 ) 
 
 === S" while interpreting leaves a temporary string at HERE
---- fixture tester.fs
---- args
-/f:tester.fs
 --- stdin
 T{ S" hello" NIP -> 5 }T
 T{ S" hello" DROP HERE = -> TRUE }T
@@ -140,13 +119,10 @@ cd" NIP -> 5 }T
 T-SUMMARY
 S" hello" TELL CR
 S" abc" S" xy" 2DROP TELL CR
---- stdout noeol
-Loading tester.fs
+--- stdout
 8 tests, 0 failed
 hello
 xyc
-END OF FILE
-Enter to continue...
 
 === ." while interpreting prints at once and leaves the stack alone
 --- fixture quiet.fs
@@ -158,13 +134,13 @@ Enter to continue...
 ." one
 two" CR
 DEPTH .
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout noeol
 abc( 1 2 )  two(x)
 one
 two
-2 END OF FILE
-Enter to continue...
+2 
 
 === SEE prints compiled strings back
 --- fixture quiet.fs
@@ -181,15 +157,14 @@ SEE SE
 SEE SM
 SEE G
 SEE SB
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout
 : SH S" hello" ;
 : SE S" " ;
 : SM S" abcd" DUP ;
 : G 1 S" hi there" TELL 2 ;
 : SB S"  x" ;
-END OF FILE
-Enter to continue...
 
 === S" and ." without a closing double quote read to the end of input
 --- fixture quiet.fs
@@ -198,10 +173,10 @@ Enter to continue...
 --- stdin
 2 . S" never closed
 3 . more
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
-2 END OF FILE
-Enter to continue...
+--- stdout noeol
+2 
 
 === ." without a closing double quote prints up to the end of input
 --- fixture quiet.fs
@@ -210,9 +185,8 @@ Enter to continue...
 --- stdin
 3 . ." never closed
 4 . more
---- stdout noeol
+--- stdout-head
 Loading quiet.fs
+--- stdout
 3 never closed
 4 . more
-END OF FILE
-Enter to continue...

@@ -5,6 +5,10 @@ flags/length byte, name, skip to a multiple of 4, codeword), the list of
 of the data area (the end given by SYS_BRK less 262144), and CHK ( addr x --
 flag addr+4 ), which compares the cell at addr with x.
 
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === DROP's header lies at the first byte of the data area
 --- stdin
 : FND WORD (FIND) ;
@@ -12,8 +16,7 @@ flag addr+4 ), which compares the cell at addr with x.
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 DA @ DA 4+ C@ DA 9 + C@ DA 10 + C@ DA 11 + C@ .S DA 5 + 4 TELL
 --- stdout noeol
-( 0 4 0 0 0 ) DROPEND OF FILE
-Enter to continue...
+( 0 4 0 0 0 ) DROP
 
 === DROP's codeword lies at offset 12 and runs DROP
 --- stdin
@@ -22,8 +25,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND DROP DA = CF DROP DA 12 + = 1 2 DA 12 + EXECUTE .S
 --- stdout noeol
-( -1 -1 1 ) END OF FILE
-Enter to continue...
+( -1 -1 1 ) 
 
 === SWAP and DUP follow DROP directly in the data area
 --- stdin
@@ -32,8 +34,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND SWAP DA - FND DUP DA - FND SWAP @ DA = FND DUP @ FND SWAP = .S
 --- stdout noeol
-( 16 32 -1 -1 ) END OF FILE
-Enter to continue...
+( 16 32 -1 -1 ) 
 
 === DUP's codeword lies 8 bytes after its header, with no bytes skipped
 --- stdin
@@ -42,8 +43,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND DUP DUP >CFA SWAP - FND DUP 4+ C@ FND DUP 5 + 3 TELL .S
 --- stdout noeol
-DUP( 8 3 ) END OF FILE
-Enter to continue...
+DUP( 8 3 ) 
 
 === the header of ; has the flags/length byte 129 and its codeword 8 bytes after it
 --- stdin
@@ -52,8 +52,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND ; DUP 4+ C@ SWAP DUP >CFA SWAP - .S
 --- stdout noeol
-( 129 8 ) END OF FILE
-Enter to continue...
+( 129 8 ) 
 
 === [ and IMMEDIATE are immediate, ] and the others are not
 --- stdin
@@ -62,22 +61,19 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND [ 4+ C@ FND IMMEDIATE 4+ C@ FND ] 4+ C@ FND : 4+ C@ .S
 --- stdout noeol
-( 129 137 1 1 ) END OF FILE
-Enter to continue...
+( 129 137 1 1 ) 
 
 === right after the build HERE lies 2288 bytes past the start of the data area
 --- stdin
 DP @ 0 SYS_BRK SYSCALL1 262144 - - .S
 --- stdout noeol
-( 2288 ) END OF FILE
-Enter to continue...
+( 2288 ) 
 
 === right after the build HERE lies just past SYSCALL0's codeword
 --- stdin
 LATEST @ >CFA 4+ DP @ = LATEST @ 5 + 8 TELL .S
 --- stdout noeol
-SYSCALL0( -1 ) END OF FILE
-Enter to continue...
+SYSCALL0( -1 ) 
 
 === following 139 links from LATEST leads to DROP, the 140th link is 0
 --- stdin
@@ -86,8 +82,7 @@ LATEST @
 0 SYS_BRK SYSCALL1 262144 - = .S
 LATEST @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ @ .S
 --- stdout noeol
-( -1 ) ( -1 0 ) END OF FILE
-Enter to continue...
+( -1 ) ( -1 0 ) 
 
 === the link walk visits all 140 built-in words newest first, each aligned, the immediate ones marked
 --- stdin
@@ -374,8 +369,7 @@ OVER 30
 DUP 20
 SWAP 30
 DROP 30
-( 0 ) END OF FILE
-Enter to continue...
+( 0 ) 
 
 === the search is case-sensitive and matches whole names only
 --- stdin
@@ -384,8 +378,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND dup FND Dup FND DU FND DUPX FND DUP 0<> .S
 --- stdout noeol
-( 0 0 0 0 -1 ) END OF FILE
-Enter to continue...
+( 0 0 0 0 -1 ) 
 
 === (FIND) gives 0 for a name that is not defined
 --- stdin
@@ -394,8 +387,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND NOSUCHWORD .S
 --- stdout noeol
-( 0 ) END OF FILE
-Enter to continue...
+( 0 ) 
 
 === (FIND) takes the address and length and gives the header
 --- stdin
@@ -404,8 +396,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 9 FND 2DUP 5 + 4 TELL .S
 --- stdout noeol
-2DUP( 9 ) END OF FILE
-Enter to continue...
+2DUP( 9 ) 
 
 === a new DUP shadows the old one and its body holds the CFA of the old one
 --- stdin
@@ -414,15 +405,13 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 CF DUP : DUP DUP ; LATEST @ >CFA 4+ @ = CF DUP LATEST @ >CFA = 5 DUP .S
 --- stdout noeol
-( -1 -1 5 5 ) END OF FILE
-Enter to continue...
+( -1 -1 5 5 ) 
 
 === inside its own definition a name finds the previous word of that name
 --- stdin
 : T 1 ; : T T 2 ; T .S
 --- stdout noeol
-( 1 2 ) END OF FILE
-Enter to continue...
+( 1 2 ) 
 
 === a header made by : is hidden until ;
 --- stdin
@@ -431,8 +420,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 : T [ FND T LATEST @ 4+ C@ .S 2DROP ] ; LATEST @ 4+ C@ FND T LATEST @ = .S
 --- stdout noeol
-( 0 33 ) ( 1 -1 ) END OF FILE
-Enter to continue...
+( 0 33 ) ( 1 -1 ) 
 
 === HIDE makes the only word of a name unfindable
 --- stdin
@@ -441,8 +429,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 HIDE DUP FND DUP FND SWAP 0<> .S
 --- stdout noeol
-( 0 -1 ) END OF FILE
-Enter to continue...
+( 0 -1 ) 
 
 === HIDE hides the newer of two words of a name, the older is found again
 --- stdin
@@ -451,8 +438,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 CF DUP : DUP 66 EMIT ; HIDE DUP CF DUP = 5 DUP .S
 --- stdout noeol
-( -1 5 5 ) END OF FILE
-Enter to continue...
+( -1 5 5 ) 
 
 === HIDE twice with two words of a name hides both
 --- stdin
@@ -461,8 +447,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 : DUP 66 EMIT ; HIDE DUP HIDE DUP FND DUP .S
 --- stdout noeol
-( 0 ) END OF FILE
-Enter to continue...
+( 0 ) 
 
 === HIDDEN toggles bit 5 of the flags/length byte
 --- stdin
@@ -471,8 +456,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND OVER DUP HIDDEN 4+ C@ .S
 --- stdout noeol
-( 36 ) END OF FILE
-Enter to continue...
+( 36 ) 
 
 === HIDDEN a second time makes the word visible again
 --- stdin
@@ -481,15 +465,13 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND OVER DUP >R HIDDEN FND OVER R> DUP HIDDEN FND OVER = .S
 --- stdout noeol
-( 0 -1 ) END OF FILE
-Enter to continue...
+( 0 -1 ) 
 
 === IMMEDIATE toggles bit 7 of the newest header
 --- stdin
 : T ; IMMEDIATE LATEST @ 4+ C@ IMMEDIATE LATEST @ 4+ C@ .S
 --- stdout noeol
-( 129 1 ) END OF FILE
-Enter to continue...
+( 129 1 ) 
 
 === an immediate word runs while a definition is compiled
 --- stdin
@@ -497,8 +479,7 @@ Enter to continue...
 : U T 66 EMIT ;
 67 EMIT U
 --- stdout noeol
-ACBEND OF FILE
-Enter to continue...
+ACB
 
 === IMMEDIATE used twice leaves the word not immediate
 --- stdin
@@ -506,16 +487,14 @@ Enter to continue...
 : U T 66 EMIT ;
 67 EMIT U
 --- stdout noeol
-CABEND OF FILE
-Enter to continue...
+CAB
 
 === IMMEDIATE written inside the definition marks the word being defined
 --- stdin
 : T IMMEDIATE 65 EMIT ;
 LATEST @ 4+ C@ .S : U T ;
 --- stdout noeol
-( 129 ) AEND OF FILE
-Enter to continue...
+( 129 ) A
 
 === the CFA is the first multiple of 4 after the name: 8, 12 or 16 bytes past the header
 --- stdin
@@ -523,8 +502,7 @@ Enter to continue...
 : OFF LATEST @ DUP >CFA SWAP - ;
 HDR a OFF HDR ab OFF HDR abc OFF HDR abcd OFF HDR abcde OFF HDR abcdef OFF HDR abcdefg OFF HDR abcdefgh OFF .S
 --- stdout noeol
-( 8 8 8 12 12 12 12 16 ) END OF FILE
-Enter to continue...
+( 8 8 8 12 12 12 12 16 ) 
 
 === >CFA uses only the length bits of the flags/length byte
 --- stdin
@@ -533,8 +511,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND ROT DUP HIDDEN DUP >CFA SWAP - FND IMMEDIATE DUP >CFA SWAP - .S
 --- stdout noeol
-( 8 16 ) END OF FILE
-Enter to continue...
+( 8 16 ) 
 
 === >DFA is the CFA plus 4
 --- stdin
@@ -543,8 +520,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 FND DUP DUP >DFA SWAP >CFA - FND IMMEDIATE DUP >DFA SWAP >CFA - .S
 --- stdout noeol
-( 4 4 ) END OF FILE
-Enter to continue...
+( 4 4 ) 
 
 === the body of >DFA is >CFA 4+ EXIT
 --- stdin
@@ -554,8 +530,7 @@ Enter to continue...
 : CHK OVER @ = SWAP 4+ ;
 CF >DFA 4+ CF >CFA CHK CF 4+ CHK CF EXIT CHK DROP .S
 --- stdout noeol
-( -1 -1 -1 ) END OF FILE
-Enter to continue...
+( -1 -1 -1 ) 
 
 === the body of HIDE is WORD (FIND) HIDDEN EXIT
 --- stdin
@@ -565,8 +540,7 @@ Enter to continue...
 : CHK OVER @ = SWAP 4+ ;
 CF HIDE 4+ CF WORD CHK CF (FIND) CHK CF HIDDEN CHK CF EXIT CHK DROP .S
 --- stdout noeol
-( -1 -1 -1 -1 ) END OF FILE
-Enter to continue...
+( -1 -1 -1 -1 ) 
 
 === the body of : is WORD HEADER, LIT DOCOL , LATEST @ HIDDEN ] EXIT
 --- stdin
@@ -576,8 +550,7 @@ Enter to continue...
 : CHK OVER @ = SWAP 4+ ;
 CF : 4+ CF WORD CHK CF HEADER, CHK CF LIT CHK DOCOL CHK CF , CHK CF LATEST CHK CF @ CHK CF HIDDEN CHK CF ] CHK CF EXIT CHK DROP .S
 --- stdout noeol
-( -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ) END OF FILE
-Enter to continue...
+( -1 -1 -1 -1 -1 -1 -1 -1 -1 -1 ) 
 
 === the body of ; is LIT EXIT , LATEST @ HIDDEN [ EXIT
 --- stdin
@@ -587,8 +560,7 @@ Enter to continue...
 : CHK OVER @ = SWAP 4+ ;
 CF ; 4+ CF LIT CHK CF EXIT CHK CF , CHK CF LATEST CHK CF @ CHK CF HIDDEN CHK CF [ CHK CF EXIT CHK DROP .S
 --- stdout noeol
-( -1 -1 -1 -1 -1 -1 -1 -1 ) END OF FILE
-Enter to continue...
+( -1 -1 -1 -1 -1 -1 -1 -1 ) 
 
 === the body of QUIT is R0 @ RSP! INTERPRET BRANCH -8
 --- stdin
@@ -598,8 +570,7 @@ Enter to continue...
 : CHK OVER @ = SWAP 4+ ;
 CF QUIT 4+ CF R0 CHK CF @ CHK CF RSP! CHK CF INTERPRET CHK CF BRANCH CHK -8 CHK DROP .S
 --- stdout noeol
-( -1 -1 -1 -1 -1 -1 ) END OF FILE
-Enter to continue...
+( -1 -1 -1 -1 -1 -1 ) 
 
 === QUIT's BRANCH -8 lands on its INTERPRET cell
 --- stdin
@@ -608,8 +579,7 @@ Enter to continue...
 : DA LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 CF QUIT 24 + DUP @ + @ CF INTERPRET = .S
 --- stdout noeol
-( -1 ) END OF FILE
-Enter to continue...
+( -1 ) 
 
 === a definition of SQUARE lays down link, length, name, one skipped byte, DOCOL, DUP, * and EXIT
 --- stdin
@@ -621,22 +591,19 @@ LATEST @ DP @ : SQUARE DUP * ;
 LATEST @ = SWAP LATEST @ @ = LATEST @ 4+ C@ LATEST @ 5 + 6 TELL LATEST @ 11 + C@ LATEST @ >CFA LATEST @ -
 LATEST @ 12 + DOCOL CHK CF DUP CHK CF * CHK CF EXIT CHK DP @ = STATE @ .S
 --- stdout noeol
-SQUARE( -1 -1 6 0 12 -1 -1 -1 -1 -1 0 ) END OF FILE
-Enter to continue...
+SQUARE( -1 -1 6 0 12 -1 -1 -1 -1 -1 0 ) 
 
 === HEADER, of length 0 makes an 8-byte header with the flags/length byte 0
 --- stdin
 DP @ DUP 0 HEADER, DP @ OVER - SWAP 4+ C@ .S
 --- stdout noeol
-( 8 0 ) END OF FILE
-Enter to continue...
+( 8 0 ) 
 
 === (FIND) with a length of 0 finds only a visible header with an empty name
 --- stdin
 KEYBUF 0 (FIND) DP @ 0 HEADER, KEYBUF 0 (FIND) LATEST @ = LATEST @ HIDDEN KEYBUF 0 (FIND) .S
 --- stdout noeol
-( 0 -1 0 ) END OF FILE
-Enter to continue...
+( 0 -1 0 ) 
 
 === HEADER, links to the old LATEST, copies the name and leaves it visible
 --- stdin
@@ -646,8 +613,7 @@ Enter to continue...
 : HDR WORD HEADER, ;
 LATEST @ HDR XYZ LATEST @ @ = LATEST @ 4+ C@ LATEST @ 5 + 3 TELL FND XYZ LATEST @ = .S
 --- stdout noeol
-XYZ( -1 3 -1 ) END OF FILE
-Enter to continue...
+XYZ( -1 3 -1 ) 
 
 === a word built with HEADER, and , runs like a colon definition
 --- stdin
@@ -657,13 +623,11 @@ Enter to continue...
 : HDR WORD HEADER, ;
 HDR FOUR DOCOL , CF LIT , 4 , CF EXIT , FOUR FOUR + .S
 --- stdout noeol
-( 8 ) END OF FILE
-Enter to continue...
+( 8 ) 
 
 === HEADER, at an unaligned HERE still leaves HERE on a multiple of 4
 --- stdin
 : HDR WORD HEADER, ;
 DP @ 1+ DP ! HDR AB DP @ 3 AND DP @ LATEST @ - .S
 --- stdout noeol
-( 0 7 ) END OF FILE
-Enter to continue...
+( 0 7 ) 

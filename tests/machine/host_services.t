@@ -6,6 +6,10 @@ len ), which copies the next word to DB; and STRLEN ( addr -- len ) for
 NUL-terminated strings. A call is written with its last argument pushed
 first: count, buffer, descriptor, then SYS_READ SYSCALL3.
 
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === the fourteen service handles are distinct
 --- stdin
 0
@@ -24,37 +28,32 @@ SYS_REALLOC SYS_MEMSET = + SYS_REALLOC SYS_MEMMOVE = +
 SYS_MEMSET SYS_MEMMOVE = +
 .S
 --- stdout noeol
-( 0 ) END OF FILE
-Enter to continue...
+( 0 ) 
 
 === SYS_BRK gives the same end of the data area whatever the SYSCALL word
 --- stdin
 9 SYS_BRK SYSCALL0 0 SYS_BRK SYSCALL1 OVER = SWAP 1 2 SYS_BRK SYSCALL2 OVER = SWAP 1 2 3 SYS_BRK SYSCALL3 = .S
 --- stdout noeol
-( 9 -1 -1 -1 ) END OF FILE
-Enter to continue...
+( 9 -1 -1 -1 ) 
 
 === the data area ends 262144 bytes after its start, 259856 past HERE at start-up
 --- stdin
 SYS_BRK SYSCALL0 DP @ - .S
 --- stdout noeol
-( 259856 ) END OF FILE
-Enter to continue...
+( 259856 ) 
 
 === each SYSCALL word drops its argument cells and pushes one result
 --- stdin
 7 SYS_BRK SYSCALL0 DROP 1 SYS_BRK SYSCALL1 DROP 1 2 SYS_BRK SYSCALL2 DROP 1 2 3 SYS_BRK SYSCALL3 DROP .S
 --- stdout noeol
-( 7 ) END OF FILE
-Enter to continue...
+( 7 ) 
 
 === a SYSCALL inside a colon word goes on with the next cell, the return stack unchanged
 --- stdin
 : T RSP@ 5 SYS_BRK SYSCALL1 DROP 6 7 SYS_BRK SYSCALL2 DROP RSP@ = 66 EMIT ;
 T 67 EMIT .S
 --- stdout noeol
-BC( -1 ) END OF FILE
-Enter to continue...
+BC( -1 ) 
 
 === a routine reached through SYSCALL0 that changes ESI does not disturb the threaded code
 --- stdin
@@ -63,45 +62,39 @@ Enter to continue...
 : T SCR SYSCALL0 65 EMIT ;
 T 66 EMIT .S
 --- stdout noeol
-AB( 0 ) END OF FILE
-Enter to continue...
+AB( 0 ) 
 
 === SYS_MALLOC gives a non-zero block outside the data area; SYS_FREE leaves one cell
 --- stdin
 : START LIT [ 0 SYS_BRK SYSCALL1 262144 - , ] ;
 100 SYS_MALLOC SYSCALL1 DUP 0<> OVER START - 262144 U/MOD SWAP DROP 0<> -ROT SYS_FREE SYSCALL1 DROP .S
 --- stdout noeol
-( -1 -1 ) END OF FILE
-Enter to continue...
+( -1 -1 ) 
 
 === a heap block can be written and read
 --- stdin
 100 SYS_MALLOC SYSCALL1 DUP 12345 SWAP ! DUP 96 + -7 SWAP ! DUP @ OVER 96 + @ -ROT SYS_FREE SYSCALL1 DROP .S
 --- stdout noeol
-( 12345 -7 ) END OF FILE
-Enter to continue...
+( 12345 -7 ) 
 
 === SYS_REALLOC keeps the contents of a block it grows
 --- stdin
 8 SYS_MALLOC SYSCALL1 DUP 777 SWAP ! 100000 SWAP SYS_REALLOC SYSCALL2 DUP 0<> OVER @ -ROT SYS_FREE SYSCALL1 DROP .S
 --- stdout noeol
-( -1 777 ) END OF FILE
-Enter to continue...
+( -1 777 ) 
 
 === SYS_REALLOC of 0 allocates a new block
 --- stdin
 16 0 SYS_REALLOC SYSCALL2 DUP 0<> SWAP SYS_FREE SYSCALL1 DROP .S
 --- stdout noeol
-( -1 ) END OF FILE
-Enter to continue...
+( -1 ) 
 
 === SYS_MEMSET fills count bytes with the low 8 bits of the value and returns the address
 --- stdin
 : SCR LIT [ DP @ 8192 + , ] ;
 5 321 SCR SYS_MEMSET SYSCALL3 SCR = SCR @ SCR 4+ C@ SCR 5 + C@ .S
 --- stdout noeol
-( -1 1094795585 65 0 ) END OF FILE
-Enter to continue...
+( -1 1094795585 65 0 ) 
 
 === SYS_MEMMOVE copies an overlapping range as if through a buffer
 --- stdin
@@ -109,8 +102,7 @@ Enter to continue...
 1 SCR C! 2 SCR 1+ C! 3 SCR 2 + C! 4 SCR 3 + C! 5 SCR 4+ C!
 4 SCR SCR 1+ SYS_MEMMOVE SYSCALL3 SCR 1+ = SCR C@ SCR 1+ C@ SCR 2 + C@ SCR 3 + C@ SCR 4+ C@ .S
 --- stdout noeol
-( -1 1 1 2 3 4 ) END OF FILE
-Enter to continue...
+( -1 1 1 2 3 4 ) 
 
 === SYS_MEMMOVE downward into an overlapping range
 --- stdin
@@ -118,8 +110,7 @@ Enter to continue...
 1 SCR C! 2 SCR 1+ C! 3 SCR 2 + C! 4 SCR 3 + C! 5 SCR 4+ C!
 4 SCR 1+ SCR SYS_MEMMOVE SYSCALL3 SCR = SCR C@ SCR 1+ C@ SCR 2 + C@ SCR 3 + C@ SCR 4+ C@ .S
 --- stdout noeol
-( -1 2 3 4 5 5 ) END OF FILE
-Enter to continue...
+( -1 2 3 4 5 5 ) 
 
 === SYS_GETENV finds a variable and gives its value as a NUL-terminated string
 --- stdin
@@ -131,8 +122,7 @@ Enter to continue...
 : STRLEN DUP DUP C@ 0BRANCH [ 16 , ] 1+ BRANCH [ -24 , ] SWAP - ;
 Z TARNWICK_PROBE SYS_GETENV SYSCALL1 DUP STRLEN TELL
 --- stdout noeol
-hello worldEND OF FILE
-Enter to continue...
+hello world
 --- env TARNWICK_PROBE
 hello world
 
@@ -145,8 +135,7 @@ hello world
 : W WORD DB SWAP DUP >R CMOVE R> ;
 Z tarnwick_probe SYS_GETENV SYSCALL1 Z Tarnwick_Probe SYS_GETENV SYSCALL1 Z TARNWICK_PROBE SYS_GETENV SYSCALL1 0<> .S
 --- stdout noeol
-( 0 0 -1 ) END OF FILE
-Enter to continue...
+( 0 0 -1 ) 
 --- env TARNWICK_PROBE
 yes
 
@@ -159,8 +148,7 @@ yes
 : W WORD DB SWAP DUP >R CMOVE R> ;
 Z TARNWICK_SURELY_UNSET_NAME SYS_GETENV SYSCALL1 .S
 --- stdout noeol
-( 0 ) END OF FILE
-Enter to continue...
+( 0 ) 
 
 === SYS_GETENV of a variable set to the empty string gives an empty string
 --- stdin
@@ -172,10 +160,8 @@ Enter to continue...
 : STRLEN DUP DUP C@ 0BRANCH [ 16 , ] 1+ BRANCH [ -24 , ] SWAP - ;
 Z TARNWICK_EMPTY SYS_GETENV SYSCALL1 DUP 0<> SWAP STRLEN .S
 --- stdout noeol
-( -1 0 ) END OF FILE
-Enter to continue...
+( -1 0 ) 
 --- env TARNWICK_EMPTY
-
 
 === SYS_OPEN, SYS_READ and SYS_CLOSE read an existing file
 --- stdin
@@ -189,8 +175,7 @@ Enter to continue...
 100 DB FD @ SYS_READ SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
 hello world
-( -1 12 0 0 ) END OF FILE
-Enter to continue...
+( -1 12 0 0 ) 
 --- file data.txt
 hello world
 
@@ -204,8 +189,7 @@ hello world
 0 O_RDONLY Z data.txt SYS_OPEN SYSCALL3 FD !
 4 DB FD @ SYS_READ SYSCALL3 DB 4 TELL 4 DB FD @ SYS_READ SYSCALL3 DB 4 TELL .S
 --- stdout noeol
-abcdefgh( 4 4 ) END OF FILE
-Enter to continue...
+abcdefgh( 4 4 ) 
 --- file data.txt
 abcdefghij
 
@@ -218,8 +202,7 @@ abcdefghij
 : W WORD DB SWAP DUP >R CMOVE R> ;
 0 O_RDONLY Z missing.txt SYS_OPEN SYSCALL3 0 O_RDWR Z missing.txt SYS_OPEN SYSCALL3 .S
 --- stdout noeol
-( -1 -1 ) END OF FILE
-Enter to continue...
+( -1 -1 ) 
 
 === SYS_CREAT makes a new file that the descriptor writes to
 --- stdin
@@ -230,8 +213,7 @@ Enter to continue...
 : W WORD DB SWAP DUP >R CMOVE R> ;
 S_IRDWR Z out.txt SYS_CREAT SYSCALL2 FD ! FD @ 2 > W hello DB FD @ SYS_WRITE SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( -1 5 0 ) END OF FILE
-Enter to continue...
+( -1 5 0 ) 
 --- expect-file out.txt noeol
 hello
 
@@ -244,8 +226,7 @@ hello
 : W WORD DB SWAP DUP >R CMOVE R> ;
 S_IRDWR Z out.txt SYS_CREAT SYSCALL2 FD ! W new DB FD @ SYS_WRITE SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( 3 0 ) END OF FILE
-Enter to continue...
+( 3 0 ) 
 --- file out.txt
 old content that is longer
 --- expect-file out.txt noeol
@@ -261,8 +242,7 @@ new
 S_IRDWR Z out.txt SYS_CREAT SYSCALL2 FD ! W abc DB FD @ SYS_WRITE SYSCALL3
 SEEK_SET 0 FD @ SYS_LSEEK SYSCALL3 0 DB ! 10 DB FD @ SYS_READ SYSCALL3 DB 3 TELL .S
 --- stdout noeol
-abc( 3 0 3 ) END OF FILE
-Enter to continue...
+abc( 3 0 3 ) 
 --- expect-file out.txt noeol
 abc
 
@@ -275,8 +255,7 @@ abc
 : W WORD DB SWAP DUP >R CMOVE R> ;
 S_READ Z ro.txt SYS_CREAT SYSCALL2 FD ! W data DB FD @ SYS_WRITE SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( 4 0 ) END OF FILE
-Enter to continue...
+( 4 0 ) 
 --- expect-file ro.txt noeol
 data
 
@@ -289,8 +268,7 @@ data
 : W WORD DB SWAP DUP >R CMOVE R> ;
 S_IRDWR O_WRONLY O_CREAT OR Z made.txt SYS_OPEN SYSCALL3 FD ! W made DB FD @ SYS_WRITE SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( 4 0 ) END OF FILE
-Enter to continue...
+( 4 0 ) 
 --- expect-file made.txt noeol
 made
 
@@ -303,8 +281,7 @@ made
 : W WORD DB SWAP DUP >R CMOVE R> ;
 S_IRDWR O_WRONLY O_CREAT OR Z old.txt SYS_OPEN SYSCALL3 FD ! W xy DB FD @ SYS_WRITE SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( 2 0 ) END OF FILE
-Enter to continue...
+( 2 0 ) 
 --- file old.txt
 long content
 --- expect-file old.txt
@@ -319,8 +296,7 @@ xyng content
 : W WORD DB SWAP DUP >R CMOVE R> ;
 0 O_WRONLY O_TRUNC OR Z old.txt SYS_OPEN SYSCALL3 FD ! W xy DB FD @ SYS_WRITE SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( 2 0 ) END OF FILE
-Enter to continue...
+( 2 0 ) 
 --- file old.txt
 long content
 --- expect-file old.txt noeol
@@ -337,8 +313,7 @@ xy
 SEEK_SET 0 FD @ SYS_LSEEK SYSCALL3 DROP W line2 DB FD @ SYS_WRITE SYSCALL3
 SEEK_SET 0 FD @ SYS_LSEEK SYSCALL3 DROP W line3 DB FD @ SYS_WRITE SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( 5 5 0 ) END OF FILE
-Enter to continue...
+( 5 5 0 ) 
 --- file log.txt
 line1
 --- expect-file log.txt noeol
@@ -354,8 +329,7 @@ line2line3
 : W WORD DB SWAP DUP >R CMOVE R> ;
 S_IRDWR O_RDWR O_CREAT OR O_EXCL OR Z there.txt SYS_OPEN SYSCALL3 .S
 --- stdout noeol
-( -1 ) END OF FILE
-Enter to continue...
+( -1 ) 
 --- file there.txt
 keep me
 --- expect-file there.txt
@@ -370,8 +344,7 @@ keep me
 : W WORD DB SWAP DUP >R CMOVE R> ;
 S_IRDWR O_RDWR O_CREAT OR O_EXCL OR Z fresh.txt SYS_OPEN SYSCALL3 DUP 2 > SWAP SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( -1 0 ) END OF FILE
-Enter to continue...
+( -1 0 ) 
 --- expect-file fresh.txt
 
 === O_RDWR reads and writes through one descriptor
@@ -383,8 +356,7 @@ Enter to continue...
 : W WORD DB SWAP DUP >R CMOVE R> ;
 0 O_RDWR Z rw.txt SYS_OPEN SYSCALL3 FD ! 2 DB FD @ SYS_READ SYSCALL3 DB 2 TELL W XY DB FD @ SYS_WRITE SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-ab( 2 2 0 ) END OF FILE
-Enter to continue...
+ab( 2 2 0 ) 
 --- file rw.txt
 abcdef
 --- expect-file rw.txt
@@ -400,8 +372,7 @@ abXYef
 0 O_RDONLY Z f.txt SYS_OPEN SYSCALL3 FD ! W zz DB FD @ SYS_WRITE SYSCALL3 FD @ SYS_CLOSE SYSCALL1
 0 O_WRONLY Z f.txt SYS_OPEN SYSCALL3 FD ! 4 DB FD @ SYS_READ SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( -1 0 -1 0 ) END OF FILE
-Enter to continue...
+( -1 0 -1 0 ) 
 --- file f.txt
 same
 --- expect-file f.txt
@@ -419,8 +390,7 @@ SEEK_SET 4 FD @ SYS_LSEEK SYSCALL3 3 DB FD @ SYS_READ SYSCALL3 DB 3 TELL
 SEEK_CUR 0 FD @ SYS_LSEEK SYSCALL3 SEEK_CUR -5 FD @ SYS_LSEEK SYSCALL3
 SEEK_END -2 FD @ SYS_LSEEK SYSCALL3 10 DB FD @ SYS_READ SYSCALL3 DB 2 TELL 10 DB FD @ SYS_READ SYSCALL3 .S
 --- stdout noeol
-45689( 4 3 7 2 8 2 0 ) END OF FILE
-Enter to continue...
+45689( 4 3 7 2 8 2 0 ) 
 --- file digits.txt noeol
 0123456789
 
@@ -433,8 +403,7 @@ Enter to continue...
 : W WORD DB SWAP DUP >R CMOVE R> ;
 0 O_WRONLY Z gap.txt SYS_OPEN SYSCALL3 FD ! SEEK_END 3 FD @ SYS_LSEEK SYSCALL3 W cd DB FD @ SYS_WRITE SYSCALL3 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( 5 2 0 ) END OF FILE
-Enter to continue...
+( 5 2 0 ) 
 --- file gap.txt noeol
 ab
 --- expect-file gap.txt esc noeol
@@ -449,8 +418,7 @@ ab\0\0\0cd
 : W WORD DB SWAP DUP >R CMOVE R> ;
 SEEK_SET 0 99 SYS_LSEEK SYSCALL3 4 DB 99 SYS_READ SYSCALL3 4 DB 99 SYS_WRITE SYSCALL3 99 SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( -1 -1 -1 -1 ) END OF FILE
-Enter to continue...
+( -1 -1 -1 -1 ) 
 
 === closing a descriptor twice gives 0 and then -1
 --- stdin
@@ -461,8 +429,7 @@ Enter to continue...
 : W WORD DB SWAP DUP >R CMOVE R> ;
 0 O_RDONLY Z f.txt SYS_OPEN SYSCALL3 FD ! FD @ SYS_CLOSE SYSCALL1 FD @ SYS_CLOSE SYSCALL1 .S
 --- stdout noeol
-( 0 -1 ) END OF FILE
-Enter to continue...
+( 0 -1 ) 
 --- file f.txt
 x
 
@@ -475,8 +442,7 @@ x
 : W WORD DB SWAP DUP >R CMOVE R> ;
 W hi DB 1 SYS_WRITE SYSCALL3 .S
 --- stdout noeol
-hi( 2 ) END OF FILE
-Enter to continue...
+hi( 2 ) 
 
 === SYS_WRITE to descriptor 2 writes to standard error
 --- stdin
@@ -487,8 +453,7 @@ Enter to continue...
 : W WORD DB SWAP DUP >R CMOVE R> ;
 W oops DB 2 SYS_WRITE SYSCALL3 .S
 --- stdout noeol
-( 4 ) END OF FILE
-Enter to continue...
+( 4 ) 
 --- stderr noeol
 oops
 
@@ -501,7 +466,6 @@ oops
 : W WORD DB SWAP DUP >R CMOVE R> ;
 0 O_RDONLY Z f.txt SYS_OPEN SYSCALL3 0 O_RDONLY Z f.txt SYS_OPEN SYSCALL3 OVER - SWAP 2 > .S
 --- stdout noeol
-( 1 -1 ) END OF FILE
-Enter to continue...
+( 1 -1 ) 
 --- file f.txt
 x

@@ -5,20 +5,21 @@ space, LOAD-ARG, a space, a zero byte). File cases use SCR, a scratch
 address, and Z ( "name" -- addr ), which copies the next word there as a
 NUL-terminated string; LOAD-ARG is defined to print L.
 
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === a last line without a newline is not interpreted
 --- stdin noeol
 65 EMIT
 66 EMIT
 --- stdout noeol
-AEND OF FILE
-Enter to continue...
+A
 
 === input that is one line without a newline does nothing
 --- stdin noeol
 65 EMIT BYE
---- stdout noeol
-END OF FILE
-Enter to continue...
+--- stdout
 
 === empty and blank lines are skipped
 --- stdin
@@ -28,121 +29,105 @@ Enter to continue...
 	
 65 EMIT
 --- stdout noeol
-AEND OF FILE
-Enter to continue...
+A
 
 === KEY takes the character right after the delimiter of KEY
 --- stdin
 KEY X .S
 --- stdout noeol
-( 88 ) END OF FILE
-Enter to continue...
+( 88 ) 
 
 === KEY can take a space
 --- stdin
 KEY  .S
 --- stdout noeol
-( 32 ) END OF FILE
-Enter to continue...
+( 32 ) 
 
 === KEY after the last word of a line takes the first character of the next line
 --- stdin
 KEY
 Z .S
 --- stdout noeol
-( 90 ) END OF FILE
-Enter to continue...
+( 90 ) 
 
 === KEY can take the newline that ends a line
 --- stdin
 KEY 
 .S
 --- stdout noeol
-( 10 ) END OF FILE
-Enter to continue...
+( 10 ) 
 
 === KEY gives bytes 128 to 255 as unsigned values
 --- stdin esc
 KEY \xe9 KEY \xff .S
 --- stdout noeol
-( 233 255 ) END OF FILE
-Enter to continue...
+( 233 255 ) 
 
 === KEY in a colon word reads the input that follows the use of the word
 --- stdin
 : K2 KEY KEY ;
 K2 xy .S
 --- stdout noeol
-( 120 121 ) END OF FILE
-Enter to continue...
+( 120 121 ) 
 
 === KEY consumes what it reads: the interpreter goes on after it
 --- stdin
 KEY A KEY B 67 EMIT .S
 --- stdout noeol
-C( 65 66 ) END OF FILE
-Enter to continue...
+C( 65 66 ) 
 
 === moving CURRKEY to BUFFTOP drops the rest of the line
 --- stdin
 BUFFTOP @ CURRKEY ! 65 EMIT
 66 EMIT
 --- stdout noeol
-BEND OF FILE
-Enter to continue...
+B
 
 === advancing CURRKEY skips input bytes
 --- stdin
 CURRKEY @ 23 + CURRKEY ! 65 EMIT 66 EMIT
 --- stdout noeol
-BEND OF FILE
-Enter to continue...
+B
 
 === the current input ends at BUFFTOP: lowering it cuts the line
 --- stdin
 BUFFTOP @ 8 - BUFFTOP ! 65 EMIT 66 EMIT
 67 EMIT
 --- stdout noeol
-ACEND OF FILE
-Enter to continue...
+AC
 
 === a console line longer than 4096 bytes is read whole, a word across the seam included
 --- stdin
 65                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                            EMIT
 66 EMIT
 --- stdout noeol
-ABEND OF FILE
-Enter to continue...
+AB
 
 === a long console line arrives in pieces of 4096 bytes
 --- stdin
 BUFFTOP @ KEYBUF - .S                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                           BUFFTOP @ KEYBUF - .S
 --- stdout noeol
-( 4096 ) ( 4096 22 ) END OF FILE
-Enter to continue...
+( 4096 ) ( 4096 22 ) 
 
 === a console line of exactly 4096 bytes with its newline is one piece
 --- stdin
 65 EMIT                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                        
 BUFFTOP @ KEYBUF - .S
 --- stdout noeol
-A( 22 ) END OF FILE
-Enter to continue...
+A( 22 ) 
 
 === a word that ends at byte 4096 is ended by the newline in the next piece
 --- stdin
 65                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                          EMIT
 BUFFTOP @ KEYBUF - .S
 --- stdout noeol
-A( 22 ) END OF FILE
-Enter to continue...
+A( 22 ) 
 
 === a console line of more than two pieces
 --- stdin
 66                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                        EMIT 67 EMIT
 --- stdout noeol
-BCEND OF FILE
-Enter to continue...
+BC
 
 === storing a descriptor in KEYFD makes the next refill read that file, then the LOAD-ARG feed
 --- stdin
@@ -152,8 +137,7 @@ Enter to continue...
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 66 EMIT KEYFD @ .S
 --- stdout noeol
-ALB( 0 ) END OF FILE
-Enter to continue...
+ALB( 0 ) 
 --- file f.fs
 65 EMIT
 
@@ -165,8 +149,7 @@ Enter to continue...
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD ! 69 EMIT
 66 EMIT
 --- stdout noeol
-EALBEND OF FILE
-Enter to continue...
+EALB
 --- file f.fs
 65 EMIT
 
@@ -177,8 +160,7 @@ Enter to continue...
 : LOAD-ARG 76 EMIT ;
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 --- stdout noeol
-ALEND OF FILE
-Enter to continue...
+AL
 --- file f.fs noeol
 65 EMIT
 
@@ -189,8 +171,7 @@ Enter to continue...
 : LOAD-ARG 76 EMIT ;
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 --- stdout noeol
-( 4096 ) ( 4096 915 ) LEND OF FILE
-Enter to continue...
+( 4096 ) ( 4096 915 ) L
 --- file f.fs
 BUFFTOP @ KEYBUF - .S                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                           BUFFTOP @ KEYBUF - .S                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                             
 
@@ -201,8 +182,7 @@ BUFFTOP @ KEYBUF - .S                                                           
 : LOAD-ARG 76 EMIT ;
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 --- stdout noeol
-BCLEND OF FILE
-Enter to continue...
+BCL
 --- file f.fs noeol
 66                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                            EMIT
 67 EMIT
@@ -215,8 +195,7 @@ Enter to continue...
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 68 EMIT
 --- stdout noeol
-ACLDEND OF FILE
-Enter to continue...
+ACLD
 --- file f.fs
 65 EMIT ABEND 66 EMIT                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                          
 67 EMIT
@@ -229,8 +208,7 @@ Enter to continue...
 : MIT 77 EMIT ;
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 --- stdout noeol
-AMCLEND OF FILE
-Enter to continue...
+AMCL
 --- file f.fs
 65 EMIT ABEND 66 EMIT                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                          EMIT 67 EMIT
 
@@ -242,8 +220,7 @@ Enter to continue...
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 68 EMIT
 --- stdout noeol
-ABDEND OF FILE
-Enter to continue...
+ABD
 --- file f.fs
 65 EMIT 0 KEYFD ! 66 EMIT                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                       67 EMIT
 
@@ -256,8 +233,7 @@ Enter to continue...
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 .S
 --- stdout noeol
-AO( 76 ) END OF FILE
-Enter to continue...
+AO( 76 ) 
 --- file f.fs noeol
 65 EMIT KEY
 
@@ -270,8 +246,7 @@ Enter to continue...
 66 EMIT
 67 EMIT
 --- stdout noeol
-ACEND OF FILE
-Enter to continue...
+AC
 --- file f.fs noeol
 65 EMIT \ a comment
 
@@ -282,8 +257,7 @@ Enter to continue...
 : LOAD-ARG 76 EMIT ;
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD ! 65 EMIT
 --- stdout noeol
-ALEND OF FILE
-Enter to continue...
+AL
 --- file f.fs
 
 === a file that stores another descriptor in KEYFD switches to that file for good
@@ -293,8 +267,7 @@ Enter to continue...
 : LOAD-ARG 76 EMIT ;
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 --- stdout noeol
-ABLEND OF FILE
-Enter to continue...
+ABL
 --- file f.fs
 65 EMIT 0 O_RDONLY Z g.fs SYS_OPEN SYSCALL3 KEYFD !                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                             67 EMIT
 --- file g.fs

@@ -3,22 +3,23 @@ Parse errors: a word that is neither found nor a number writes
 most the last 40 bytes, ending with the delimiter after the bad word) and a
 newline to standard error, then drops the rest of the current input.
 
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === a word that is neither defined nor a number is reported with the text before it
 --- stdin
 1 2 FOO 3
 .S
 --- stdout noeol
-( 1 2 ) END OF FILE
-Enter to continue...
+( 1 2 ) 
 --- stderr esc noeol
 PARSE ERROR: 1 2 FOO \n
 
 === a bad word at the end of a line gives a context ending with the newline
 --- stdin
 FOO
---- stdout noeol
-END OF FILE
-Enter to continue...
+--- stdout
 --- stderr esc noeol
 PARSE ERROR: FOO\n\n
 
@@ -27,8 +28,7 @@ PARSE ERROR: FOO\n\n
 65 EMIT FOO 66 EMIT
 67 EMIT
 --- stdout noeol
-ACEND OF FILE
-Enter to continue...
+AC
 --- stderr esc noeol
 PARSE ERROR: 65 EMIT FOO \n
 
@@ -37,26 +37,21 @@ PARSE ERROR: 65 EMIT FOO \n
 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 BADWORD 99
 .S
 --- stdout noeol
-( 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 ) END OF FILE
-Enter to continue...
+( 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 ) 
 --- stderr esc noeol
 PARSE ERROR: 6 7 8 9 10 11 12 13 14 15 16 17 BADWORD \n
 
 === a context of exactly 40 bytes is given whole
 --- stdin
 1 2 3 4 5 6 7 8 9 10 11 12 13 14 BADWOR
---- stdout noeol
-END OF FILE
-Enter to continue...
+--- stdout
 --- stderr esc noeol
 PARSE ERROR: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 BADWOR\n\n
 
 === a context of 41 bytes loses its first byte
 --- stdin
 1 2 3 4 5 6 7 8 9 10 11 12 13 14 BADWORD
---- stdout noeol
-END OF FILE
-Enter to continue...
+--- stdout
 --- stderr esc noeol
 PARSE ERROR:  2 3 4 5 6 7 8 9 10 11 12 13 14 BADWORD\n\n
 
@@ -67,8 +62,7 @@ BAR 1
 2 BAZ
 .S
 --- stdout noeol
-( 2 ) END OF FILE
-Enter to continue...
+( 2 ) 
 --- stderr esc noeol
 PARSE ERROR: FOO\n\nPARSE ERROR: BAR \nPARSE ERROR: 2 BAZ\n\n
 
@@ -77,17 +71,14 @@ PARSE ERROR: FOO\n\nPARSE ERROR: BAR \nPARSE ERROR: 2 BAZ\n\n
 5 12X 6
 .S
 --- stdout noeol
-( 5 ) END OF FILE
-Enter to continue...
+( 5 ) 
 --- stderr esc noeol
 PARSE ERROR: 5 12X \n
 
 === a word of two minus signs is a parse error
 --- stdin
 -- 1
---- stdout noeol
-END OF FILE
-Enter to continue...
+--- stdout
 --- stderr esc noeol
 PARSE ERROR: -- \n
 
@@ -96,44 +87,35 @@ PARSE ERROR: -- \n
 16 BASE ! FF ff
 .S
 --- stdout noeol
-( 255 ) END OF FILE
-Enter to continue...
+( 255 ) 
 --- stderr esc noeol
 PARSE ERROR: 16 BASE ! FF ff\n\n
 
 === a name in the wrong letter case is not found
 --- stdin
 1 dup
---- stdout noeol
-END OF FILE
-Enter to continue...
+--- stdout
 --- stderr esc noeol
 PARSE ERROR: 1 dup\n\n
 
 === a hidden word is not found
 --- stdin
 HIDE DUP 1 DUP
---- stdout noeol
-END OF FILE
-Enter to continue...
+--- stdout
 --- stderr esc noeol
 PARSE ERROR: HIDE DUP 1 DUP\n\n
 
 === the context ends with the delimiter after the bad word, a tab here
 --- stdin
 ONE	TWO
---- stdout noeol
-END OF FILE
-Enter to continue...
+--- stdout
 --- stderr esc noeol
 PARSE ERROR: ONE\t\n
 
 === high bytes in the context are written as they are
 --- stdin esc
 \xe9\xe8 1
---- stdout noeol
-END OF FILE
-Enter to continue...
+--- stdout
 --- stderr esc noeol
 PARSE ERROR: \xe9\xe8 \n
 
@@ -142,8 +124,7 @@ PARSE ERROR: \xe9\xe8 \n
 : T 65 EMIT FOO
 66 EMIT ; T STATE @ .S
 --- stdout noeol
-AB( 0 ) END OF FILE
-Enter to continue...
+AB( 0 ) 
 --- stderr esc noeol
 PARSE ERROR: : T 65 EMIT FOO\n\n
 
@@ -152,8 +133,7 @@ PARSE ERROR: : T 65 EMIT FOO\n\n
 DP @ LATEST @ FOO
 LATEST @ = SWAP DP @ = .S
 --- stdout noeol
-( -1 -1 ) END OF FILE
-Enter to continue...
+( -1 -1 ) 
 --- stderr esc noeol
 PARSE ERROR: DP @ LATEST @ FOO\n\n
 
@@ -162,8 +142,7 @@ PARSE ERROR: DP @ LATEST @ FOO\n\n
                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                               XYZW
 65 EMIT
 --- stdout noeol
-AEND OF FILE
-Enter to continue...
+A
 --- stderr esc noeol
 PARSE ERROR: ZW\n\n
 
@@ -174,8 +153,7 @@ PARSE ERROR: ZW\n\n
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 66 EMIT
 --- stdout noeol
-ABEND OF FILE
-Enter to continue...
+AB
 --- stderr esc noeol
 PARSE ERROR:  LOAD-ARG \n
 --- file f.fs
@@ -189,8 +167,7 @@ PARSE ERROR:  LOAD-ARG \n
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 67 EMIT
 --- stdout noeol
-ALCEND OF FILE
-Enter to continue...
+ALC
 --- stderr esc noeol
 PARSE ERROR: 65 EMIT BAD \n
 --- file f.fs
@@ -203,8 +180,7 @@ PARSE ERROR: 65 EMIT BAD \n
 : LOAD-ARG 76 EMIT ;
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 --- stdout noeol
-LEND OF FILE
-Enter to continue...
+L
 --- stderr esc noeol
 PARSE ERROR: 6 7 8 9 10 11 12 13 14 15 16 17 BADWORD \n
 --- file f.fs
@@ -218,8 +194,7 @@ PARSE ERROR: 6 7 8 9 10 11 12 13 14 15 16 17 BADWORD \n
 : LOAD-ARG 76 EMIT ;
 0 O_RDONLY Z f.fs SYS_OPEN SYSCALL3 KEYFD !
 --- stdout noeol
-ABLEND OF FILE
-Enter to continue...
+ABL
 --- stderr esc noeol
 PARSE ERROR: 65 EMIT BAD \n
 --- file f.fs

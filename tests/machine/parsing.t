@@ -5,61 +5,58 @@ buffer, which the next parse reuses, so WORD is used inside colon words:
 WT ( "w" -- ) prints the next word and a bar, WL ( "w" -- len ) gives its
 length.
 
+--- stdout-tail noeol
+END OF FILE
+Enter to continue...
+
 === words are separated by runs of spaces
 --- stdin
 : W2 WORD TELL 124 EMIT WORD TELL 124 EMIT ;
 W2  foo   bar
 --- stdout noeol
-foo|bar|END OF FILE
-Enter to continue...
+foo|bar|
 
 === WORD gives the length of the word
 --- stdin
 : WL WORD SWAP DROP ;
 WL  foo WL x WL abcdefghij .S
 --- stdout noeol
-( 3 1 10 ) END OF FILE
-Enter to continue...
+( 3 1 10 ) 
 
 === WORD always gives the address of the same buffer
 --- stdin
 : WA WORD DROP ;
 WA a WA bbbb = .S
 --- stdout noeol
-( -1 ) END OF FILE
-Enter to continue...
+( -1 ) 
 
 === the word buffer is not cleared: bytes past a short word keep older text
 --- stdin
 : W2 WORD 2DROP WORD DROP 8 TELL ;
 W2 abcdefgh xy
 --- stdout noeol
-xycdefghEND OF FILE
-Enter to continue...
+xycdefgh
 
 === the delimiter after a word is consumed and the next word starts after it
 --- stdin
 : WK WORD TELL KEY EMIT KEY EMIT ;
 WK ab cd
 --- stdout noeol
-abcdEND OF FILE
-Enter to continue...
+abcd
 
 === a backslash followed by a space comments out the rest of the line
 --- stdin
 65 EMIT \ 66 EMIT
 67 EMIT
 --- stdout noeol
-ACEND OF FILE
-Enter to continue...
+AC
 
 === a backslash followed by letters also starts a comment
 --- stdin
 65 EMIT \comment 66 EMIT
 67 EMIT
 --- stdout noeol
-ACEND OF FILE
-Enter to continue...
+AC
 
 === a backslash inside a word is an ordinary character
 --- stdin
@@ -67,16 +64,14 @@ Enter to continue...
 : WL WORD SWAP DROP ;
 WT a\b WL a\b WL ab\ .S
 --- stdout noeol
-a\b|( 3 3 ) END OF FILE
-Enter to continue...
+a\b|( 3 3 ) 
 
 === a backslash at the end of a line ends its comment at that newline
 --- stdin
 65 EMIT \
 66 EMIT
 --- stdout noeol
-ABEND OF FILE
-Enter to continue...
+AB
 
 === a line that is only a comment
 --- stdin
@@ -84,24 +79,21 @@ Enter to continue...
 \
 66 EMIT
 --- stdout noeol
-BEND OF FILE
-Enter to continue...
+B
 
 === a comment inside a colon definition
 --- stdin
 : T 65 EMIT \ 66 EMIT
 67 EMIT ; T
 --- stdout noeol
-ACEND OF FILE
-Enter to continue...
+AC
 
 === a comment runs across the 4096-byte seam of a long line
 --- stdin
 65 EMIT \ xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx 66 EMIT
 67 EMIT
 --- stdout noeol
-ACEND OF FILE
-Enter to continue...
+AC
 
 === a word of 40 characters is cut to its first 31
 --- stdin
@@ -109,40 +101,35 @@ Enter to continue...
 : WL WORD SWAP DROP ;
 WT ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd WL ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd .S
 --- stdout noeol
-ABCDEFGHIJKLMNOPQRSTUVWXYZ01234|( 31 ) END OF FILE
-Enter to continue...
+ABCDEFGHIJKLMNOPQRSTUVWXYZ01234|( 31 ) 
 
 === the next word after a cut word starts after the 40th character
 --- stdin
 : WT WORD TELL 124 EMIT ;
 WT ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd WT next
 --- stdout noeol
-ABCDEFGHIJKLMNOPQRSTUVWXYZ01234|next|END OF FILE
-Enter to continue...
+ABCDEFGHIJKLMNOPQRSTUVWXYZ01234|next|
 
 === words of 31 and 32 characters both give 31 characters
 --- stdin
 : WL WORD SWAP DROP ;
 WL ABCDEFGHIJKLMNOPQRSTUVWXYZ01234 WL ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 WL ABCDEFGHIJKLMNOPQRSTUVWXYZ0123 .S
 --- stdout noeol
-( 31 31 30 ) END OF FILE
-Enter to continue...
+( 31 31 30 ) 
 
 === a name longer than 31 characters is defined and found by its first 31
 --- stdin
 : ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd 65 EMIT ;
 LATEST @ 4+ C@ .S ABCDEFGHIJKLMNOPQRSTUVWXYZ01234XYZ
 --- stdout noeol
-( 31 ) AEND OF FILE
-Enter to continue...
+( 31 ) A
 
 === the 31-character limit counts over a word that spans the 4096-byte seam
 --- stdin
 : WT WORD TELL 124 EMIT ;
 WT                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                          abcdefghijklmnopqrstuvwxyz012345678 WT after
 --- stdout noeol
-abcdefghijklmnopqrstuvwxyz01234|after|END OF FILE
-Enter to continue...
+abcdefghijklmnopqrstuvwxyz01234|after|
 
 === bytes 128 to 255 are word characters
 --- stdin esc
@@ -151,31 +138,27 @@ Enter to continue...
 : \xff 67 EMIT ;
 \xe9\xe8 \x80 \xff
 --- stdout noeol
-ABCEND OF FILE
-Enter to continue...
+ABC
 
 === a word of high bytes has their count as its length
 --- stdin esc
 : WL WORD SWAP DROP ;
 WL \xe9\xff\x80 .S
 --- stdout noeol
-( 3 ) END OF FILE
-Enter to continue...
+( 3 ) 
 
 === every byte from 0 to 32 is a delimiter
 --- stdin esc
 65\tEMIT\x0166\x1fEMIT\x0067\x20EMIT\x0b68\x0cEMIT\r
 --- stdout noeol
-ABCDEND OF FILE
-Enter to continue...
+ABCD
 
 === a carriage return before the newline is a delimiter
 --- stdin esc
 65 EMIT\r
 66\rEMIT\r
 --- stdout noeol
-ABEND OF FILE
-Enter to continue...
+AB
 
 === byte 33 is a word character
 --- stdin
@@ -183,50 +166,43 @@ Enter to continue...
 : !! 65 EMIT ;
 !! WL !x! .S
 --- stdout noeol
-A( 3 ) END OF FILE
-Enter to continue...
+A( 3 ) 
 
 === CHAR pushes the first character of the next word
 --- stdin
 CHAR ABC CHAR    Q CHAR 1 .S
 --- stdout noeol
-( 65 81 49 ) END OF FILE
-Enter to continue...
+( 65 81 49 ) 
 
 === CHAR consumes the whole word
 --- stdin
 CHAR ABC 7 .S
 --- stdout noeol
-( 65 7 ) END OF FILE
-Enter to continue...
+( 65 7 ) 
 
 === CHAR gives high bytes unsigned
 --- stdin esc
 CHAR \xe9x .S
 --- stdout noeol
-( 233 ) END OF FILE
-Enter to continue...
+( 233 ) 
 
 === CHAR skips a backslash comment like any word
 --- stdin
 CHAR \ a comment
 Z .S
 --- stdout noeol
-( 90 ) END OF FILE
-Enter to continue...
+( 90 ) 
 
 === CHAR compiled in a colon word reads its word when the word runs
 --- stdin
 : C CHAR ;
 C Q C RS .S
 --- stdout noeol
-( 81 82 ) END OF FILE
-Enter to continue...
+( 81 82 ) 
 
 === CHAR between [ and ] gives a character at compile time
 --- stdin
 : T [ CHAR X ] LIT [ , ] ;
 T T .S
 --- stdout noeol
-( 88 88 ) END OF FILE
-Enter to continue...
+( 88 88 ) 
