@@ -1,5 +1,5 @@
-\ Nested counted loops: (DO), (LOOP), I and J.
+\ Nested counted loops: (DO), (LOOP), I and J, 10,000,000 turns.
 : TEST-MODE ;
-: INNER ( -- ) 1000 0 DO I J + DROP LOOP ;
-: OUTER ( -- ) 10000 0 DO INNER LOOP ;
-OUTER BYE
+: NESTED ( -- x ) 0 10000 0 DO 1000 0 DO I J + XOR LOOP LOOP ;
+NESTED . CR
+BYE

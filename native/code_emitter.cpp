@@ -6,9 +6,8 @@
 #include "code_emitter.h"
 
 #include <cstring>
-#include <unordered_map>
 
-#include <xbyak/xbyak.h>
+#include "emitter.h"
 
 extern "C" {
 extern Cell native_resume_cfa;
@@ -16,188 +15,224 @@ extern Cell native_resume_cfa;
 
 namespace {
 
-using Xbyak::Label;
-
 Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
 
-class Emitter : public Xbyak::CodeGenerator {
-public:
-    Emitter(const WordTable& words, Cell at, Cell room)
-        : CodeGenerator(room, reinterpret_cast<void*>(at)), words_(words) {}
-
-    NativeBlock word(Cell body_end, const Operations& operations) {
-        std::size_t does_at = operations.size();
-        for (std::size_t i = 0; i < operations.size(); ++i)
-            if (operations[i].word.kind == WordKind::Does) does_at = i;
-        if (does_at < operations.size()) {
-            // The does-cell's target: a cell holding the address of a
-            // codeword cell that points at the DOES> part's code.
-            does_ip_ = here();
-            dd(does_ip_ + 4);
-            dd(0);
-        }
-        dd(kNativeMark);
-        dd(body_end);
-        const Cell entry = here();
-        L(self_entry_);
-        lea(ebp, ptr[ebp - 4]);
-        mov(ptr[ebp], esi);
-        const std::size_t first_end = does_at < operations.size() ? does_at + 1 : operations.size();
-        whole_part(operations, 0, first_end);
-        if (does_at < operations.size()) {
-            align(4);
-            const Cell does_code = here();
-            std::memcpy(reinterpret_cast<void*>(does_ip_ + 4), &does_code, sizeof does_code);
-            whole_part(operations, does_at + 1, operations.size());
-        }
-        if (hasUndefinedLabel()) throw Xbyak::Error(Xbyak::ERR_LABEL_IS_NOT_FOUND);
-        return {entry, (here() + 3) & ~Cell{3}};
-    }
-
-private:
-    Cell here() const { return address_of(getCurr()); }
-
-    // A part that returns to the word's caller.
-    void whole_part(const Operations& operations, std::size_t from, std::size_t to) {
-        Label exit;
-        part(operations, from, to, exit);
-        L(exit);
-        mov(esi, ptr[ebp]);
-        lea(ebp, ptr[ebp + 4]);
-        lodsd();
-        jmp(ptr[eax]);
-    }
-
-    void part(const Operations& operations, std::size_t from, std::size_t to, Label& exit) {
-        std::unordered_map<Cell, Label> labels;
-        for (std::size_t i = from; i < to; ++i) {
-            const Operation& operation = operations[i];
-            L(labels[operation.at]);
-            const bool last = i + 1 == to;
-            one(operation, labels, exit, last);
-        }
-    }
-
-    void one(const Operation& operation, std::unordered_map<Cell, Label>& labels, Label& exit, bool last) {
-        const Word& word = operation.word;
-        switch (word.kind) {
-            case WordKind::Exit:
-                if (!last) jmp(exit, T_NEAR);
-                break;
-            case WordKind::Literal:
-                push(dword, operation.value);
-                break;
-            case WordKind::String:
-                push(dword, operation.value);
-                push(dword, operation.length);
-                break;
-            case WordKind::Branch:
-                jmp(labels[operation.target], T_NEAR);
-                break;
-            case WordKind::ZeroBranch:
-                pop(eax);
-                test(eax, eax);
-                jz(labels[operation.target], T_NEAR);
-                break;
-            case WordKind::Loop:
-                mov(eax, ptr[ebp]);
-                inc(eax);
-                mov(ptr[ebp], eax);
-                cmp(eax, ptr[ebp + 4]);
-                jne(labels[operation.target], T_NEAR);
-                lea(ebp, ptr[ebp + 8]);
-                break;
-            case WordKind::PlusLoop: {
-                Label done;
-                pop(ecx);
-                mov(eax, ptr[ebp]);
-                sub(eax, ptr[ebp + 4]);
-                lea(edx, ptr[eax + ecx]);
-                xor_(eax, edx);
-                js(done, T_NEAR);
-                add(ptr[ebp], ecx);
-                jmp(labels[operation.target], T_NEAR);
-                L(done);
-                lea(ebp, ptr[ebp + 8]);
-                break;
-            }
-            case WordKind::Execute:
-                pop(eax);
-                through_threaded_code();
-                break;
-            case WordKind::Does:
-                // DOES>: the does-cell of the newest word gets the DOES>
-                // part; the defining word returns.
-                mov(eax, ptr[address_of(&var_LATEST)]);
-                movzx(ecx, byte[eax + 4]);
-                and_(ecx, 31);
-                lea(eax, ptr[eax + ecx + 8]);
-                and_(eax, -4);
-                mov(dword[eax + 4], does_ip_);
-                if (!last) jmp(exit, T_NEAR);
-                break;
-            case WordKind::Self:
-                direct_call([&] { jmp(self_entry_, T_NEAR); });
-                break;
-            case WordKind::Native: {
-                const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
-                direct_call([&] { jmp(reinterpret_cast<const void*>(entry), T_NEAR); });
-                break;
-            }
-            case WordKind::Copy: {
-                const auto* code = reinterpret_cast<const unsigned char*>(*reinterpret_cast<const Cell*>(word.cfa));
-                const std::size_t length = WordTable::copy_length(word.cfa);
-                for (std::size_t i = 0; i < length; ++i) db(code[i]);
-                break;
-            }
-            case WordKind::Constant:
-                push(dword[word.cfa + 8]);
-                break;
-            case WordKind::Created:
-                push(dword, word.cfa + 8);
-                break;
-            case WordKind::Inline: {
-                const auto body = read_body(words_, word.cfa + 4, words_.body_end(word.cfa));
-                if (!body) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
-                Label after;
-                part(*body, 0, body->size(), after);
-                L(after);
-                break;
-            }
-            case WordKind::Threaded:
-                mov(eax, word.cfa);
-                through_threaded_code();
-                break;
-        }
-    }
-
-    // Run the word whose CFA is in EAX, as NEXT would.
-    void through_threaded_code() {
-        direct_call([&] { jmp(ptr[eax]); });
-    }
-
-    // A jump that leaves the return record in ESI for the callee.
-    template <typename Jump>
-    void direct_call(Jump jump) {
-        mov(esi, 0);
-        unsigned char* record_operand = const_cast<unsigned char*>(getCurr()) - 4;
-        if (record_operand[-1] != 0xBE) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
-        jump();
-        while (here() % 4 != 0) db(0xCC);
-        const Cell record = here();
-        std::memcpy(record_operand, &record, sizeof record);
-        dd(address_of(&native_resume_cfa));
-    }
-
-    const WordTable& words_;
-    Label self_entry_;
-    Cell does_ip_ = 0;
-};
+bool has_destination(WordKind kind) {
+    return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||
+           kind == WordKind::PlusLoop;
+}
 
 }  // namespace
 
-std::optional<NativeBlock> emit_native_block(const WordTable& words, Cell body_end,
-                                             const Operations& operations, Cell limit) {
+NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
+    std::size_t does_at = operations.size();
+    for (std::size_t i = 0; i < operations.size(); ++i)
+        if (operations[i].word.kind == WordKind::Does) does_at = i;
+    if (does_at < operations.size()) {
+        // The does-cell's target: a cell holding the address of a codeword
+        // cell that points at the DOES> part's code.
+        does_ip_ = here();
+        dd(does_ip_ + 4);
+        dd(0);
+    }
+    dd(kNativeMark);
+    dd(body_end);
+    const Cell entry = here();
+    L(self_entry_);
+    lea(ebp, ptr[ebp - 4]);
+    mov(ptr[ebp], esi);
+    const std::size_t first_end = does_at < operations.size() ? does_at + 1 : operations.size();
+    whole_part(operations, 0, first_end);
+    if (does_at < operations.size()) {
+        align(4);
+        const Cell does_code = here();
+        std::memcpy(reinterpret_cast<void*>(does_ip_ + 4), &does_code, sizeof does_code);
+        whole_part(operations, does_at + 1, operations.size());
+    }
+    if (hasUndefinedLabel()) throw Xbyak::Error(Xbyak::ERR_LABEL_IS_NOT_FOUND);
+    return {entry, (here() + 3) & ~Cell{3}};
+}
+
+// A part that returns to the word's caller.
+void Emitter::whole_part(const Operations& operations, std::size_t from, std::size_t to) {
+    Label exit;
+    part(operations, from, to, exit);
+    flush();
+    L(exit);
+    mov(esi, ptr[ebp]);
+    lea(ebp, ptr[ebp + 4]);
+    lodsd();
+    jmp(ptr[eax]);
+}
+
+void Emitter::part(const Operations& operations, std::size_t from, std::size_t to, Label& exit) {
+    Labels labels;
+    std::unordered_set<Cell> targets;
+    for (std::size_t i = from; i < to; ++i)
+        if (has_destination(operations[i].word.kind)) targets.insert(operations[i].target);
+    for (std::size_t i = from; i < to; ++i) {
+        const Operation& operation = operations[i];
+        if (targets.count(operation.at) != 0) {
+            flush();
+            L(labels[operation.at]);
+        }
+        const Operation* next = i + 1 < to ? &operations[i + 1] : nullptr;
+        const bool next_is_target = next != nullptr && targets.count(next->at) != 0;
+        bool next_done = false;
+        one(operation, labels, exit, i + 1 == to, next, next_is_target, next_done);
+        if (next_done) ++i;
+    }
+}
+
+void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool last, const Operation* next,
+                  bool next_is_target, bool& next_done) {
+    const Word& word = operation.word;
+    switch (word.kind) {
+        case WordKind::Exit:
+            if (!last) {
+                flush();
+                jmp(exit, T_NEAR);
+            }
+            break;
+        case WordKind::Literal:
+            push_constant(operation.value);
+            break;
+        case WordKind::String:
+            push_constant(operation.value);
+            push_constant(operation.length);
+            break;
+        case WordKind::Branch:
+            flush();
+            jmp(labels[operation.target], T_NEAR);
+            break;
+        case WordKind::ZeroBranch:
+            zero_branch(labels[operation.target]);
+            break;
+        case WordKind::Loop:
+        case WordKind::PlusLoop:
+            loop_step(operation, labels);
+            break;
+        case WordKind::Execute:
+            flush();
+            pop(eax);
+            through_threaded_code();
+            break;
+        case WordKind::Does:
+            // DOES>: the does-cell of the newest word gets the DOES> part;
+            // the defining word returns.
+            flush();
+            mov(eax, ptr[address_of(&var_LATEST)]);
+            movzx(ecx, byte[eax + 4]);
+            and_(ecx, 31);
+            lea(eax, ptr[eax + ecx + 8]);
+            and_(eax, -4);
+            mov(dword[eax + 4], does_ip_);
+            if (!last) jmp(exit, T_NEAR);
+            break;
+        case WordKind::Self:
+            flush();
+            direct_call([&] { jmp(self_entry_, T_NEAR); });
+            break;
+        case WordKind::Native: {
+            flush();
+            const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
+            direct_call([&] { jmp(reinterpret_cast<const void*>(entry), T_NEAR); });
+            break;
+        }
+        case WordKind::Copy: {
+            const bool fuse = next != nullptr && !next_is_target && next->word.kind == WordKind::ZeroBranch;
+            Label* branch_if_false = fuse ? &labels[next->target] : nullptr;
+            fused_ = false;
+            if (cached_primitive(word, branch_if_false)) {
+                next_done = fused_;
+                break;
+            }
+            flush();
+            const auto* code = reinterpret_cast<const unsigned char*>(*reinterpret_cast<const Cell*>(word.cfa));
+            const std::size_t length = WordTable::copy_length(word.cfa);
+            for (std::size_t i = 0; i < length; ++i) db(code[i]);
+            break;
+        }
+        case WordKind::Constant: {
+            const int reg = allocate();
+            mov(Xbyak::Reg32(reg), ptr[word.cfa + 8]);
+            push_register(reg);
+            break;
+        }
+        case WordKind::Created:
+            push_constant(word.cfa + 8);
+            break;
+        case WordKind::Inline: {
+            const auto body = read_body(words_, word.cfa + 4, words_.body_end(word.cfa));
+            if (!body) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+            bool returns_early = false;
+            for (std::size_t i = 0; i + 1 < body->size(); ++i)
+                if ((*body)[i].word.kind == WordKind::Exit) returns_early = true;
+            Label after;
+            part(*body, 0, body->size(), after);
+            if (returns_early) flush();
+            L(after);
+            break;
+        }
+        case WordKind::Threaded:
+            flush();
+            mov(eax, word.cfa);
+            through_threaded_code();
+            break;
+    }
+}
+
+// (LOOP) and (+LOOP): step the index on the return stack, as the
+// primitives do, and go back while the loop goes on.
+void Emitter::loop_step(const Operation& operation, Labels& labels) {
+    Label& body = labels[operation.target];
+    if (operation.word.kind == WordKind::Loop) {
+        flush();
+        mov(eax, ptr[ebp]);
+        inc(eax);
+        mov(ptr[ebp], eax);
+        cmp(eax, ptr[ebp + 4]);
+        jne(body, T_NEAR);
+        lea(ebp, ptr[ebp + 8]);
+        return;
+    }
+    const Item step = pop_item();
+    flush();
+    if (step.constant) mov(ecx, step.value);
+    else if (step.reg != ecx.getIdx()) mov(ecx, Xbyak::Reg32(step.reg));
+    release(step);
+    Label done;
+    mov(eax, ptr[ebp]);
+    sub(eax, ptr[ebp + 4]);
+    lea(edx, ptr[eax + ecx]);
+    xor_(eax, edx);
+    js(done, T_NEAR);
+    add(ptr[ebp], ecx);
+    jmp(body, T_NEAR);
+    L(done);
+    lea(ebp, ptr[ebp + 8]);
+}
+
+// Run the word whose CFA is in EAX, as NEXT would.
+void Emitter::through_threaded_code() {
+    direct_call([&] { jmp(ptr[eax]); });
+}
+
+// A jump that leaves the return record in ESI for the callee.
+template <typename Jump>
+void Emitter::direct_call(Jump jump) {
+    mov(esi, 0);
+    unsigned char* record_operand = const_cast<unsigned char*>(getCurr()) - 4;
+    if (record_operand[-1] != 0xBE) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    jump();
+    while (here() % 4 != 0) db(0xCC);
+    const Cell record = here();
+    std::memcpy(record_operand, &record, sizeof record);
+    dd(address_of(&native_resume_cfa));
+}
+
+std::optional<NativeBlock> emit_native_block(const WordTable& words, Cell body_end, const Operations& operations,
+                                             Cell limit) {
     if (body_end >= limit) return std::nullopt;
     try {
         Emitter emitter(words, body_end, limit - body_end);

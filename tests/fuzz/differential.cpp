@@ -1,13 +1,14 @@
 // The differential test of native mode: random programs from the fuzz
 // test's generator must print the same with --native as without.
 //
-//   differential BINARY NATIVE_BINARY [--seed N] [--first N] [--count N]
+//   differential BINARY NATIVE_BINARY MOVED_BINARY [--seed N] [--first N]
+//                [--count N]
 //
-// NATIVE_BINARY runs BINARY with --native (a wrapper script). A program
-// takes part only if its output does not depend on where things lie in
-// the data area: it must print the same in the default mode when every
-// definition is moved by 64 bytes, and it must not need Ctrl-C (whose
-// moment varies). Words that show the layout itself (SEE, WORDS, DUMP,
+// NATIVE_BINARY runs BINARY with --native, MOVED_BINARY with the switch
+// -- (wrapper scripts). A program takes part only if its output does not
+// depend on where things lie: it must print the same in the default mode
+// when every definition is moved by 64 bytes and the argument strings by
+// the switch, and it must not need Ctrl-C (whose moment varies). Words that show the layout itself (SEE, WORDS, DUMP,
 // HERE, addresses of words) are left out of the programs.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,14 +83,16 @@ std::uint64_t number_after(int& i, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: differential BINARY NATIVE_BINARY [--seed N] [--first N] [--count N]\n");
+    if (argc < 4) {
+        std::fprintf(stderr,
+                     "usage: differential BINARY NATIVE_BINARY MOVED_BINARY [--seed N] [--first N] [--count N]\n");
         return 2;
     }
     const std::string binary = argv[1];
     const std::string native = argv[2];
+    const std::string moved_binary = argv[3];
     std::uint64_t seed = 1, first = 0, count = 300;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = 4; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--seed") seed = number_after(i, argc, argv);
         else if (option == "--first") first = number_after(i, argc, argv);
@@ -102,6 +105,9 @@ int main(int argc, char** argv) {
     char directory_template[] = "/tmp/differential.XXXXXX";
     const char* directory = mkdtemp(directory_template);
     if (directory == nullptr) return 2;
+    // The wrapper's shell sets PWD if it is missing or wrong: give both
+    // runs the same environment (programs print from it).
+    setenv("PWD", directory, 1);
     std::optional<FuzzWords> words = read_fuzz_words(binary, directory, false);
     if (!words) {
         std::fprintf(stderr, "differential: could not read the word list from %s\n", binary.c_str());
@@ -116,7 +122,7 @@ int main(int argc, char** argv) {
         if (mentions_layout_word(program)) continue;
         const RunResult threaded = without_free_cells(run_program(binary, directory, program, limits));
         if (threaded.interrupts > 0) continue;
-        const RunResult moved = without_free_cells(run_program(binary, directory, shifted(program), limits));
+        const RunResult moved = without_free_cells(run_program(moved_binary, directory, shifted(program), limits));
         if (!same(threaded, moved) || moved.interrupts > 0) continue;
         const RunResult translated = without_free_cells(run_program(native, directory, program, limits));
         ++compared;

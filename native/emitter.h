@@ -1,0 +1,72 @@
+// The code generator's state: the xbyak buffer at HERE, and the stack
+// cache, the top cells of the data stack that the code in hand holds in
+// registers or knows as constants instead of on the stack.
+//
+// The cache is empty ("flushed": every cell in memory, as threaded code
+// has it) at every branch, label, call, EXIT and copied primitive; in
+// between, the primitives the cache knows move values between registers.
+#pragma once
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include <xbyak/xbyak.h>
+
+#include "code_emitter.h"
+
+class Emitter : public Xbyak::CodeGenerator {
+public:
+    Emitter(const WordTable& words, Cell at, Cell room)
+        : CodeGenerator(room, reinterpret_cast<void*>(at)), words_(words) {}
+
+    NativeBlock word(Cell body_end, const Operations& operations);
+
+private:
+    using Label = Xbyak::Label;
+    using Labels = std::unordered_map<Cell, Label>;
+
+    // A cell of the cache: a constant, or a register it owns.
+    struct Item {
+        bool constant;
+        Cell value;
+        int reg;
+    };
+
+    // code_emitter.cpp: the layout, control flow and calls.
+    Cell here() const { return reinterpret_cast<Cell>(getCurr()); }
+    void whole_part(const Operations& operations, std::size_t from, std::size_t to);
+    void part(const Operations& operations, std::size_t from, std::size_t to, Label& exit);
+    void one(const Operation& operation, Labels& labels, Label& exit, bool last, const Operation* next,
+             bool next_is_target, bool& next_done);
+    void loop_step(const Operation& operation, Labels& labels);
+    void through_threaded_code();
+    template <typename Jump>
+    void direct_call(Jump jump);
+
+    // stack_cache.cpp: the cache and the primitives it knows.
+    void flush();
+    void fill(std::size_t cells);
+    Item pop_item();
+    void push_constant(Cell value) { cache_.push_back({true, value, -1}); }
+    void push_register(int reg) { cache_.push_back({false, 0, reg}); }
+    int allocate(bool byte_register = false);
+    void release(const Item& item);
+    int owned_register(Item item);
+    void drop_cells(std::size_t cells);
+    // Emits the primitive from the cache and returns true, or returns
+    // false for one the cache does not know. A comparison followed by
+    // 0BRANCH to branch_if_false jumps there itself.
+    bool cached_primitive(const Word& word, Label* branch_if_false);
+    bool compare(const Word& word, Label* branch_if_false);
+    void zero_branch(Label& target);
+
+    const WordTable& words_;
+    Label self_entry_;
+    Cell does_ip_ = 0;
+    bool fused_ = false;  // the comparison just emitted took its 0BRANCH
+    std::vector<Item> cache_;
+    unsigned free_registers_ = kAllRegisters;
+    static constexpr unsigned kAllRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 7);
+    static constexpr unsigned kByteRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3);
+};

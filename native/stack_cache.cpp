@@ -1,0 +1,324 @@
+// The stack cache: the top cells of the data stack held in registers or
+// known as constants, and the primitives it runs without the stack. Each
+// gives the primitive's result exactly (see primitives/*.S); a constant
+// is only ever a literal or an address, never a CONSTANT's cell.
+#include "emitter.h"
+
+namespace {
+
+using Xbyak::Reg32;
+using Xbyak::Reg8;
+
+bool is(const Word& word, const WordRecord& record) { return word.cfa == record.flags_or_cfa; }
+
+enum class Condition { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual };
+
+struct Comparison {
+    const WordRecord* record;
+    bool with_zero;
+    Condition condition;
+};
+
+const Comparison kComparisons[] = {
+    {&record_EQU, false, Condition::Equal},        {&record_NEQU, false, Condition::NotEqual},
+    {&record_LT, false, Condition::Less},          {&record_GT, false, Condition::Greater},
+    {&record_LE, false, Condition::LessOrEqual},   {&record_GE, false, Condition::GreaterOrEqual},
+    {&record_ZEQU, true, Condition::Equal},        {&record_ZNEQU, true, Condition::NotEqual},
+    {&record_ZLT, true, Condition::Less},          {&record_ZGT, true, Condition::Greater},
+    {&record_ZLE, true, Condition::LessOrEqual},   {&record_ZGE, true, Condition::GreaterOrEqual},
+};
+
+}  // namespace
+
+int Emitter::allocate(bool byte_register) {
+    const unsigned wanted = byte_register ? kByteRegisters : kAllRegisters;
+    while ((free_registers_ & wanted) == 0) {
+        // Spill the deepest cell: it lies right on the stack in memory.
+        const Item deepest = cache_.front();
+        if (deepest.constant) push(dword, deepest.value);
+        else push(Reg32(deepest.reg));
+        release(deepest);
+        cache_.erase(cache_.begin());
+    }
+    for (int reg = 0; reg < 8; ++reg) {
+        if ((free_registers_ & wanted & (1u << reg)) != 0) {
+            free_registers_ &= ~(1u << reg);
+            return reg;
+        }
+    }
+    throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+}
+
+void Emitter::release(const Item& item) {
+    if (!item.constant) free_registers_ |= 1u << item.reg;
+}
+
+void Emitter::flush() {
+    for (const Item& item : cache_) {
+        if (item.constant) push(dword, item.value);
+        else push(Reg32(item.reg));
+        release(item);
+    }
+    cache_.clear();
+}
+
+// At least `cells` cells in the cache, the missing ones popped from memory.
+void Emitter::fill(std::size_t cells) {
+    while (cache_.size() < cells) {
+        const int reg = allocate();
+        pop(Reg32(reg));
+        cache_.insert(cache_.begin(), Item{false, 0, reg});
+    }
+}
+
+Emitter::Item Emitter::pop_item() {
+    fill(1);
+    const Item top = cache_.back();
+    cache_.pop_back();
+    return top;
+}
+
+// A register of its own holding the item's value.
+int Emitter::owned_register(Item item) {
+    if (!item.constant) return item.reg;
+    const int reg = allocate();
+    mov(Reg32(reg), item.value);
+    return reg;
+}
+
+void Emitter::drop_cells(std::size_t cells) {
+    while (cells > 0 && !cache_.empty()) {
+        release(cache_.back());
+        cache_.pop_back();
+        --cells;
+    }
+    if (cells > 0) lea(esp, ptr[esp + 4 * static_cast<int>(cells)]);
+}
+
+void Emitter::zero_branch(Label& target) {
+    const Item flag = pop_item();
+    if (flag.constant) {
+        flush();
+        if (flag.value == 0) jmp(target, T_NEAR);
+        return;
+    }
+    test(Reg32(flag.reg), Reg32(flag.reg));
+    release(flag);
+    flush();  // pushes only: the flags survive
+    jz(target, T_NEAR);
+}
+
+bool Emitter::compare(const Word& word, Label* branch_if_false) {
+    const Comparison* found = nullptr;
+    for (const Comparison& comparison : kComparisons)
+        if (is(word, *comparison.record)) found = &comparison;
+    if (found == nullptr) return false;
+    fill(found->with_zero ? 1 : 2);
+    const Item b = found->with_zero ? Item{true, 0, -1} : pop_item();
+    const Item a = pop_item();
+    const Reg32 left(owned_register(a));
+    if (found->with_zero) test(left, left);
+    else if (b.constant) cmp(left, b.value);
+    else cmp(left, Reg32(b.reg));
+    release(b);
+    if (branch_if_false != nullptr) {
+        free_registers_ |= 1u << left.getIdx();
+        flush();  // pushes only: the flags survive
+        switch (found->condition) {
+            case Condition::Equal: jne(*branch_if_false, T_NEAR); break;
+            case Condition::NotEqual: je(*branch_if_false, T_NEAR); break;
+            case Condition::Less: jge(*branch_if_false, T_NEAR); break;
+            case Condition::Greater: jle(*branch_if_false, T_NEAR); break;
+            case Condition::LessOrEqual: jg(*branch_if_false, T_NEAR); break;
+            case Condition::GreaterOrEqual: jl(*branch_if_false, T_NEAR); break;
+        }
+        fused_ = true;
+        return true;
+    }
+    // The flag: -1 or 0, made with moves only between the test and setcc.
+    const bool reuse = (kByteRegisters & (1u << left.getIdx())) != 0;
+    const int result = reuse ? left.getIdx() : allocate(true);
+    const Reg32 flag(result);
+    mov(flag, 0);
+    const Reg8 low(result);
+    switch (found->condition) {
+        case Condition::Equal: sete(low); break;
+        case Condition::NotEqual: setne(low); break;
+        case Condition::Less: setl(low); break;
+        case Condition::Greater: setg(low); break;
+        case Condition::LessOrEqual: setle(low); break;
+        case Condition::GreaterOrEqual: setge(low); break;
+    }
+    neg(flag);
+    if (!reuse) free_registers_ |= 1u << left.getIdx();
+    push_register(result);
+    return true;
+}
+
+bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
+    if (compare(word, branch_if_false)) return true;
+    if (is(word, record_DROP)) {
+        drop_cells(1);
+    } else if (is(word, record_TWODROP)) {
+        drop_cells(2);
+    } else if (is(word, record_DUP) || is(word, record_OVER)) {
+        const std::size_t depth = is(word, record_DUP) ? 1 : 2;
+        fill(depth);
+        const Item source = cache_[cache_.size() - depth];
+        if (source.constant) {
+            push_constant(source.value);
+        } else {
+            const int reg = allocate();
+            // allocate may have spilled, but never the two top cells
+            mov(Reg32(reg), Reg32(cache_[cache_.size() - depth].reg));
+            push_register(reg);
+        }
+    } else if (is(word, record_TWODUP)) {
+        fill(2);
+        for (int copy = 0; copy < 2; ++copy) {
+            const Item source = cache_[cache_.size() - 2];
+            if (source.constant) {
+                push_constant(source.value);
+            } else {
+                const int reg = allocate();
+                mov(Reg32(reg), Reg32(cache_[cache_.size() - 2].reg));
+                push_register(reg);
+            }
+        }
+    } else if (is(word, record_SWAP)) {
+        fill(2);
+        std::swap(cache_[cache_.size() - 1], cache_[cache_.size() - 2]);
+    } else if (is(word, record_ROT) || is(word, record_NROT)) {
+        // ROT ( a b c -- c a b ), -ROT ( a b c -- b c a ) in this system.
+        fill(3);
+        const Item c = pop_item(), b = pop_item(), a = pop_item();
+        if (is(word, record_ROT)) cache_.insert(cache_.end(), {c, a, b});
+        else cache_.insert(cache_.end(), {b, c, a});
+    } else if (is(word, record_ADD) || is(word, record_SUB) || is(word, record_MUL) || is(word, record_AND) ||
+               is(word, record_OR) || is(word, record_XOR)) {
+        fill(2);
+        const Item b = pop_item(), a = pop_item();
+        if (a.constant && b.constant) {
+            Cell value = 0;
+            if (is(word, record_ADD)) value = a.value + b.value;
+            if (is(word, record_SUB)) value = a.value - b.value;
+            if (is(word, record_MUL)) value = a.value * b.value;
+            if (is(word, record_AND)) value = a.value & b.value;
+            if (is(word, record_OR)) value = a.value | b.value;
+            if (is(word, record_XOR)) value = a.value ^ b.value;
+            push_constant(value);
+            return true;
+        }
+        const Reg32 left(owned_register(a));
+        if (b.constant) {
+            if (is(word, record_ADD)) add(left, b.value);
+            if (is(word, record_SUB)) sub(left, b.value);
+            if (is(word, record_MUL)) imul(left, left, static_cast<int>(b.value));
+            if (is(word, record_AND)) and_(left, b.value);
+            if (is(word, record_OR)) or_(left, b.value);
+            if (is(word, record_XOR)) xor_(left, b.value);
+        } else {
+            const Reg32 right(b.reg);
+            if (is(word, record_ADD)) add(left, right);
+            if (is(word, record_SUB)) sub(left, right);
+            if (is(word, record_MUL)) imul(left, right);
+            if (is(word, record_AND)) and_(left, right);
+            if (is(word, record_OR)) or_(left, right);
+            if (is(word, record_XOR)) xor_(left, right);
+        }
+        release(b);
+        push_register(left.getIdx());
+    } else if (is(word, record_INCR) || is(word, record_DECR) || is(word, record_INCR4) || is(word, record_DECR4) ||
+               is(word, record_TWOMUL) || is(word, record_TWODIV) || is(word, record_INVERT)) {
+        const Item a = pop_item();
+        if (a.constant) {
+            Cell value = a.value;
+            if (is(word, record_INCR)) value += 1;
+            if (is(word, record_DECR)) value -= 1;
+            if (is(word, record_INCR4)) value += 4;
+            if (is(word, record_DECR4)) value -= 4;
+            if (is(word, record_TWOMUL)) value <<= 1;
+            if (is(word, record_TWODIV)) value = static_cast<Cell>(static_cast<std::int32_t>(value) >> 1);
+            if (is(word, record_INVERT)) value = ~value;
+            push_constant(value);
+            return true;
+        }
+        const Reg32 reg(a.reg);
+        if (is(word, record_INCR)) add(reg, 1);
+        if (is(word, record_DECR)) sub(reg, 1);
+        if (is(word, record_INCR4)) add(reg, 4);
+        if (is(word, record_DECR4)) sub(reg, 4);
+        if (is(word, record_TWOMUL)) shl(reg, 1);
+        if (is(word, record_TWODIV)) sar(reg, 1);
+        if (is(word, record_INVERT)) not_(reg);
+        push_register(a.reg);
+    } else if (is(word, record_FETCH) || is(word, record_FETCHBYTE)) {
+        const Item address = pop_item();
+        const int reg = address.constant ? allocate() : address.reg;
+        const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
+        if (is(word, record_FETCH)) mov(Reg32(reg), dword[at]);
+        else movzx(Reg32(reg), byte[at]);
+        push_register(reg);
+    } else if (is(word, record_STORE) || is(word, record_ADDSTORE) || is(word, record_SUBSTORE) ||
+               is(word, record_STOREBYTE)) {
+        fill(2);
+        const Item address = pop_item(), value = pop_item();
+        const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
+        const Xbyak::Address cell = dword[at];
+        if (is(word, record_STOREBYTE)) {
+            const Xbyak::Address byte_cell = byte[at];
+            if (value.constant) {
+                mov(byte_cell, value.value & 0xFF);
+            } else if ((kByteRegisters & (1u << value.reg)) != 0) {
+                mov(byte_cell, Reg8(value.reg));
+            } else {
+                const int reg = allocate(true);
+                mov(Reg32(reg), Reg32(value.reg));
+                mov(byte_cell, Reg8(reg));
+                free_registers_ |= 1u << reg;
+            }
+        } else if (value.constant) {
+            if (is(word, record_STORE)) mov(cell, value.value);
+            if (is(word, record_ADDSTORE)) add(cell, value.value);
+            if (is(word, record_SUBSTORE)) sub(cell, value.value);
+        } else {
+            if (is(word, record_STORE)) mov(cell, Reg32(value.reg));
+            if (is(word, record_ADDSTORE)) add(cell, Reg32(value.reg));
+            if (is(word, record_SUBSTORE)) sub(cell, Reg32(value.reg));
+        }
+        release(address);
+        release(value);
+    } else if (is(word, record_I) || is(word, record_J)) {
+        const int reg = allocate();
+        mov(Reg32(reg), ptr[ebp + (is(word, record_I) ? 0 : 8)]);
+        push_register(reg);
+    } else if (is(word, record_TOR)) {
+        const Item value = pop_item();
+        lea(ebp, ptr[ebp - 4]);
+        if (value.constant) mov(dword[ebp], value.value);
+        else mov(ptr[ebp], Reg32(value.reg));
+        release(value);
+    } else if (is(word, record_FROMR)) {
+        const int reg = allocate();
+        mov(Reg32(reg), ptr[ebp]);
+        lea(ebp, ptr[ebp + 4]);
+        push_register(reg);
+    } else if (is(word, record_RDROP)) {
+        lea(ebp, ptr[ebp + 4]);
+    } else if (is(word, record_UNLOOP)) {
+        lea(ebp, ptr[ebp + 8]);
+    } else if (is(word, record_PAREN_DO)) {
+        fill(2);
+        const Item index = pop_item(), limit = pop_item();
+        lea(ebp, ptr[ebp - 8]);
+        for (const auto& [item, offset] : {std::pair{limit, 4}, std::pair{index, 0}}) {
+            if (item.constant) mov(dword[ebp + offset], item.value);
+            else mov(ptr[ebp + offset], Reg32(item.reg));
+        }
+        release(index);
+        release(limit);
+    } else {
+        return false;
+    }
+    return true;
+}
