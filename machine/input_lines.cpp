@@ -20,6 +20,7 @@ struct ModeSource {
 const ModeSource mode_sources[] = {
     {MODE_SCRIPT, script_lines, script_start_lines},
     {MODE_NATIVE, native_lines, nullptr},
+    {MODE_STANDARD, standard_lines, standard_start_lines},
 };
 
 void append(std::vector<const char*>& to, const char* const* lines) {

@@ -2,8 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "script_mode.h"
 #include "modes.h"
+#include "report_exit.h"
+#include "script_mode.h"
 #include "sizes.h"
 #include "switches.h"
 
@@ -54,6 +55,17 @@ void print_version(const char*) {
     std::exit(0);
 }
 
+// The standard mode ends without a closing message or a pause.
+int announce_nothing(int code) {
+    std::fflush(stdout);
+    return code;
+}
+
+void take_standard(const char*) {
+    active_modes |= MODE_STANDARD;
+    exit_announcer = announce_nothing;
+}
+
 }  // namespace
 
 const Switch switch_table[] = {
@@ -61,5 +73,6 @@ const Switch switch_table[] = {
     {"--version", nullptr, "print the name and version and exit", false, print_version},
     {"--script", "FILE", "run FILE as a program; the arguments after it are its own", true, take_script_switch},
     {"--native", nullptr, "compile colon definitions to i386 machine code", false, take_native},
+    {"--standard", nullptr, "run as a Forth-2012 standard system", false, take_standard},
 };
 const std::size_t switch_count = sizeof switch_table / sizeof switch_table[0];

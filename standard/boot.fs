@@ -1,0 +1,302 @@
+\ Tarnwick standard mode, the boot source. The built-in interpreter reads
+\ it after the prelude's definitions, so it is written in Tarnwick's own
+\ Forth: ROT is ( a b c -- c a b ) and -ROT ( a b c -- b c a ) here, and
+\ names are case-sensitive. It builds the standard text interpreter; the
+\ start line then hands over to it for good, and that interpreter reads
+\ the standard library (standard/lib), the /f: files and the console.
+\
+\ Words that take the name of a Tarnwick word (the parsing and defining
+\ words, ROT, -ROT, IMMEDIATE) are hidden as soon as they are defined
+\ (LATER), so this file goes on using Tarnwick's; the start line reveals
+\ them all.
+
+CREATE (PENDING) 64 CELLS ALLOT
+VARIABLE (PENDING-COUNT)  0 (PENDING-COUNT) !
+\ Hide the newest word until (REVEAL-ALL).
+: (LATER) ( -- )
+    LATEST @ DUP HIDDEN (PENDING) (PENDING-COUNT) @ CELLS + ! 1 (PENDING-COUNT) +! ;
+: (REVEAL-ALL) ( -- )
+    (PENDING-COUNT) @ 0 ?DO (PENDING) I CELLS + @ HIDDEN LOOP 0 (PENDING-COUNT) ! ;
+
+\ ---------------------------------------------------------------- sources
+\ The current input source is the block of (SOURCE-BLOCK) (words.S):
+\ 0 address, 1 length, 2 >IN, 3 SOURCE-ID (0 console, -1 string, -2 the
+\ library, else a file), 4 line number, 5 and 6 the file's name, 7 the
+\ line buffer a file owns, 8 the position of its line (the next library
+\ line for the library), 9 the buffer's size. A nested source saves the
+\ block on the source stack; an EVALUATE keeps the name and line number,
+\ so errors name the file and line the string came from.
+: (SRC) ( n -- addr ) CELLS (SOURCE-BLOCK) + ;
+: >IN ( -- addr ) 2 (SRC) ;
+: SOURCE ( -- addr len ) (SOURCE-BLOCK) @ 1 (SRC) @ ;
+: SOURCE-ID ( -- id ) 3 (SRC) @ ;
+: (NAME!) ( addr len -- ) 6 (SRC) ! 5 (SRC) ! ;
+: (SOURCE!) ( addr len -- ) 1 (SRC) ! (SOURCE-BLOCK) ! 0 >IN ! ;
+
+CREATE (SOURCE-STACK) 10 CELLS 64 * ALLOT
+VARIABLE (SOURCE-SP)  (SOURCE-STACK) (SOURCE-SP) !
+: (PUSH-SOURCE) ( -- )
+    (SOURCE-SP) @ (SOURCE-STACK) 10 CELLS 63 * + U< 0= IF -5 THROW THEN
+    (SOURCE-BLOCK) (SOURCE-SP) @ 10 CELLS CMOVE  10 CELLS (SOURCE-SP) +! ;
+\ Close and free what the current source owns, then return to the saved one.
+: (POP-SOURCE) ( -- )
+    SOURCE-ID 0> IF SOURCE-ID CLOSE-FILE DROP THEN
+    7 (SRC) @ ?DUP IF SYS_FREE SYSCALL1 DROP THEN
+    10 CELLS NEGATE (SOURCE-SP) +!  (SOURCE-SP) @ (SOURCE-BLOCK) 10 CELLS CMOVE ;
+\ Pop sources until the source stack is back at sp.
+: (UNWIND-SOURCES) ( sp -- )
+    BEGIN DUP (SOURCE-SP) @ U< WHILE (POP-SOURCE) REPEAT DROP ;
+
+CREATE (TIB) 4100 ALLOT
+: (REFILL-CONSOLE) ( -- flag )
+    4096 (TIB) (HOST-CONSOLE-LINE) SYSCALL2
+    DUP 0< IF DROP FALSE EXIT THEN
+    (TIB) SWAP (SOURCE!) 1 4 (SRC) +! TRUE ;
+: (REFILL-FILE) ( -- flag )
+    SEEK_CUR 0 SOURCE-ID SYS_LSEEK SYSCALL3 8 (SRC) !
+    9 (SRC) @ 7 (SRC) @ SOURCE-ID (HOST-READ-LINE) SYSCALL3
+    DUP -2 = IF -37 THROW THEN
+    DUP 0< IF DROP FALSE EXIT THEN
+    7 (SRC) @ SWAP (SOURCE!) 1 4 (SRC) +! TRUE ;
+: (REFILL-LIBRARY) ( -- flag )
+    8 (SRC) @ @ ?DUP 0= IF FALSE EXIT THEN
+    4 8 (SRC) +!  DUP STRLEN (SOURCE!) 1 4 (SRC) +! TRUE ;
+: REFILL ( -- flag )
+    SOURCE-ID DUP 0= IF DROP (REFILL-CONSOLE) EXIT THEN
+    DUP -1 = IF DROP FALSE EXIT THEN
+    -2 = IF (REFILL-LIBRARY) EXIT THEN
+    (REFILL-FILE) ;
+
+\ ---------------------------------------------------------------- parsing
+\ (PARSE) ( char -- addr len found ) the text up to char from >IN; >IN
+\ moves past char, or to the end. A blank as char also stops at any
+\ other byte up to 32.
+: (PARSE) ( char -- addr len found )
+    >R SOURCE >IN @ OVER MIN >R OVER + SWAP R> +    ( end start )
+    DUP BEGIN 2 PICK OVER - 0> WHILE                 ( end start p )
+        DUP C@ R@ = OVER C@ 33 < R@ 32 = AND OR IF
+            DUP 1+ (SOURCE-BLOCK) @ - >IN !  OVER - -ROT DROP  RDROP TRUE EXIT
+        THEN 1+
+    REPEAT
+    DROP OVER (SOURCE-BLOCK) @ - >IN !  TUCK -  RDROP FALSE ;
+: PARSE ( char "ccc<char>" -- addr len ) (PARSE) DROP ;
+
+: COUNT ( caddr -- addr len ) DUP 1+ SWAP C@ ;
+: COMPILE, ( xt -- ) , ;
+: (LIT,) ( x -- ) ['] LIT , , ;
+\ An execution token compiled with ['] so that SEE shows its name.
+: (XT-LIT,) ( xt -- ) ['] ['] , , ;
+: (SLITERAL,) ( addr len -- ) ['] LITSTRING , DUP , HERE SWAP DUP ALLOT CMOVE ALIGN ;
+
+\ ------------------------------------------------------------- exceptions
+CREATE (ERR-NAME) 64 ALLOT
+VARIABLE (ERR-NAME-LEN)  0 (ERR-NAME-LEN) !
+: (ERR-NAME!) ( addr len -- ) 64 MIN DUP (ERR-NAME-LEN) ! (ERR-NAME) SWAP CMOVE ;
+: (UNDEFINED) ( addr len -- ) (ERR-NAME!) -13 THROW ;
+CREATE (ABORT-MSG) 2 CELLS ALLOT
+
+\ ---------------------------------------------------------------- numbers
+VARIABLE (N-ADDR)  VARIABLE (N-LEN)  VARIABLE (N-NEG)
+: (N-FIRST) ( -- c ) (N-ADDR) @ C@ ;
+: (N-SKIP) ( -- ) 1 (N-ADDR) +! -1 (N-LEN) +! ;
+\ # decimal, $ hexadecimal, % binary
+: (N-BASE) ( -- )
+    (N-LEN) @ 0= IF EXIT THEN
+    (N-FIRST) 35 = IF 10 BASE ! (N-SKIP) EXIT THEN
+    (N-FIRST) 36 = IF 16 BASE ! (N-SKIP) EXIT THEN
+    (N-FIRST) 37 = IF 2 BASE ! (N-SKIP) THEN ;
+\ 'c' is the character c
+: (N-CHAR) ( -- c true | false )
+    (N-LEN) @ 3 = IF
+        (N-FIRST) 39 = (N-ADDR) @ 2 + C@ 39 = AND IF (N-ADDR) @ 1+ C@ TRUE EXIT THEN
+    THEN FALSE ;
+: (N-SIGN) ( -- )
+    0 (N-NEG) !  (N-LEN) @ IF (N-FIRST) 45 = IF -1 (N-NEG) ! (N-SKIP) THEN THEN ;
+\ At least one digit; a single trailing . makes a double cell. The sign
+\ may come after the base prefix, as the standard has it, or before it.
+: (N-CONVERT) ( -- x 1 | d 2 | 0 )
+    (N-CHAR) IF 1 EXIT THEN
+    (N-SIGN) (N-NEG) @ (N-BASE) (N-SIGN) (N-NEG) @ OR (N-NEG) !
+    0 0 (N-ADDR) @ (N-LEN) @ >NUMBER      ( lo hi addr len )
+    DUP (N-LEN) @ = IF 2DROP 2DROP 0 EXIT THEN
+    ?DUP 0= IF DROP DROP (N-NEG) @ IF NEGATE THEN 1 EXIT THEN
+    1 = IF C@ 46 = IF (N-NEG) @ IF DNEGATE THEN 2 EXIT THEN ELSE DROP THEN
+    2DROP 0 ;
+: (NUMBER?) ( addr len -- x 1 | d 2 | 0 )
+    (N-LEN) ! (N-ADDR) !  BASE @ >R (N-CONVERT) R> BASE ! ;
+
+\ ----------------------------------------------------------- the compiler
+\ Locals of the definition being compiled: up to 16 names of up to 31
+\ characters, each a counted string in a slot of 32 bytes.
+CREATE (LOCAL-NAMES) 16 32 * ALLOT
+VARIABLE (LOCAL-COUNT)  0 (LOCAL-COUNT) !
+: (UPPER) ( c -- C ) DUP 97 123 WITHIN IF 32 - THEN ;
+: (NAME=) ( addr1 len1 addr2 len2 -- flag )
+    2 PICK OVER <> IF 2DROP 2DROP FALSE EXIT THEN
+    DROP SWAP 0 ?DO
+        OVER I + C@ (UPPER) OVER I + C@ (UPPER) <> IF 2DROP FALSE UNLOOP EXIT THEN
+    LOOP 2DROP TRUE ;
+: (FIND-LOCAL) ( addr len -- index | -1 )
+    (LOCAL-COUNT) @ 0 ?DO
+        2DUP I 32 * (LOCAL-NAMES) + COUNT (NAME=) IF 2DROP I UNLOOP EXIT THEN
+    LOOP 2DROP -1 ;
+
+VARIABLE (DEF-HEADER)  0 (DEF-HEADER) !   \ the header : made, revealed by ;
+VARIABLE (DEF-XT)      0 (DEF-XT) !       \ the xt RECURSE compiles
+\ A header for a standard definition: names of 1 to 31 characters.
+: (HEADER) ( addr len -- )
+    2DUP (ERR-NAME!)
+    DUP 0= IF -16 THROW THEN DUP 31 > IF -19 THROW THEN
+    ALIGN HEADER, ;
+: (START-DEF) ( xt -- ) (DEF-XT) !  0 (LOCAL-COUNT) !  -1 STATE ! ;
+
+\ ------------------------------------------------------- the interpreter
+VARIABLE (LAST-ADDR)  VARIABLE (LAST-LEN)
+: (EXECUTE-OR-COMPILE) ( header -- )
+    DUP >CFA SWAP 4+ C@ F_IMMED AND STATE @ 0= OR IF EXECUTE ELSE COMPILE, THEN ;
+: (LITERALS) ( x 1 | d 2 -- )
+    STATE @ IF 2 = IF SWAP (LIT,) THEN (LIT,) ELSE DROP THEN ;
+\ One name: a local (while compiling), a word, a number, or -13.
+: (INTERPRET-NAME) ( addr len -- )
+    2DUP (LAST-LEN) ! (LAST-ADDR) !
+    (LOCAL-COUNT) @ STATE @ 0<> AND IF
+        2DUP (FIND-LOCAL) DUP 0< 0= IF NIP NIP ['] (L@) , , EXIT THEN DROP
+    THEN
+    2DUP (FIND-NAME) ?DUP IF NIP NIP (EXECUTE-OR-COMPILE) EXIT THEN
+    (NUMBER?) ?DUP IF (LITERALS) EXIT THEN
+    (LAST-ADDR) @ (LAST-LEN) @ (UNDEFINED) ;
+\ Interpret the rest of the current source line.
+: (INTERPRET) ( -- )
+    BEGIN PARSE-NAME ?DUP WHILE (INTERPRET-NAME) (?STACK) REPEAT DROP ;
+
+\ ------------------------------------------------------- error reports
+: (ETYPE) ( addr len -- ) SWAP 2 SYS_WRITE SYSCALL3 DROP ;
+CREATE (EBUF) 4 ALLOT
+: (EU.) ( u -- ) 10 U/MOD ?DUP IF RECURSE THEN 48 + (EBUF) C! (EBUF) 1 (ETYPE) ;
+: (E.) ( n -- ) DUP 0< IF S" -" (ETYPE) NEGATE THEN (EU.) ;
+: (MESSAGE) ( n -- addr len | n 0 )
+    CASE
+    -3 OF S" Stack overflow" ENDOF
+    -4 OF S" Stack underflow" ENDOF
+    -5 OF S" Return stack overflow" ENDOF
+    -6 OF S" Return stack underflow" ENDOF
+    -7 OF S" Do-loops nested too deeply" ENDOF
+    -8 OF S" Dictionary overflow" ENDOF
+    -9 OF S" Invalid memory address" ENDOF
+    -10 OF S" Division by zero" ENDOF
+    -11 OF S" Result out of range" ENDOF
+    -12 OF S" Argument type mismatch" ENDOF
+    -13 OF S" Undefined word" ENDOF
+    -14 OF S" Interpreting a compile-only word" ENDOF
+    -15 OF S" Invalid FORGET" ENDOF
+    -16 OF S" Attempt to use a zero-length string as a name" ENDOF
+    -17 OF S" Pictured numeric output string overflow" ENDOF
+    -18 OF S" Parsed string overflow" ENDOF
+    -19 OF S" Definition name too long" ENDOF
+    -21 OF S" Unsupported operation" ENDOF
+    -22 OF S" Control structure mismatch" ENDOF
+    -24 OF S" Invalid numeric argument" ENDOF
+    -26 OF S" Loop parameters unavailable" ENDOF
+    -28 OF S" User interrupt" ENDOF
+    -29 OF S" Compiler nesting" ENDOF
+    -31 OF S" >BODY used on a non-CREATEd definition" ENDOF
+    -32 OF S" Invalid name argument" ENDOF
+    -37 OF S" File I/O exception" ENDOF
+    -38 OF S" Non-existent file" ENDOF
+    -39 OF S" Unexpected end of file" ENDOF
+    -59 OF S" ALLOCATE failed" ENDOF
+    -60 OF S" FREE failed" ENDOF
+    -61 OF S" RESIZE failed" ENDOF
+        0 OVER
+    ENDCASE ;
+\ FILE:LINE: message, on standard error; ABORT (-1) says nothing.
+: (REPORT) ( n -- )
+    DUP -1 = IF DROP EXIT THEN
+    5 (SRC) @ 6 (SRC) @ (ETYPE) S" :" (ETYPE) 4 (SRC) @ (E.) S" : " (ETYPE)
+    DUP -2 = IF DROP (ABORT-MSG) 2@ (ETYPE) ELSE
+        DUP (MESSAGE) ?DUP IF (ETYPE) ELSE DROP S" Exception " (ETYPE) DUP (E.) THEN
+        DUP -13 = OVER -19 = OR IF S" : " (ETYPE) (ERR-NAME) (ERR-NAME-LEN) @ (ETYPE) THEN
+        DUP -38 = IF S" : " (ETYPE) (ERR-NAME) (ERR-NAME-LEN) @ (ETYPE) THEN
+        DROP
+    THEN
+    10 (EBUF) C! (EBUF) 1 (ETYPE) ;
+
+\ ------------------------------------------------------- the outer loop
+VARIABLE (PROMPTS)  0 (PROMPTS) !   \ ok after each console line
+VARIABLE (STARTUP)  0 (STARTUP) !   \ run once, before the first console line
+: (RESET-COMPILER) ( -- )
+    0 STATE !  0 (LOCAL-COUNT) !  0 (LP) !  LEAVE-SP LEAVE-SP ! ;
+: (RECOVER) ( n -- ) (REPORT) (RESET-COMPILER) (SOURCE-STACK) (UNWIND-SOURCES) DROPALL ;
+: (OK) ( -- )
+    (PROMPTS) @ IF STATE @ IF ."  compiled" ELSE ."  ok" THEN CR THEN ;
+\ The standard QUIT: empty the return stack, interpret console lines for
+\ ever; at the end of the console input, BYE.
+: (STD-QUIT) ( -- )
+    R0 @ RSP!  (RESET-COMPILER)  (SOURCE-STACK) (UNWIND-SOURCES)
+    (STARTUP) @ ?DUP IF 0 (STARTUP) ! CATCH ?DUP IF (RECOVER) THEN THEN
+    BEGIN REFILL WHILE
+        ['] (INTERPRET) CATCH ?DUP IF (RECOVER) ELSE (OK) THEN
+    REPEAT BYE ;
+\ Whatever restarts through the prelude's QUIT (an uncaught THROW there)
+\ comes to the standard one.
+' (STD-QUIT) ' QUIT 16 + !
+
+\ ---------------------------------------------- the standard parsing words
+: (CODE-ALIAS) ( xt "name" -- ) WORD HEADER, @ , ;
+' -ROT (CODE-ALIAS) ROT (LATER)
+' ROT (CODE-ALIAS) -ROT (LATER)
+
+: (PARSE-DEFINED) ( "name" -- header ) \ -13 for a name not found
+    PARSE-NAME DUP 0= IF -16 THROW THEN
+    2DUP (FIND-NAME) ?DUP 0= IF (UNDEFINED) THEN NIP NIP ;
+: (') ( "name" -- xt ) (PARSE-DEFINED) >CFA ;
+: ' ( "name" -- xt ) (') ; (LATER)
+: ['] ( "name" -- ) (') (XT-LIT,) ; IMMEDIATE (LATER)
+: [COMPILE] ( "name" -- ) (') COMPILE, ; IMMEDIATE (LATER)
+: POSTPONE ( "name" -- )
+    (PARSE-DEFINED) DUP >CFA SWAP 4+ C@ F_IMMED AND IF COMPILE, ELSE
+        (XT-LIT,) ['] COMPILE, COMPILE,
+    THEN ; IMMEDIATE
+: CHAR ( "name" -- char ) PARSE-NAME DROP C@ ; (LATER)
+: [CHAR] ( "name" -- ) PARSE-NAME DROP C@ (LIT,) ; IMMEDIATE (LATER)
+: IMMEDIATE ( -- ) LATEST @ 4+ DUP C@ F_IMMED OR SWAP C! ; (LATER)
+
+: : ( "name" -- )
+    PARSE-NAME (HEADER) LATEST @ DUP (DEF-HEADER) ! HIDDEN HERE DOCOL , (START-DEF) ; (LATER)
+: (CREATE) ( "name" -- ) PARSE-NAME (HEADER) DODOES , 0 , ;
+: CREATE ( "name" -- ) (CREATE) ; (LATER)
+: VARIABLE ( "name" -- ) (CREATE) 0 , ; (LATER)
+: CONSTANT ( x "name" -- ) PARSE-NAME (HEADER) DOCOL , (LIT,) ['] EXIT , ; (LATER)
+
+\ Comments. ( goes on over line ends in files and the library.
+: ( ( "ccc<paren>" -- )
+    BEGIN 41 (PARSE) NIP NIP 0= WHILE
+        SOURCE-ID 1+ 2 U< IF EXIT THEN
+        REFILL 0= IF EXIT THEN
+    REPEAT ; IMMEDIATE (LATER)
+: (SKIP-LINE) ( -- ) SOURCE NIP >IN ! ;
+: (BACKSLASH) ( -- addr len ) S" \" ;
+(BACKSLASH) HEADER, DOCOL , ' (SKIP-LINE) , ' EXIT , LATEST @ 4+ DUP C@ F_IMMED OR SWAP C! (LATER)
+
+\ Strings: S" interpreting copies into one of two buffers in turn.
+CREATE (SBUF) 2048 ALLOT
+VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
+: (NEXT-SBUF) ( -- addr ) (SBUF-NEXT) @ 1024 XOR DUP (SBUF-NEXT) ! (SBUF) + ;
+: (TRANSIENT) ( addr len -- addr' len ) 1024 MIN >R (NEXT-SBUF) SWAP OVER R@ CMOVE R> ;
+: S" ( "ccc<quote>" -- addr len )
+    34 PARSE STATE @ IF (SLITERAL,) ELSE (TRANSIENT) THEN ; IMMEDIATE (LATER)
+: ." ( "ccc<quote>" -- )
+    34 PARSE STATE @ IF (SLITERAL,) ['] TELL , ELSE TELL THEN ; IMMEDIATE (LATER)
+
+\ ---------------------------------------------------------------- boot
+: (LIBRARY-SOURCE) ( -- )
+    (PUSH-SOURCE) 0 0 (SOURCE!) -2 3 (SRC) ! 0 4 (SRC) ! S" standard library" (NAME!)
+    0 7 (SRC) ! (LIBRARY-LINES) 8 (SRC) ! ;
+\ Interpret the current source to its end, then return to the one before.
+: (RUN-SOURCE) ( -- ) BEGIN REFILL WHILE (INTERPRET) REPEAT (POP-SOURCE) ;
+: (BOOT) ( -- ) (LIBRARY-SOURCE) (RUN-SOURCE) ;
+\ The start line: the console becomes the bottom source, the hidden words
+\ come out, and the standard QUIT reads the library first.
+: (STD-BOOT) ( -- )
+    (TIB) 0 (SOURCE!) 0 3 (SRC) ! 0 4 (SRC) ! S" stdin" (NAME!) 0 7 (SRC) ! 4096 9 (SRC) !
+    (REVEAL-ALL) ['] (BOOT) (STARTUP) ! (STD-QUIT) ;

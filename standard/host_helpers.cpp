@@ -1,0 +1,134 @@
+// The host side of the standard mode: whole lines from files and from the
+// console, and the file operations the machine's services lack. Each is
+// reached through a service handle (standard/words.S) and SYSCALL.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "console.h"
+#include "faults.h"
+
+namespace {
+
+using Cell = std::uint32_t;
+
+constexpr int kEndOfFile = -1;
+constexpr int kFailure = -2;
+
+// A line ends at a newline; a carriage return before it is dropped.
+int line_length(const char* buffer, int length) {
+    return length > 0 && buffer[length - 1] == '\r' ? length - 1 : length;
+}
+
+// A pipe cannot seek back over what was read past the line: one byte at
+// a time.
+int read_line_bytewise(int fd, char* buffer, int maximum) {
+    int count = 0;
+    while (count < maximum) {
+        char c;
+        const ssize_t got = read(fd, &c, 1);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return kFailure;
+        }
+        if (got == 0) return count == 0 ? kEndOfFile : count;
+        if (c == '\n') return line_length(buffer, count);
+        buffer[count++] = c;
+    }
+    return count;
+}
+
+std::string text_of(Cell address, Cell length) {
+    return {reinterpret_cast<const char*>(address), length};
+}
+
+int ior_of(int result) { return result == 0 ? 0 : errno; }
+
+}  // namespace
+
+extern "C" {
+
+// Up to maximum bytes of the next line of fd into buffer, which holds
+// maximum + 2 bytes; the rest of a longer line comes with the next call.
+// Returns the line's length, kEndOfFile or kFailure.
+int standard_read_line(int fd, char* buffer, int maximum) {
+    const off_t start = lseek(fd, 0, SEEK_CUR);
+    if (start < 0) return read_line_bytewise(fd, buffer, maximum);
+    ssize_t got;
+    do {
+        got = read(fd, buffer, static_cast<size_t>(maximum) + 1);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) return kFailure;
+    if (got == 0) return kEndOfFile;
+    int length = static_cast<int>(got) > maximum ? maximum : static_cast<int>(got);
+    int consumed = length;
+    for (int i = 0; i < got; ++i)
+        if (buffer[i] == '\n') {
+            length = line_length(buffer, i);
+            consumed = i + 1;
+            break;
+        }
+    lseek(fd, start + consumed, SEEK_SET);
+    return length;
+}
+
+// The next console line without its newline, at most maximum bytes, or
+// kEndOfFile. Unlike the default console, a last line without a newline
+// counts.
+int standard_console_line(char* buffer, int maximum) {
+    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
+        int count = 0;
+        while (count < maximum) {
+            const int got = read_console_line(buffer + count, maximum - count);
+            if (got < 0) return count == 0 ? kEndOfFile : count;
+            count += got;
+            if (count > 0 && buffer[count - 1] == '\n') return line_length(buffer, count - 1);
+        }
+        return count;
+    }
+    console_wait_begins();
+    int count = 0;
+    int c = 0;
+    while (count < maximum && (c = std::getchar()) != EOF && c != '\n') buffer[count++] = static_cast<char>(c);
+    console_wait_ends();
+    if (c == EOF && count == 0) return kEndOfFile;
+    return line_length(buffer, count);
+}
+
+// The file operations, with their arguments in the data-stack cells at
+// args (args[0] the top):
+//   0 delete     ( addr u )              ior
+//   1 rename     ( addr1 u1 addr2 u2 )   ior
+//   2 resize     ( ud fd )               ior
+//   3 size       ( fd )                  the size, or -1
+//   4 status     ( addr u )              0 if the file exists, else errno
+//   5 terminal   ( )                     true when the console is a terminal
+int standard_file_operation(const Cell* args, int operation) {
+    switch (operation) {
+        case 0:
+            return ior_of(unlink(text_of(args[1], args[0]).c_str()));
+        case 1:
+            return ior_of(rename(text_of(args[3], args[2]).c_str(), text_of(args[1], args[0]).c_str()));
+        case 2:
+            return ior_of(ftruncate(static_cast<int>(args[0]), static_cast<off_t>(args[2])));
+        case 3: {
+            struct stat status;
+            if (fstat(static_cast<int>(args[0]), &status) != 0) return -1;
+            return static_cast<int>(status.st_size);
+        }
+        case 4: {
+            struct stat status;
+            return ior_of(stat(text_of(args[1], args[0]).c_str(), &status));
+        }
+        case 5:
+            return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 ? -1 : 0;
+        default:
+            return EINVAL;
+    }
+}
+
+}  // extern "C"

@@ -1,0 +1,176 @@
+\ Tarnwick standard library, part 1: the CORE and CORE EXT words.
+\ The standard interpreter reads this at start-up, so it is standard
+\ Forth: ROT is ( a b c -- b c a ) and names are found in any case.
+
+\ Compile state is -1 here, as STATE's true flag.
+: ] ( -- ) -1 STATE ! ;
+
+\ ; ends what : or :NONAME began and makes a named definition visible.
+: ; ( -- )
+    POSTPONE EXIT
+    (DEF-HEADER) @ ?DUP IF 4 + DUP C@ [ F_HIDDEN INVERT ] LITERAL AND SWAP C! 0 (DEF-HEADER) ! THEN
+    0 (LOCAL-COUNT) !  POSTPONE [ ; IMMEDIATE
+
+: :NONAME ( -- xt ) ALIGN 0 (DEF-HEADER) ! HERE DUP DOCOL , (START-DEF) ;
+: RECURSE ( -- ) (DEF-XT) @ COMPILE, ; IMMEDIATE
+
+\ ------------------------------------------------------------- stack
+: ROLL ( xu ... x0 u -- xu-1 ... x0 xu ) ?DUP IF SWAP >R 1- RECURSE R> SWAP THEN ;
+: 2ROT ( x1 x2 x3 x4 x5 x6 -- x3 x4 x5 x6 x1 x2 ) 5 ROLL 5 ROLL ;
+
+\ -------------------------------------------------------- arithmetic
+\ Division is symmetric: quotients go toward zero, as SM/REM's do.
+: FM/MOD ( d n -- rem quot )
+    DUP >R SM/REM OVER IF OVER R@ XOR 0< IF 1- SWAP R@ + SWAP THEN THEN RDROP ;
+: */MOD ( n1 n2 n3 -- rem quot ) >R M* R> SM/REM ;
+: */ ( n1 n2 n3 -- quot ) */MOD NIP ;
+: M+ ( d n -- d' ) S>D D+ ;
+: WITHIN ( x low high -- flag ) OVER - >R - R> U< ;
+: >BODY ( xt -- addr ) 8 + ;
+: UNUSED ( -- u ) GET-BRK HERE - ;
+: FILL ( addr u char -- ) OVER 0> IF ROT SYS_MEMSET SYSCALL3 DROP ELSE 2DROP DROP THEN ;
+: ERASE ( addr u -- ) 0 FILL ;
+: BLANK ( addr u -- ) BL FILL ;
+: CMOVE> ( src dest u -- )
+    BEGIN DUP 0> WHILE 1- >R OVER R@ + C@ OVER R@ + C! R> REPEAT DROP 2DROP ;
+CREATE (PAD) 1024 ALLOT
+: PAD ( -- addr ) (PAD) ;
+: TYPE ( addr u -- ) DUP 0> IF TELL ELSE 2DROP THEN ;
+
+\ -------------------------------------------------------- number output
+CREATE (HOLD-AREA) 256 ALLOT
+VARIABLE (HLD)
+: (HOLD-END) ( -- addr ) (HOLD-AREA) 256 + ;
+: <# ( -- ) (HOLD-END) (HLD) ! ;
+: HOLD ( char -- ) -1 (HLD) +! (HLD) @ (HOLD-AREA) U< IF -17 THROW THEN (HLD) @ C! ;
+: HOLDS ( addr u -- ) BEGIN DUP WHILE 1- 2DUP + C@ HOLD REPEAT 2DROP ;
+: # ( ud -- ud' )
+    0 BASE @ UM/MOD >R BASE @ UM/MOD SWAP DUP 9 > IF 7 + THEN 48 + HOLD R> ;
+: #S ( ud -- 0 0 ) BEGIN # 2DUP OR 0= UNTIL ;
+: #> ( ud -- addr u ) 2DROP (HLD) @ (HOLD-END) OVER - ;
+: SIGN ( n -- ) 0< IF 45 HOLD THEN ;
+: DABS ( d -- ud ) DUP 0< IF DNEGATE THEN ;
+: D.R ( d width -- ) >R TUCK DABS <# #S ROT SIGN #> R> OVER - SPACES TYPE ;
+: D. ( d -- ) 0 D.R SPACE ;
+\ <depth> then each cell from the deepest, signed.
+: .S ( -- ) 60 EMIT DEPTH 0 .R 62 EMIT SPACE DEPTH 0 ?DO DEPTH I - 1- PICK . LOOP ;
+
+\ ------------------------------------------------------------ parsing
+CREATE (WORD-BUFFER) 258 ALLOT
+: (DELIMITER?) ( c char -- flag ) 2DUP = IF 2DROP TRUE EXIT THEN BL = IF 33 < ELSE DROP FALSE THEN ;
+: WORD ( char "<chars>ccc<char>" -- caddr )
+    >R BEGIN SOURCE >IN @ > IF >IN @ + C@ R@ (DELIMITER?) ELSE DROP FALSE THEN
+    WHILE 1 >IN +! REPEAT
+    R> PARSE 255 MIN DUP (WORD-BUFFER) C! (WORD-BUFFER) 1+ SWAP CMOVE
+    BL (WORD-BUFFER) COUNT + C! (WORD-BUFFER) ;
+: FIND ( caddr -- caddr 0 | xt 1 | xt -1 )
+    DUP COUNT (FIND-NAME) ?DUP IF NIP DUP >CFA SWAP 4 + C@ F_IMMED AND IF 1 ELSE -1 THEN ELSE 0 THEN ;
+: .( ( "ccc<paren>" -- ) 41 PARSE TYPE ; IMMEDIATE
+
+\ ------------------------------------------------------------ strings
+: (C",) ( addr u -- )
+    POSTPONE LITSTRING DUP 1+ , DUP C, HERE SWAP DUP ALLOT CMOVE ALIGN POSTPONE DROP ;
+: C" ( "ccc<quote>" -- ) 34 PARSE (C",) ; IMMEDIATE
+: SLITERAL ( addr u -- ) (SLITERAL,) ; IMMEDIATE
+: (NEXT-CHAR) ( -- char | -1 ) SOURCE >IN @ > IF >IN @ + C@ 1 >IN +! ELSE DROP -1 THEN ;
+: (HEX-DIGIT) ( char -- n ) (UPPER) 48 - DUP 9 > IF 7 - THEN ;
+: (ESCAPE) ( char -- char' )
+    CASE
+    [CHAR] a OF 7 ENDOF   [CHAR] b OF 8 ENDOF   [CHAR] e OF 27 ENDOF
+    [CHAR] f OF 12 ENDOF  [CHAR] l OF 10 ENDOF  [CHAR] n OF 10 ENDOF
+    [CHAR] q OF 34 ENDOF  [CHAR] r OF 13 ENDOF  [CHAR] t OF 9 ENDOF
+    [CHAR] v OF 11 ENDOF  [CHAR] z OF 0 ENDOF
+    [CHAR] x OF (NEXT-CHAR) (HEX-DIGIT) 16 * (NEXT-CHAR) (HEX-DIGIT) + ENDOF
+    DUP
+    ENDCASE ;
+: (ADD-CHAR) ( addr n char -- addr n+1 ) >R 2DUP + R> SWAP C! 1+ ;
+\ The text up to an unescaped double quote, escapes decoded, in one of
+\ the transient buffers.
+: (PARSE-ESCAPED) ( "ccc<quote>" -- addr u )
+    (NEXT-SBUF) 0
+    BEGIN (NEXT-CHAR) DUP -1 <> OVER 34 <> AND WHILE
+        DUP 92 = IF
+            DROP (NEXT-CHAR) DUP [CHAR] m = IF DROP 13 (ADD-CHAR) 10 ELSE (ESCAPE) THEN
+        THEN (ADD-CHAR)
+    REPEAT DROP ;
+: S\" ( "ccc<quote>" -- addr u ) (PARSE-ESCAPED) STATE @ IF (SLITERAL,) THEN ; IMMEDIATE
+
+\ ----------------------------------------------------- defining words
+: VALUE ( x "name" -- ) PARSE-NAME (HEADER) DOCOL , (LIT,) ['] EXIT , ;
+: 2CONSTANT ( x1 x2 "name" -- ) CREATE , , DOES> 2@ ;
+: 2VARIABLE ( "name" -- ) CREATE 0 , 0 , ;
+: 2VALUE ( x1 x2 "name" -- ) CREATE , , DOES> 2@ ;
+0 0 2VALUE (A-2VALUE)
+' (A-2VALUE) CELL+ @ CONSTANT (2VALUE-DOES)
+\ TO stores into a local, a VALUE (the literal cell of its body) or a 2VALUE.
+: TO ( x "name" -- )
+    PARSE-NAME (LOCAL-COUNT) @ STATE @ 0<> AND IF
+        2DUP (FIND-LOCAL) DUP 0< 0= IF NIP NIP POSTPONE (L!) , EXIT THEN DROP
+    THEN
+    2DUP (FIND-NAME) ?DUP 0= IF (UNDEFINED) THEN NIP NIP >CFA
+    DUP @ DODOES = OVER CELL+ @ (2VALUE-DOES) = AND IF
+        >BODY STATE @ IF POSTPONE LITERAL POSTPONE 2! ELSE 2! THEN EXIT
+    THEN
+    8 + STATE @ IF POSTPONE LITERAL POSTPONE ! ELSE ! THEN ; IMMEDIATE
+: +TO ( n "name" -- )
+    ' 8 + STATE @ IF POSTPONE LITERAL POSTPONE +! ELSE +! THEN ; IMMEDIATE
+: BUFFER: ( u "name" -- ) CREATE ALLOT ;
+: (DEFER-UNSET) ( -- ) -21 THROW ;
+: DEFER ( "name" -- ) CREATE ['] (DEFER-UNSET) , DOES> @ EXECUTE ;
+: DEFER@ ( xt -- xt' ) >BODY @ ;
+: DEFER! ( xt' xt -- ) >BODY ! ;
+: IS ( xt "name" -- ) STATE @ IF POSTPONE ['] POSTPONE DEFER! ELSE ' DEFER! THEN ; IMMEDIATE
+: ACTION-OF ( "name" -- xt ) STATE @ IF POSTPONE ['] POSTPONE DEFER@ ELSE ' DEFER@ THEN ; IMMEDIATE
+: MARKER ( "name" -- ) HERE LATEST @ CREATE , , DOES> DUP @ LATEST ! CELL+ @ DP ! ;
+: AHEAD ( -- orig ) POSTPONE BRANCH HERE 0 , ; IMMEDIATE
+: CS-PICK ( ... u -- ... x ) PICK ;
+: CS-ROLL ( ... u -- ... ) ROLL ;
+: QUIT ( -- ) (STD-QUIT) ;
+
+\ ------------------------------------------------------------- input
+\ The console's lines, for KEY: each comes with its newline.
+CREATE (KEY-LINE) 4100 ALLOT
+VARIABLE (KEY-POS)  0 (KEY-POS) !
+VARIABLE (KEY-LEN)  0 (KEY-LEN) !
+: KEY ( -- char )
+    (KEY-POS) @ (KEY-LEN) @ < 0= IF
+        4096 (KEY-LINE) (HOST-CONSOLE-LINE) SYSCALL2 DUP 0< IF BYE THEN
+        DUP (KEY-LINE) + 10 SWAP C! 1+ (KEY-LEN) ! 0 (KEY-POS) !
+    THEN (KEY-LINE) (KEY-POS) @ + C@ 1 (KEY-POS) +! ;
+: ACCEPT ( addr n -- n' ) SWAP (HOST-CONSOLE-LINE) SYSCALL2 DUP 0< IF DROP 0 THEN ;
+: EVALUATE ( i*x addr u -- j*x )
+    (PUSH-SOURCE) (SOURCE!) -1 3 (SRC) ! 0 7 (SRC) ! (INTERPRET) (POP-SOURCE) ;
+\ A string's or the console's input: >IN; a file's: also its line.
+: SAVE-INPUT ( -- x1 ... xn n )
+    SOURCE-ID 0> IF 8 (SRC) @ 4 (SRC) @ >IN @ SOURCE-ID 4 ELSE >IN @ SOURCE-ID 2 THEN ;
+: RESTORE-INPUT ( x1 ... xn n -- flag )
+    DUP 2 = IF DROP SOURCE-ID <> IF DROP TRUE EXIT THEN >IN ! FALSE EXIT THEN
+    DUP 4 = IF DROP SOURCE-ID <> IF 2DROP DROP TRUE EXIT THEN
+        >R 1- 4 (SRC) ! SEEK_SET SWAP SOURCE-ID SYS_LSEEK SYSCALL3 DROP
+        REFILL DROP R> >IN ! FALSE EXIT THEN
+    0 ?DO DROP LOOP TRUE ;
+
+\ ---------------------------------------------------------- exceptions
+\ CATCH also brings back the input source and the locals of its caller.
+: CATCH ( i*x xt -- j*x 0 | i*x n )
+    (SOURCE-SP) @ >R (LP) @ >R CATCH R> (LP) ! R> OVER IF (UNWIND-SOURCES) ELSE DROP THEN ;
+: (ABORT") ( flag addr u -- ) ROT IF (ABORT-MSG) 2! -2 THROW THEN 2DROP ;
+: ABORT" ( "ccc<quote>" -- ) POSTPONE S" POSTPONE (ABORT") ; IMMEDIATE
+
+\ ---------------------------------------------------- ENVIRONMENT?
+: (ENV) ( addr u addr2 u2 -- addr u flag ) 2OVER (NAME=) ;
+: ENVIRONMENT? ( addr u -- false | i*x true )
+    S" /COUNTED-STRING" (ENV) IF 2DROP 255 TRUE EXIT THEN
+    S" /HOLD" (ENV) IF 2DROP 256 TRUE EXIT THEN
+    S" /PAD" (ENV) IF 2DROP 1024 TRUE EXIT THEN
+    S" ADDRESS-UNIT-BITS" (ENV) IF 2DROP 8 TRUE EXIT THEN
+    S" FLOORED" (ENV) IF 2DROP FALSE TRUE EXIT THEN
+    S" MAX-CHAR" (ENV) IF 2DROP 255 TRUE EXIT THEN
+    S" MAX-D" (ENV) IF 2DROP -1 2147483647 TRUE EXIT THEN
+    S" MAX-N" (ENV) IF 2DROP 2147483647 TRUE EXIT THEN
+    S" MAX-U" (ENV) IF 2DROP -1 TRUE EXIT THEN
+    S" MAX-UD" (ENV) IF 2DROP -1 -1 TRUE EXIT THEN
+    S" RETURN-STACK-CELLS" (ENV) IF 2DROP 2048 TRUE EXIT THEN
+    S" STACK-CELLS" (ENV) IF 2DROP 65536 TRUE EXIT THEN
+    S" #LOCALS" (ENV) IF 2DROP 16 TRUE EXIT THEN
+    2DROP FALSE ;

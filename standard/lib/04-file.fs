@@ -1,0 +1,66 @@
+\ Tarnwick standard library, part 3: the FILE and FILE EXT words.
+\ A fileid is the host's file descriptor; an ior is 0 for success. The
+\ prelude's OPEN-FILE, CREATE-FILE, READ-FILE, CLOSE-FILE, R/O and R/W
+\ already have the standard meaning.
+
+: W/O ( -- fam ) O_WRONLY ;
+: BIN ( fam -- fam ) ;
+\ The file operations of host_helpers.cpp, on the cells below op.
+: (FILE-OP) ( args op -- args result ) DSP@ 4 + (HOST-FILE-OP) SYSCALL2 ;
+: WRITE-FILE ( addr u fileid -- ior ) OVER >R >R SWAP R> SYS_WRITE SYSCALL3 R> <> ;
+CREATE (NEWLINE) 10 C, ALIGN
+: WRITE-LINE ( addr u fileid -- ior )
+    DUP >R WRITE-FILE ?DUP IF RDROP EXIT THEN (NEWLINE) 1 R> WRITE-FILE ;
+: READ-LINE ( addr u fileid -- u2 flag ior )
+    >R SWAP R> (HOST-READ-LINE) SYSCALL3
+    DUP 0< 0= IF TRUE 0 EXIT THEN -1 = IF 0 FALSE 0 ELSE 0 FALSE -37 THEN ;
+: FILE-POSITION ( fileid -- ud ior )
+    >R SEEK_CUR 0 R> SYS_LSEEK SYSCALL3 DUP 0< IF DROP 0 0 -37 ELSE 0 0 THEN ;
+: REPOSITION-FILE ( ud fileid -- ior ) >R DROP SEEK_SET SWAP R> SYS_LSEEK SYSCALL3 0< ;
+: FILE-SIZE ( fileid -- ud ior ) 3 (FILE-OP) NIP DUP 0< IF DROP 0 0 -37 ELSE 0 0 THEN ;
+: RESIZE-FILE ( ud fileid -- ior ) 2 (FILE-OP) >R DROP 2DROP R> ;
+: DELETE-FILE ( addr u -- ior ) 0 (FILE-OP) NIP NIP ;
+: RENAME-FILE ( addr1 u1 addr2 u2 -- ior ) 1 (FILE-OP) >R 2DROP 2DROP R> ;
+: FILE-STATUS ( addr u -- x ior ) 4 (FILE-OP) NIP NIP 0 SWAP ;
+: FLUSH-FILE ( fileid -- ior ) DROP 0 ;
+
+\ ---------------------------------------------------------- including
+4096 CONSTANT (LINE-MAX)
+\ Make fileid the input source, named addr u, and interpret it to its end.
+: (INCLUDE-NAMED) ( i*x fileid addr u -- j*x )
+    (LINE-MAX) 2 + SYS_MALLOC SYSCALL1 ?DUP 0= IF -59 THROW THEN
+    >R >R >R >R (PUSH-SOURCE)
+    R> 3 (SRC) ! R> R> (NAME!) R> 7 (SRC) ! (LINE-MAX) 9 (SRC) !
+    0 4 (SRC) ! 0 0 (SOURCE!) (RUN-SOURCE) ;
+: INCLUDE-FILE ( i*x fileid -- j*x ) S" (include-file)" (INCLUDE-NAMED) ;
+
+\ Every file INCLUDED, for REQUIRED: a list of nodes (link, length, name).
+VARIABLE (INCLUDED-LIST)  0 (INCLUDED-LIST) !
+: (REMEMBER) ( addr u -- addr' u )
+    DUP 2 CELLS + SYS_MALLOC SYSCALL1 ?DUP 0= IF -59 THROW THEN
+    (INCLUDED-LIST) @ OVER ! DUP (INCLUDED-LIST) !
+    2DUP CELL+ ! 2 CELLS + SWAP >R SWAP OVER R@ CMOVE R> ;
+: (INCLUDED?) ( addr u -- flag )
+    (INCLUDED-LIST) @ BEGIN ?DUP WHILE
+        >R 2DUP R@ 2 CELLS + R@ CELL+ @ COMPARE 0= IF 2DROP RDROP TRUE EXIT THEN R> @
+    REPEAT 2DROP FALSE ;
+
+\ A name that starts with ./ or ../ is taken from the directory of the
+\ file being read, as gforth does; others from the current directory.
+CREATE (PATH) 1024 ALLOT
+: (DIRECTORY) ( -- addr u ) \ of the file being read, up to its last /
+    5 (SRC) @ 6 (SRC) @ BEGIN DUP WHILE 2DUP + 1- C@ [CHAR] / <> WHILE 1- REPEAT THEN ;
+: (RELATIVE?) ( addr u -- flag )
+    2DUP S" ./" 2SWAP DROP 2 COMPARE 0= >R S" ../" 2SWAP DROP 3 COMPARE 0= R> OR ;
+: (RESOLVE) ( addr u -- addr' u' )
+    DUP 2 < IF EXIT THEN
+    2DUP (RELATIVE?) 0= IF EXIT THEN
+    (DIRECTORY) DUP 0= IF 2DROP EXIT THEN             ( addr u dir dirlen )
+    DUP 3 PICK + 1024 > IF 2DROP EXIT THEN
+    >R (PATH) R@ CMOVE TUCK (PATH) R@ + SWAP CMOVE R> + (PATH) SWAP ;
+: INCLUDED ( i*x addr u -- j*x )
+    (RESOLVE) 2DUP R/O OPEN-FILE IF DROP (ERR-NAME!) -38 THROW THEN
+    >R (REMEMBER) R> -ROT (INCLUDE-NAMED) ;
+: REQUIRED ( i*x addr u -- j*x ) (RESOLVE) 2DUP (INCLUDED?) IF 2DROP ELSE INCLUDED THEN ;
+: INCLUDE ( i*x "name" -- j*x ) PARSE-NAME INCLUDED ;
+: REQUIRE ( i*x "name" -- j*x ) PARSE-NAME REQUIRED ;

@@ -1,0 +1,63 @@
+\ Tarnwick standard library, part 5: the TOOLS words, the LOCALS word
+\ {: and Tarnwick's own parsing words made to read the standard input.
+
+\ The prelude's SEE, FORGET and INLINE look up a name and then work on
+\ its header; here the lookup is the standard one, and the rest of their
+\ code runs as it is: from the cell after the lookup's NIP NIP.
+: (AFTER-LOOKUP) ( xt -- addr )
+    CELL+ BEGIN DUP @ ['] NIP = OVER CELL+ @ ['] NIP = AND 0= WHILE CELL+ REPEAT 2 CELLS + ;
+: (RUN-FROM) ( addr -- ) >R ;
+' SEE (AFTER-LOOKUP) CONSTANT (SEE-REST)
+' FORGET (AFTER-LOOKUP) CONSTANT (FORGET-REST)
+' INLINE (AFTER-LOOKUP) CONSTANT (INLINE-REST)
+: SEE ( "name" -- ) (PARSE-DEFINED) (SEE-REST) (RUN-FROM) ;
+: FORGET ( "name" -- ) (PARSE-DEFINED) (FORGET-REST) (RUN-FROM) ;
+: INLINE ( "name" -- ) (PARSE-DEFINED) (INLINE-REST) (RUN-FROM) ; IMMEDIATE
+: HIDE ( "name" -- ) (PARSE-DEFINED) HIDDEN ;
+: Z" ( "ccc<quote>" -- addr )
+    34 PARSE STATE @ IF
+        POSTPONE LITSTRING DUP 1+ , HERE SWAP DUP ALLOT CMOVE 0 C, ALIGN POSTPONE DROP
+    ELSE 1023 MIN (NEXT-SBUF) DUP >R SWAP 2DUP + >R CMOVE 0 R> C! R> THEN ; IMMEDIATE
+
+: [DEFINED] ( "name" -- flag ) PARSE-NAME (FIND-NAME) 0<> ; IMMEDIATE
+: [UNDEFINED] ( "name" -- flag ) PARSE-NAME (FIND-NAME) 0= ; IMMEDIATE
+: [ELSE] ( -- )
+    1 BEGIN
+        BEGIN PARSE-NAME DUP WHILE
+            2DUP S" [IF]" (NAME=) IF 2DROP 1+ ELSE
+            2DUP S" [ELSE]" (NAME=) IF 2DROP 1- DUP IF 1+ THEN ELSE
+            S" [THEN]" (NAME=) IF 1- THEN THEN THEN
+            ?DUP 0= IF EXIT THEN
+        REPEAT 2DROP
+    REFILL 0= UNTIL DROP ; IMMEDIATE
+: [IF] ( flag -- ) 0= IF POSTPONE [ELSE] THEN ; IMMEDIATE
+: [THEN] ( -- ) ; IMMEDIATE
+
+\ SYNONYM: a primitive gets the same codeword; any other word a
+\ definition that calls it, immediate if it is.
+: SYNONYM ( "newname" "oldname" -- )
+    PARSE-NAME (PARSE-DEFINED) >R (HEADER) R@ >CFA DUP @ DUP DOCOL = SWAP DODOES = OR IF
+        DOCOL , COMPILE, POSTPONE EXIT
+    ELSE @ , THEN
+    R> 4 + C@ F_IMMED AND IF IMMEDIATE THEN ;
+
+\ {: a b | c d -- outputs :} takes a and b from the stack (b on top),
+\ makes c and d zero, and ignores what follows -- up to :}.
+VARIABLE (L-PHASE)   \ 0 arguments, 1 after |, 2 after --
+VARIABLE (L-ZEROS)
+: (ADD-LOCAL) ( addr u -- )
+    (LOCAL-COUNT) @ 16 = IF -34 THROW THEN
+    31 MIN (LOCAL-NAMES) (LOCAL-COUNT) @ 32 * + 2DUP C! 1+ SWAP CMOVE 1 (LOCAL-COUNT) +! ;
+: (END-LOCALS) ( -- )
+    (L-ZEROS) @ 0 ?DO 0 POSTPONE LITERAL LOOP POSTPONE (LOCALS) (LOCAL-COUNT) @ , ;
+: {: ( "names :}" -- )
+    0 (L-PHASE) !  0 (L-ZEROS) !
+    BEGIN PARSE-NAME
+        DUP 0= IF 2DROP REFILL 0= IF -39 THROW THEN ELSE
+        2DUP S" :}" (NAME=) IF 2DROP (END-LOCALS) EXIT THEN
+        2DUP S" |" (NAME=) IF 2DROP 1 (L-PHASE) ! ELSE
+        2DUP S" --" (NAME=) IF 2DROP 2 (L-PHASE) ! ELSE
+        (L-PHASE) @ 2 = IF 2DROP ELSE
+            (L-PHASE) @ 1 = IF 1 (L-ZEROS) +! THEN (ADD-LOCAL)
+        THEN THEN THEN THEN
+    AGAIN ; IMMEDIATE

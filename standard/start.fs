@@ -1,0 +1,2 @@
+\ The standard mode's start line: hand over to the standard interpreter.
+(STD-BOOT)

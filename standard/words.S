@@ -1,0 +1,408 @@
+/*
+ * The machine-code words of the standard mode (machine/mode_words.def):
+ * the input source block, name parsing and case-blind lookup, number
+ * conversion, double-cell arithmetic, shifts and unsigned comparisons,
+ * the locals frame, N>R and NR>, and the host helpers of host_helpers.cpp.
+ *
+ * Registers: ESI IP, ESP data stack, EBP return stack; EAX EBX ECX EDX EDI
+ * scratch. No word here borrows ESI, so all of them live in machine_code.
+ *
+ * The source block (std_source) holds the current input source, one cell
+ * each (standard/boot.fs names them):
+ *   0 address   1 length   2 >IN   3 SOURCE-ID   4 line number
+ *   5 file name address   6 file name length   7 line buffer
+ *   8 file position of the line   9 size of the line buffer
+ *
+ * The locals frame on the return stack, from LP (var_LP) upwards: the old
+ * LP, the count n, local 0, local 1 ... local n-1.
+ */
+#include "machine.inc"
+
+#define SOURCE_CELLS 10
+#define MAX_NAME     31
+
+    .data
+    .balign 4
+    .globl std_source
+std_source:
+    .fill SOURCE_CELLS, 4, 0
+
+    .bss
+folded_name:
+    .skip 32
+
+    .section .rodata
+/* Each byte mapped to its upper-case form, for the case-blind lookup. */
+upper_case:
+    .irp row, 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15
+    .irp column, 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15
+    .if (\row * 16 + \column) >= 97 && (\row * 16 + \column) <= 122
+    .byte \row * 16 + \column - 32
+    .else
+    .byte \row * 16 + \column
+    .endif
+    .endr
+    .endr
+
+/* (SOURCE-BLOCK) ( -- addr ) the cells of the current input source */
+DEFCONST SOURCE_BLOCK, std_source
+
+/* (LP) ( -- addr ) the locals pointer: the current locals frame, or 0 */
+DEFVAR LP
+
+/*
+ * PARSE-NAME ( -- addr len ) skip blanks (every byte up to 32) from >IN,
+ * then take the bytes up to the next blank; >IN moves past that blank.
+ * At the end of the source the length is 0.
+ */
+DEFCODE PARSE_NAME
+    mov std_source, %ebx
+    mov std_source+4, %ecx
+    mov std_source+8, %edx
+1:  cmp %ecx, %edx
+    jae 4f
+    cmpb $32, (%ebx,%edx)
+    ja 2f
+    inc %edx
+    jmp 1b
+2:  lea (%ebx,%edx), %edi
+3:  inc %edx
+    cmp %ecx, %edx
+    jae 5f
+    cmpb $32, (%ebx,%edx)
+    ja 3b
+    lea (%ebx,%edx), %eax
+    inc %edx
+    jmp 6f
+4:  lea (%ebx,%ecx), %edi
+    mov %edi, %eax
+    jmp 6f
+5:  lea (%ebx,%edx), %eax
+6:  mov %edx, std_source+8
+    sub %edi, %eax
+    push %edi
+    push %eax
+ENDCODE PARSE_NAME
+
+/*
+ * (FIND-NAME) ( addr len -- header | 0 ) the newest visible header whose
+ * name matches, letter case ignored. Links must lead to lower headers,
+ * as in the built-in search.
+ */
+DEFCODE FIND_NAME
+    pop %ecx
+    pop %edi
+    xor %edx, %edx
+    test %ecx, %ecx
+    jz 9f
+    cmp $MAX_NAME, %ecx
+    ja 9f
+    xor %ebx, %ebx
+1:  movzbl (%edi,%ebx), %eax
+    movb upper_case(%eax), %al
+    movb %al, folded_name(%ebx)
+    inc %ebx
+    cmp %ecx, %ebx
+    jb 1b
+    mov var_LATEST, %edx
+2:  test %edx, %edx
+    jz 9f
+    movzbl 4(%edx), %eax
+    and $(F_HIDDEN | F_LENMASK), %eax
+    cmp %ecx, %eax
+    jne 4f
+    xor %ebx, %ebx
+3:  movzbl 5(%edx,%ebx), %eax
+    movb upper_case(%eax), %al
+    cmpb folded_name(%ebx), %al
+    jne 4f
+    inc %ebx
+    cmp %ecx, %ebx
+    jb 3b
+    jmp 9f
+4:  mov (%edx), %eax
+    cmp %edx, %eax
+    mov %eax, %edx
+    jb 2b
+    xor %edx, %edx
+9:  push %edx
+ENDCODE FIND_NAME
+
+/*
+ * >NUMBER ( ud1 addr1 len1 -- ud2 addr2 len2 ) add the digits of the
+ * string, in BASE, to ud1 (times BASE for each), up to the first byte
+ * that is no digit; letters of either case are digits from 10 on.
+ */
+DEFCODE TO_NUMBER
+    pop %ecx
+    pop %edi
+    pop %edx
+    pop %ebx
+1:  test %ecx, %ecx
+    jz 9f
+    movzbl (%edi), %eax
+    sub $48, %eax
+    cmp $10, %eax
+    jb 2f
+    movzbl (%edi), %eax
+    movb upper_case(%eax), %al
+    sub $55, %eax
+    cmp $10, %eax
+    jb 9f
+2:  cmp var_BASE, %eax
+    jae 9f
+    push %eax
+    push %ecx
+    mov %edx, %eax
+    mull var_BASE
+    mov %eax, %ecx
+    mov %ebx, %eax
+    mull var_BASE
+    add %ecx, %edx
+    mov %eax, %ebx
+    pop %ecx
+    pop %eax
+    add %eax, %ebx
+    adc $0, %edx
+    inc %edi
+    dec %ecx
+    jmp 1b
+9:  push %ebx
+    push %edx
+    push %edi
+    push %ecx
+ENDCODE TO_NUMBER
+
+/* UM* ( u1 u2 -- ud ) the unsigned 64-bit product */
+DEFCODE UMSTAR
+    pop %eax
+    mull (%esp)
+    mov %eax, (%esp)
+    push %edx
+ENDCODE UMSTAR
+
+/* M* ( n1 n2 -- d ) the signed 64-bit product */
+DEFCODE MSTAR
+    pop %eax
+    imull (%esp)
+    mov %eax, (%esp)
+    push %edx
+ENDCODE MSTAR
+
+/* UM/MOD ( ud u -- urem uquot ) unsigned division of a double cell */
+DEFCODE UMSLASHMOD
+    pop %ebx
+    pop %edx
+    pop %eax
+    div %ebx
+    push %edx
+    push %eax
+ENDCODE UMSLASHMOD
+
+/* SM/REM ( d n -- rem quot ) signed division, quotient toward zero */
+DEFCODE SMSLASHREM
+    pop %ebx
+    pop %edx
+    pop %eax
+    idiv %ebx
+    push %edx
+    push %eax
+ENDCODE SMSLASHREM
+
+/* S>D ( n -- d ) sign-extend to a double cell */
+DEFCODE STOD
+    mov (%esp), %eax
+    cdq
+    push %edx
+ENDCODE STOD
+
+/* D+ ( d1 d2 -- d3 ) */
+DEFCODE DPLUS
+    pop %edx
+    pop %eax
+    add %eax, 4(%esp)
+    adc %edx, (%esp)
+ENDCODE DPLUS
+
+/* D- ( d1 d2 -- d3 ) */
+DEFCODE DMINUS
+    pop %edx
+    pop %eax
+    sub %eax, 4(%esp)
+    sbb %edx, (%esp)
+ENDCODE DMINUS
+
+/* DNEGATE ( d -- -d ) */
+DEFCODE DNEGATE
+    xor %eax, %eax
+    xor %edx, %edx
+    sub 4(%esp), %eax
+    sbb (%esp), %edx
+    mov %eax, 4(%esp)
+    mov %edx, (%esp)
+ENDCODE DNEGATE
+
+/* LSHIFT ( x u -- x' ) shift left by u bits; 32 or more give 0 */
+DEFCODE LSHIFT
+    pop %ecx
+    xor %eax, %eax
+    cmp $32, %ecx
+    jae 1f
+    mov (%esp), %eax
+    shl %cl, %eax
+1:  mov %eax, (%esp)
+ENDCODE LSHIFT
+
+/* RSHIFT ( x u -- x' ) logical shift right by u bits; 32 or more give 0 */
+DEFCODE RSHIFT
+    pop %ecx
+    xor %eax, %eax
+    cmp $32, %ecx
+    jae 1f
+    mov (%esp), %eax
+    shr %cl, %eax
+1:  mov %eax, (%esp)
+ENDCODE RSHIFT
+
+/* U< ( u1 u2 -- flag ) unsigned less-than */
+DEFCODE ULESS
+    pop %eax
+    cmp %eax, (%esp)
+    sbb %eax, %eax
+    mov %eax, (%esp)
+ENDCODE ULESS
+
+/* U> ( u1 u2 -- flag ) unsigned greater-than */
+DEFCODE UGREATER
+    pop %eax
+    cmp (%esp), %eax
+    sbb %eax, %eax
+    mov %eax, (%esp)
+ENDCODE UGREATER
+
+/* R@ ( -- x ) ( R: x -- x ) a copy of the top return cell */
+DEFCODE RFETCH
+    push (%ebp)
+ENDCODE RFETCH
+
+/*
+ * (LOCALS) ( x0 ... xn-1 -- ) ( R: -- frame ) with the count n in-line:
+ * open a locals frame holding the n cells, x0 as local 0. The frame is
+ * the locals, n, the old LP and, on top, a return address into
+ * locals_release: the definition's own EXIT runs that first, which
+ * closes the frame and then exits for real.
+ */
+DEFCODE LOCALS_ENTER
+    lodsl
+    mov %eax, %ecx
+    mov %eax, %edx
+    shl $2, %eax
+    sub %eax, %ebp
+1:  test %ecx, %ecx
+    jz 2f
+    dec %ecx
+    pop %eax
+    mov %eax, (%ebp,%ecx,4)
+    jmp 1b
+2:  lea -8(%ebp), %ebp
+    mov %edx, 4(%ebp)
+    mov var_LP, %eax
+    mov %eax, (%ebp)
+    mov %ebp, var_LP
+    lea -4(%ebp), %ebp
+    movl $locals_release, (%ebp)
+ENDCODE LOCALS_ENTER
+
+/* (L@) ( -- x ) local number k (in-line) of the current frame */
+DEFCODE LOCAL_FETCH
+    lodsl
+    mov var_LP, %edx
+    push 8(%edx,%eax,4)
+ENDCODE LOCAL_FETCH
+
+/* (L!) ( x -- ) store into local number k (in-line) */
+DEFCODE LOCAL_STORE
+    lodsl
+    mov var_LP, %edx
+    pop %ecx
+    mov %ecx, 8(%edx,%eax,4)
+ENDCODE LOCAL_STORE
+
+/* Closing a locals frame: threaded code of two cells, each the address
+   of a codeword of its own, run by the EXIT of a definition with locals. */
+    ROUTINE_START close_locals_frame, machine_code
+    mov var_LP, %ebp
+    mov (%ebp), %eax
+    mov %eax, var_LP
+    mov 4(%ebp), %eax
+    lea 8(%ebp,%eax,4), %ebp
+    NEXT
+    END_ROUTINE close_locals_frame
+
+    .section .rodata
+    .balign 4
+close_locals_codeword:
+    .long close_locals_frame
+exit_codeword:
+    .long code_EXIT
+locals_release:
+    .long close_locals_codeword, exit_codeword
+
+/* N>R ( x1 ... xn n -- ) ( R: -- x1 ... xn n ) */
+DEFCODE NTOR
+    pop %ecx
+    mov %ecx, %edx
+1:  test %ecx, %ecx
+    jz 2f
+    pop %eax
+    lea -4(%ebp), %ebp
+    mov %eax, (%ebp)
+    dec %ecx
+    jmp 1b
+2:  lea -4(%ebp), %ebp
+    mov %edx, (%ebp)
+ENDCODE NTOR
+
+/* NR> ( -- x1 ... xn n ) ( R: x1 ... xn n -- ) */
+DEFCODE NRFROM
+    mov (%ebp), %ecx
+    lea 4(%ebp), %ebp
+    mov %ecx, %edx
+1:  test %ecx, %ecx
+    jz 2f
+    push (%ebp)
+    lea 4(%ebp), %ebp
+    dec %ecx
+    jmp 1b
+2:  push %edx
+ENDCODE NRFROM
+
+/*
+ * (?STACK) ( -- ) a stack that holds less than nothing is emptied, the
+ * start-up cells above it mended, and -4 thrown.
+ */
+DEFCODE QSTACK
+    cmp machine_s0, %esp
+    jbe 1f
+    mov machine_s0, %esp
+    mov %esp, var_SZ
+    xor %ecx, %ecx
+2:  mov s0_block_copy(,%ecx,4), %eax
+    mov %eax, (%esp,%ecx,4)
+    inc %ecx
+    cmp $3, %ecx
+    jb 2b
+    mov $-4, %eax
+    jmp machine_throw
+1:
+ENDCODE QSTACK
+
+/* The host helpers, as service handles for the SYSCALL words. */
+/* (HOST-READ-LINE) ( -- handle ) fd buffer max: count, -1 at the end, -2 on failure */
+DEFCONST HOST_READ_LINE, standard_read_line
+/* (HOST-CONSOLE-LINE) ( -- handle ) buffer max: count without newline, or -1 */
+DEFCONST HOST_CONSOLE_LINE, standard_console_line
+/* (HOST-FILE-OP) ( -- handle ) operation name-or-fd argument: see host_helpers.cpp */
+DEFCONST HOST_FILE_OP, standard_file_operation
+/* (LIBRARY-LINES) ( -- addr ) the embedded standard library, a list of lines */
+DEFCONST LIBRARY_LINES, standard_library_lines

@@ -1,0 +1,45 @@
+#!/bin/sh
+# John Hayes' core test suite, read from the installed gforth package, run
+# in the standard mode with this directory's counting tester.
+#
+#   hayes_core.sh BINARY EXPECTED
+#
+# Passes when the summary reads "PASSED EXPECTED OF EXPECTED", nothing went
+# to standard error and the run ended with status 0.
+
+set -u
+binary=$1
+expected=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+suite=$(ls /usr/share/gforth/*/test/coretest.fs 2>/dev/null | head -n 1)
+if [ -z "$suite" ]; then
+    echo "FAIL: no /usr/share/gforth/*/test/coretest.fs (tools/install-deps.sh installs gforth)"
+    exit 1
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/hayes_core.XXXXXX") || exit 2
+trap 'rm -rf "$work"' EXIT
+
+printf 'HAYES-SUMMARY\n' | "$binary" --standard "/f:$here/hayes_tester.fs" "/f:$suite" \
+    > "$work/out" 2> "$work/err"
+status=$?
+
+summary=$(grep '^PASSED ' "$work/out")
+failures=0
+if [ "$summary" != "PASSED $expected OF $expected " ]; then
+    echo "FAIL: expected PASSED $expected OF $expected, got: ${summary:-no summary}"
+    grep -E 'INCORRECT RESULT|WRONG NUMBER' "$work/out"
+    failures=1
+fi
+if [ -s "$work/err" ]; then
+    echo "FAIL: standard error:"
+    cat "$work/err"
+    failures=1
+fi
+if [ $status -ne 0 ]; then
+    echo "FAIL: exit status $status"
+    failures=1
+fi
+[ $failures -eq 0 ] && echo "$summary"
+exit $failures

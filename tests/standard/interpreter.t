@@ -1,0 +1,139 @@
+The standard mode's text interpreter at the console and in files: the ok
+prompts, error reports with file and line, what runs after an error, and
+the end of the run. Run with --standard (CTest sets CASE_SWITCHES).
+
+=== ok after each console line, compiled while a definition is open
+--- stdin
+1 2 + .
+: sq ( n -- n*n )
+  dup * ;
+5 sq .
+--- stdout
+3  ok
+ compiled
+ ok
+25  ok
+--- status
+0
+
+=== a last line without a newline still runs, and the end of input is status 0
+--- stdin esc noeol
+7 .
+8 .
+--- stdout
+7  ok
+8  ok
+--- status
+0
+
+=== BYE ends the run at once with status 0 and says nothing
+--- stdin
+1 .
+bye
+2 .
+--- stdout
+1  ok
+--- status
+0
+
+=== an unknown word: stdin:LINE on standard error, the rest of the line dropped, no ok
+--- stdin
+1 2 undefined-thing 3 .
+depth .
+--- stdout
+0  ok
+--- stderr
+stdin:1: Undefined word: undefined-thing
+--- status
+0
+
+=== an error resets STATE and the stack; the unfinished definition stays unknown
+--- stdin
+: broken 1 2 nonsense 3 ;
+4 .
+broken
+--- stdout
+4  ok
+--- stderr
+stdin:1: Undefined word: nonsense
+stdin:3: Undefined word: broken
+--- status
+0
+
+=== an error in an included file names it and its line, and stops every file that included it
+--- file inner.fs
+2 3 + .
+undefined-x 5 .
+6 .
+--- file outer.fs
+10 .
+include inner.fs
+11 .
+--- stdin
+include outer.fs
+7 .
+--- stdout
+10 5 7  ok
+--- stderr
+inner.fs:2: Undefined word: undefined-x
+--- status
+0
+
+=== /f: files load in order before the console; an error there goes on with the console
+--- file a.fs
+: from-a 100 ;
+--- file b.fs
+from-a .
+oops
+." never"
+--- file c.fs
+." never loaded"
+--- args
+/f:a.fs
+/f:b.fs
+/f:c.fs
+--- stdin
+from-a 1+ .
+--- stdout
+100 101  ok
+--- stderr
+b.fs:2: Undefined word: oops
+--- status
+0
+
+=== a file that cannot be included is -38, with its name
+--- stdin
+s" no-such-file.fs" included
+1 .
+--- stdout
+1  ok
+--- stderr
+stdin:1: Non-existent file: no-such-file.fs
+--- status
+0
+
+=== other exceptions have their standard messages; ABORT says nothing; ABORT" its text
+--- stdin
+1 0 /
+-24 throw
+abort
+: t abort" it failed" ; t
+3 .
+--- stdout
+3  ok
+--- stderr
+stdin:1: Division by zero
+stdin:2: Invalid numeric argument
+stdin:4: it failed
+--- status
+0
+
+=== an unknown word is -13 to CATCH, and the interpreter goes on after it
+--- stdin
+: try s" 1 2 no-such-word" ['] evaluate catch ;
+try . .s
+--- stdout
+ ok
+-13 <2> 1 2  ok
+--- status
+0
