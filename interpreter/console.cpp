@@ -25,11 +25,11 @@ bool console_is_terminal() {
     return terminal;
 }
 
-int read_stream_line(char* buffer, int maximum) {
+int read_stream_line(char* buffer, int maximum, bool keep_last_line) {
     int count = 0;
     while (count < maximum) {
         const int c = std::getchar();
-        if (c == EOF) return -1;  // a partial last line is discarded
+        if (c == EOF) return keep_last_line && count > 0 ? count : -1;  // else a partial last line is discarded
         buffer[count++] = static_cast<char>(c);
         if (c == '\n') break;
     }
@@ -61,15 +61,21 @@ int read_terminal_line(char* buffer, int maximum) {
     return static_cast<int>(count);
 }
 
-}  // namespace
-
-extern "C" int read_console_line(char* buffer, int maximum) {
+int read_line(char* buffer, int maximum, bool keep_last_line) {
     waiting_for_line = 1;
     drop_pending_interrupt();  // the machine is idle: nothing is left to stop
-    const int count =
-        console_is_terminal() ? read_terminal_line(buffer, maximum) : read_stream_line(buffer, maximum);
+    const int count = console_is_terminal() ? read_terminal_line(buffer, maximum)
+                                            : read_stream_line(buffer, maximum, keep_last_line);
     waiting_for_line = 0;
     return count;
+}
+
+}  // namespace
+
+extern "C" int read_console_line(char* buffer, int maximum) { return read_line(buffer, maximum, false); }
+
+extern "C" int read_console_line_keeping_last(char* buffer, int maximum) {
+    return read_line(buffer, maximum, true);
 }
 
 bool console_waits_for_a_line() { return waiting_for_line != 0; }

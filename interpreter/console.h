@@ -5,6 +5,9 @@
 // maximum bytes, the rest of a longer line coming with the next calls.
 // Returns the count, or -1 once console input has ended.
 extern "C" int read_console_line(char* buffer, int maximum);
+// The same, except that a last line without a newline is handed over too
+// (the standard mode's console).
+extern "C" int read_console_line_keeping_last(char* buffer, int maximum);
 
 // True while read_console_line waits: nothing runs that Ctrl-C could
 // stop (on a terminal the line editor takes Ctrl-C itself meanwhile).

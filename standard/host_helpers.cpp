@@ -6,11 +6,9 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "console.h"
-#include "faults.h"
 
 namespace {
 
@@ -80,23 +78,14 @@ int standard_read_line(int fd, char* buffer, int maximum) {
 // kEndOfFile. Unlike the default console, a last line without a newline
 // counts.
 int standard_console_line(char* buffer, int maximum) {
-    if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) {
-        int count = 0;
-        while (count < maximum) {
-            const int got = read_console_line(buffer + count, maximum - count);
-            if (got < 0) return count == 0 ? kEndOfFile : count;
-            count += got;
-            if (count > 0 && buffer[count - 1] == '\n') return line_length(buffer, count - 1);
-        }
-        return count;
-    }
-    console_wait_begins();
     int count = 0;
-    int c = 0;
-    while (count < maximum && (c = std::getchar()) != EOF && c != '\n') buffer[count++] = static_cast<char>(c);
-    console_wait_ends();
-    if (c == EOF && count == 0) return kEndOfFile;
-    return line_length(buffer, count);
+    while (count < maximum) {
+        const int got = read_console_line_keeping_last(buffer + count, maximum - count);
+        if (got < 0) return count == 0 ? kEndOfFile : count;
+        count += got;
+        if (count > 0 && buffer[count - 1] == '\n') return line_length(buffer, count - 1);
+    }
+    return count;
 }
 
 // The file operations, with their arguments in the data-stack cells at
