@@ -10,6 +10,8 @@
 \ (LATER), so this file goes on using Tarnwick's; the start line reveals
 \ them all.
 
+HIDE WELCOME   \ the standard mode has no banner
+
 CREATE (PENDING) 64 CELLS ALLOT
 VARIABLE (PENDING-COUNT)  0 (PENDING-COUNT) !
 \ Hide the newest word until (REVEAL-ALL).
@@ -96,7 +98,9 @@ VARIABLE (ERR-NAME-LEN)  0 (ERR-NAME-LEN) !
 CREATE (ABORT-MSG) 2 CELLS ALLOT
 
 \ ---------------------------------------------------------------- numbers
-VARIABLE (N-ADDR)  VARIABLE (N-LEN)  VARIABLE (N-NEG)
+VARIABLE (N-ADDR)   \ the string being converted
+VARIABLE (N-LEN)
+VARIABLE (N-NEG)    \ true for a minus sign
 : (N-FIRST) ( -- c ) (N-ADDR) @ C@ ;
 : (N-SKIP) ( -- ) 1 (N-ADDR) +! -1 (N-LEN) +! ;
 \ # decimal, $ hexadecimal, % binary
@@ -151,7 +155,8 @@ VARIABLE (DEF-XT)      0 (DEF-XT) !       \ the xt RECURSE compiles
 : (START-DEF) ( xt -- ) (DEF-XT) !  0 (LOCAL-COUNT) !  -1 STATE ! ;
 
 \ ------------------------------------------------------- the interpreter
-VARIABLE (LAST-ADDR)  VARIABLE (LAST-LEN)
+VARIABLE (LAST-ADDR)   \ the name being interpreted
+VARIABLE (LAST-LEN)
 : (EXECUTE-OR-COMPILE) ( header -- )
     DUP >CFA SWAP 4+ C@ F_IMMED AND STATE @ 0= OR IF EXECUTE ELSE COMPILE, THEN ;
 : (LITERALS) ( x 1 | d 2 -- )
@@ -237,14 +242,18 @@ VARIABLE (STARTUP)  0 (STARTUP) !   \ run once, before the first console line
     BEGIN REFILL WHILE
         ['] (INTERPRET) CATCH ?DUP IF (RECOVER) ELSE (OK) THEN
     REPEAT BYE ;
+\ A CATCH that leaves the sources as the THROW found them, for a report.
+: (CATCH-RAW) ( i*x xt -- j*x 0 | i*x n ) CATCH ;
 \ Whatever restarts through the prelude's QUIT (an uncaught THROW there)
 \ comes to the standard one.
 ' (STD-QUIT) ' QUIT 16 + !
 
 \ ---------------------------------------------- the standard parsing words
-: (CODE-ALIAS) ( xt "name" -- ) WORD HEADER, @ , ;
-' -ROT (CODE-ALIAS) ROT (LATER)
-' ROT (CODE-ALIAS) -ROT (LATER)
+\ The newest word runs the machine code of xt: ROT and -ROT are
+\ Tarnwick's -ROT and ROT under the standard names.
+: (CODE-OF) ( xt -- ) @ LATEST @ >CFA ! ;
+: ROT ( a b c -- b c a ) ; (LATER) ' -ROT (CODE-OF)
+: -ROT ( a b c -- c a b ) ; (LATER) ' ROT (CODE-OF)
 
 : (PARSE-DEFINED) ( "name" -- header ) \ -13 for a name not found
     PARSE-NAME DUP 0= IF -16 THROW THEN
@@ -261,22 +270,22 @@ VARIABLE (STARTUP)  0 (STARTUP) !   \ run once, before the first console line
 : [CHAR] ( "name" -- ) PARSE-NAME DROP C@ (LIT,) ; IMMEDIATE (LATER)
 : IMMEDIATE ( -- ) LATEST @ 4+ DUP C@ F_IMMED OR SWAP C! ; (LATER)
 
-: : ( "name" -- )
+\ : ( "name" -- ) start a definition, hidden until ;
+: :
     PARSE-NAME (HEADER) LATEST @ DUP (DEF-HEADER) ! HIDDEN HERE DOCOL , (START-DEF) ; (LATER)
 : (CREATE) ( "name" -- ) PARSE-NAME (HEADER) DODOES , 0 , ;
 : CREATE ( "name" -- ) (CREATE) ; (LATER)
 : VARIABLE ( "name" -- ) (CREATE) 0 , ; (LATER)
 : CONSTANT ( x "name" -- ) PARSE-NAME (HEADER) DOCOL , (LIT,) ['] EXIT , ; (LATER)
 
-\ Comments. ( goes on over line ends in files and the library.
+\ Comments. ( goes on over line ends in files and the library; \ is
+\ defined by the library's first line.
 : ( ( "ccc<paren>" -- )
     BEGIN 41 (PARSE) NIP NIP 0= WHILE
         SOURCE-ID 1+ 2 U< IF EXIT THEN
         REFILL 0= IF EXIT THEN
     REPEAT ; IMMEDIATE (LATER)
 : (SKIP-LINE) ( -- ) SOURCE NIP >IN ! ;
-: (BACKSLASH) ( -- addr len ) S" \" ;
-(BACKSLASH) HEADER, DOCOL , ' (SKIP-LINE) , ' EXIT , LATEST @ 4+ DUP C@ F_IMMED OR SWAP C! (LATER)
 
 \ Strings: S" interpreting copies into one of two buffers in turn.
 CREATE (SBUF) 2048 ALLOT

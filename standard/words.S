@@ -50,11 +50,9 @@ DEFCONST SOURCE_BLOCK, std_source
 /* (LP) ( -- addr ) the locals pointer: the current locals frame, or 0 */
 DEFVAR LP
 
-/*
- * PARSE-NAME ( -- addr len ) skip blanks (every byte up to 32) from >IN,
- * then take the bytes up to the next blank; >IN moves past that blank.
- * At the end of the source the length is 0.
- */
+/* PARSE-NAME ( -- addr len ) skip blanks (every byte up to 32) from >IN,
+   then take the bytes up to the next blank; >IN moves past that blank.
+   At the end of the source the length is 0. */
 DEFCODE PARSE_NAME
     mov std_source, %ebx
     mov std_source+4, %ecx
@@ -84,11 +82,9 @@ DEFCODE PARSE_NAME
     push %eax
 ENDCODE PARSE_NAME
 
-/*
- * (FIND-NAME) ( addr len -- header | 0 ) the newest visible header whose
- * name matches, letter case ignored. Links must lead to lower headers,
- * as in the built-in search.
- */
+/* (FIND-NAME) ( addr len -- header | 0 ) the newest visible header whose
+   name matches, letter case ignored. Links must lead to lower headers,
+   as in the built-in search. */
 DEFCODE FIND_NAME
     pop %ecx
     pop %edi
@@ -128,11 +124,9 @@ DEFCODE FIND_NAME
 9:  push %edx
 ENDCODE FIND_NAME
 
-/*
- * >NUMBER ( ud1 addr1 len1 -- ud2 addr2 len2 ) add the digits of the
- * string, in BASE, to ud1 (times BASE for each), up to the first byte
- * that is no digit; letters of either case are digits from 10 on.
- */
+/* >NUMBER ( ud1 addr1 len1 -- ud2 addr2 len2 ) add the digits of the
+   string, in BASE, to ud1 (times BASE for each), up to the first byte
+   that is no digit; letters of either case are digits from 10 on. */
 DEFCODE TO_NUMBER
     pop %ecx
     pop %edi
@@ -285,13 +279,11 @@ DEFCODE RFETCH
     push (%ebp)
 ENDCODE RFETCH
 
-/*
- * (LOCALS) ( x0 ... xn-1 -- ) ( R: -- frame ) with the count n in-line:
- * open a locals frame holding the n cells, x0 as local 0. The frame is
- * the locals, n, the old LP and, on top, a return address into
- * locals_release: the definition's own EXIT runs that first, which
- * closes the frame and then exits for real.
- */
+/* (LOCALS) ( x0 ... xn-1 -- ) ( R: -- frame ) with the count n in-line:
+   open a locals frame holding the n cells, x0 as local 0. The frame is
+   the locals, n, the old LP and, on top, a return address into
+   locals_release: the definition's own EXIT runs that first, which
+   closes the frame and then exits for real. */
 DEFCODE LOCALS_ENTER
     lodsl
     mov %eax, %ecx
@@ -377,10 +369,8 @@ DEFCODE NRFROM
 2:  push %edx
 ENDCODE NRFROM
 
-/*
- * (?STACK) ( -- ) a stack that holds less than nothing is emptied, the
- * start-up cells above it mended, and -4 thrown.
- */
+/* (?STACK) ( -- ) a stack that holds less than nothing is emptied, the
+   start-up cells above it mended, and -4 thrown. */
 DEFCODE QSTACK
     cmp machine_s0, %esp
     jbe 1f
@@ -397,12 +387,17 @@ DEFCODE QSTACK
 1:
 ENDCODE QSTACK
 
+/* (MODES) ( -- bits ) the MODE_ bits of this run (machine/modes.h) */
+DEFCODE MODES
+    push active_modes
+ENDCODE MODES
+
 /* The host helpers, as service handles for the SYSCALL words. */
-/* (HOST-READ-LINE) ( -- handle ) fd buffer max: count, -1 at the end, -2 on failure */
+/* (HOST-READ-LINE) ( -- handle ) the service reading a line: fd, buffer, max; the count, -1 at the end, -2 on failure */
 DEFCONST HOST_READ_LINE, standard_read_line
-/* (HOST-CONSOLE-LINE) ( -- handle ) buffer max: count without newline, or -1 */
+/* (HOST-CONSOLE-LINE) ( -- handle ) the service reading a console line: buffer, max; the count without the newline, or -1 */
 DEFCONST HOST_CONSOLE_LINE, standard_console_line
-/* (HOST-FILE-OP) ( -- handle ) operation name-or-fd argument: see host_helpers.cpp */
+/* (HOST-FILE-OP) ( -- handle ) the service of the file operations: arguments, operation (host_helpers.cpp) */
 DEFCONST HOST_FILE_OP, standard_file_operation
 /* (LIBRARY-LINES) ( -- addr ) the embedded standard library, a list of lines */
 DEFCONST LIBRARY_LINES, standard_library_lines

@@ -1,6 +1,9 @@
+: \ ( "ccc<eol>" -- ) (SKIP-LINE) ; IMMEDIATE
 \ Tarnwick standard library, part 1: the CORE and CORE EXT words.
 \ The standard interpreter reads this at start-up, so it is standard
 \ Forth: ROT is ( a b c -- b c a ) and names are found in any case.
+
+: #! ( "ccc<eol>" -- ) (SKIP-LINE) ; IMMEDIATE   \ a script's first line
 
 \ Compile state is -1 here, as STATE's true flag.
 : ] ( -- ) -1 STATE ! ;
@@ -100,15 +103,17 @@ CREATE (WORD-BUFFER) 258 ALLOT
 : 2CONSTANT ( x1 x2 "name" -- ) CREATE , , DOES> 2@ ;
 : 2VARIABLE ( "name" -- ) CREATE 0 , 0 , ;
 : 2VALUE ( x1 x2 "name" -- ) CREATE , , DOES> 2@ ;
-0 0 2VALUE (A-2VALUE)
-' (A-2VALUE) CELL+ @ CONSTANT (2VALUE-DOES)
+\ The code after the DOES> in a defining word's body: the does-cell of
+\ the words it makes.
+: (DOES-CODE) ( xt -- addr ) CELL+ BEGIN DUP @ ['] DOES> <> WHILE CELL+ REPEAT CELL+ ;
+CREATE (2VALUE-DOES) ' 2VALUE (DOES-CODE) ,
 \ TO stores into a local, a VALUE (the literal cell of its body) or a 2VALUE.
 : TO ( x "name" -- )
     PARSE-NAME (LOCAL-COUNT) @ STATE @ 0<> AND IF
         2DUP (FIND-LOCAL) DUP 0< 0= IF NIP NIP POSTPONE (L!) , EXIT THEN DROP
     THEN
     2DUP (FIND-NAME) ?DUP 0= IF (UNDEFINED) THEN NIP NIP >CFA
-    DUP @ DODOES = OVER CELL+ @ (2VALUE-DOES) = AND IF
+    DUP @ DODOES = OVER CELL+ @ (2VALUE-DOES) @ = AND IF
         >BODY STATE @ IF POSTPONE LITERAL POSTPONE 2! ELSE 2! THEN EXIT
     THEN
     8 + STATE @ IF POSTPONE LITERAL POSTPONE ! ELSE ! THEN ; IMMEDIATE

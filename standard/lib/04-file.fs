@@ -25,7 +25,7 @@ CREATE (NEWLINE) 10 C, ALIGN
 : FLUSH-FILE ( fileid -- ior ) DROP 0 ;
 
 \ ---------------------------------------------------------- including
-4096 CONSTANT (LINE-MAX)
+: (LINE-MAX) ( -- u ) 4096 ;
 \ Make fileid the input source, named addr u, and interpret it to its end.
 : (INCLUDE-NAMED) ( i*x fileid addr u -- j*x )
     (LINE-MAX) 2 + SYS_MALLOC SYSCALL1 ?DUP 0= IF -59 THROW THEN

@@ -2,5 +2,10 @@
 \ console gets its ok prompts.
 : (LOAD-ARGS) ( -- )
     ARGC 1 ?DO I ARGV 2DUP =/f: 0= IF 2DROP UNLOOP EXIT THEN 3 /STRING INCLUDED LOOP ;
+\ With --script FILE: run it and end there, with status 1 after an error;
+\ the script mode's own start word stays hidden, as it does there.
+: (RUN-SCRIPT) ( -- )
+    0 ARGV ['] INCLUDED (CATCH-RAW) ?DUP IF (REPORT) 1 ELSE 0 THEN SYS_EXIT SYSCALL1 ;
 -1 (PROMPTS) !
+(MODES) 1 AND [IF] HIDE RUN-SCRIPT (RUN-SCRIPT) [THEN]   \ 1 is script mode
 (LOAD-ARGS)
