@@ -270,9 +270,13 @@ VARIABLE (STARTUP)  0 (STARTUP) !   \ run once, before the first console line
 : [CHAR] ( "name" -- ) PARSE-NAME DROP C@ (LIT,) ; IMMEDIATE (LATER)
 : IMMEDIATE ( -- ) LATEST @ 4+ DUP C@ F_IMMED OR SWAP C! ; (LATER)
 
+\ What : and ; run last for another mode (native mode's translator), or 0.
+VARIABLE (ON-OPEN)    0 (ON-OPEN) !
+VARIABLE (ON-FINISH)  0 (ON-FINISH) !
 \ : ( "name" -- ) start a definition, hidden until ;
 : :
-    PARSE-NAME (HEADER) LATEST @ DUP (DEF-HEADER) ! HIDDEN HERE DOCOL , (START-DEF) ; (LATER)
+    PARSE-NAME (HEADER) LATEST @ DUP (DEF-HEADER) ! HIDDEN HERE DOCOL , (START-DEF)
+    (ON-OPEN) @ ?DUP IF EXECUTE THEN ; (LATER)
 : (CREATE) ( "name" -- ) PARSE-NAME (HEADER) DODOES , 0 , ;
 : CREATE ( "name" -- ) (CREATE) ; (LATER)
 : VARIABLE ( "name" -- ) (CREATE) 0 , ; (LATER)

@@ -6,6 +6,8 @@
 \ the script mode's own start word stays hidden, as it does there.
 : (RUN-SCRIPT) ( -- )
     0 ARGV ['] INCLUDED (CATCH-RAW) ?DUP IF (REPORT) 1 ELSE 0 THEN SYS_EXIT SYSCALL1 ;
+\ With --native, : notes each definition and ; has it translated.
+(MODES) 4 AND [IF] :NONAME (OPENED) ; (ON-OPEN) !  :NONAME (FINISHED) ; (ON-FINISH) ! [THEN]
 -1 (PROMPTS) !
 (MODES) 1 AND [IF] HIDE RUN-SCRIPT (RUN-SCRIPT) [THEN]   \ 1 is script mode
 (LOAD-ARGS)

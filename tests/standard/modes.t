@@ -33,3 +33,24 @@ ab
 prog.fs:3: Undefined word: nonsense
 --- status
 1
+
+=== --standard --native translates standard definitions; one with locals stays threaded
+--- args
+--native
+--- stdin
+: sq ( n -- n*n ) dup * ;
+: diff {: a b :} a b - ;
+5 sq . 7 2 diff .
+see sq
+see diff
+--- stdout
+ ok
+ ok
+25 5  ok
+\ native code
+: sq DUP * ;
+ ok
+: diff (LOCALS) ( 2 ) (L@) ( 0 ) (L@) ( 1 ) - ;
+ ok
+--- status
+0
