@@ -1,8 +1,10 @@
 Fault recovery, part two: the two stacks running off their ends. A data
-stack that overflows is -3 and is emptied; a word run by the interpreter
-that takes more cells than the stack held is -4 at the next step, which
-also empties the stack and mends the argument block at S0; a runaway
-return stack is -5; taking a cell from an empty return stack is -6.
+stack that overflows is -3: CATCH gets back the cells below its frame,
+uncaught the stack is emptied. A word run by the interpreter that takes
+more cells than the stack held is -4 at the next step, which also empties
+the stack and mends the argument block at S0; a runaway return stack is
+-5, whatever depth the catch frame lies at; taking a cell from an empty
+return stack is -6.
 
 --- args
 /f:quiet.fs
