@@ -73,7 +73,11 @@ CREATE (WORD-BUFFER) 258 ALLOT
 \ ------------------------------------------------------------ strings
 : (C",) ( addr u -- )
     POSTPONE LITSTRING DUP 1+ , DUP C, HERE SWAP DUP ALLOT CMOVE ALIGN POSTPONE DROP ;
-: C" ( "ccc<quote>" -- ) 34 PARSE (C",) ; IMMEDIATE
+\ Interpreting, C" leaves a counted string in a transient buffer.
+: C" ( "ccc<quote>" -- caddr )
+    34 PARSE STATE @ IF (C",) ELSE
+        255 MIN (NEXT-SBUF) 2DUP C! DUP >R 1+ SWAP CMOVE R>
+    THEN ; IMMEDIATE
 : SLITERAL ( addr u -- ) (SLITERAL,) ; IMMEDIATE
 : (NEXT-CHAR) ( -- char | -1 ) SOURCE >IN @ > IF >IN @ + C@ 1 >IN +! ELSE DROP -1 THEN ;
 : (HEX-DIGIT) ( char -- n ) (UPPER) 48 - DUP 9 > IF 7 - THEN ;

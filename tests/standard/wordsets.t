@@ -1,0 +1,183 @@
+The word sets beyond CORE in the standard mode, end to end: files,
+locals, exceptions, strings, memory, doubles, the tools and CORE EXT.
+
+=== FILE: write lines, read them back, positions, sizes, rename, delete
+--- file t.fs
+s" out.txt" w/o create-file throw constant fd
+s" line one" fd write-line throw
+s" line two" fd write-line throw
+fd close-file throw
+create buf 100 allot
+s" out.txt" r/o open-file throw constant fd2
+buf 100 fd2 read-line throw . buf swap type cr
+buf 100 fd2 read-line throw . buf swap type cr
+buf 100 fd2 read-line throw . . cr
+fd2 file-size throw d. cr
+0. fd2 reposition-file throw
+buf 4 fd2 read-line throw . buf swap type cr
+fd2 file-position throw d. cr
+fd2 close-file throw
+s" out.txt" s" out2.txt" rename-file .
+s" out2.txt" file-status nip .
+s" out2.txt" delete-file .
+s" out2.txt" file-status nip 0= . cr
+--- args
+/f:t.fs
+--- stdout
+-1 line one
+-1 line two
+0 0 
+18 
+-1 line
+4 
+0 0 0 0 
+--- status
+0
+
+=== FILE: INCLUDE nests, ./ names are the including file's directory, REQUIRE loads once
+--- file lib/a.fs
+include ./b.fs
+." a" cr
+--- file lib/b.fs
+." b" cr
+--- file lib/once.fs
+." once" cr
+--- stdin
+include lib/a.fs
+require lib/once.fs
+require lib/once.fs
+s" lib/once.fs" required
+--- stdout
+b
+a
+ ok
+once
+ ok
+ ok
+ ok
+--- status
+0
+
+=== FILE: SOURCE-ID, REFILL and SAVE-INPUT in a file
+--- file t.fs
+source-id 0> .
+: next-line refill drop source type cr source nip >in ! ;
+next-line
+this line is read by REFILL
+save-input 1 .
+4 = .
+--- args
+/f:t.fs
+--- stdout noeol
+-1 this line is read by REFILL
+1 -1 
+--- status
+0
+
+=== LOCALS: arguments, zero-initialised locals, TO, and loops in between
+--- stdin
+: lt {: a b | c -- d :} a b + to c c c * ;
+3 4 lt .
+: lt2 {: x :} 0 x 0 do i + loop ;
+5 lt2 .
+: nest {: a :} a 1+ {: b :} ;
+: outer {: p q :} p q lt p q - ;
+2 1 outer . .
+--- stdout
+ ok
+49  ok
+ ok
+10  ok
+ ok
+ ok
+1 9  ok
+--- status
+0
+
+=== EXCEPTION: CATCH restores the stack and the input; THROW 0 does nothing
+--- stdin
+: t1 1 2 3 -99 throw ;
+: t2 ['] t1 catch ;
+t2 . depth .
+: t3 s" 5 6 undefined-word" evaluate ;
+' t3 catch . depth . 7 .
+0 throw 8 .
+--- stdout
+ ok
+ ok
+-99 0  ok
+ ok
+-13 0 7  ok
+8  ok
+--- status
+0
+
+=== STRING and MEMORY
+--- stdin
+s" hello world" s" wor" search . type cr
+s" abc" s" abd" compare . s" abc" s" abc" compare . s" b" s" abc" compare . cr
+s" abc   " -trailing type char | emit cr
+s" abcdef" 2 /string type cr
+100 allocate throw dup 100 erase 200 resize throw free . cr
+: sl [ s" lit" ] sliteral ; sl type cr
+--- stdout
+-1 world
+ ok
+-1 0 1 
+ ok
+abc|
+ ok
+cdef
+ ok
+0 
+ ok
+lit
+ ok
+--- status
+0
+
+=== TOOLS: [IF] [ELSE] [THEN] [DEFINED] [UNDEFINED] SYNONYM N>R NR> AHEAD SEE
+--- stdin
+[defined] dup . [undefined] dup . [defined] nope .
+1 [if] ." yes" [else] ." no" [then]
+0 [if] ." yes" [else] ." no" [then]
+0 [if] 1 [if] ." nested" [then] [else] ." outer else" [then]
+synonym dupe dup 3 dupe . .
+: nn 1 2 3 3 n>r nr> ; nn . . . .
+: aa ahead 1 then 2 ; aa .
+: sq dup * ; see sq
+--- stdout
+-1 0 0  ok
+yes ok
+no ok
+outer else ok
+3 3  ok
+3 3 2 1  ok
+2  ok
+: sq DUP * ;
+ ok
+--- status
+0
+
+=== CORE EXT: DEFER, VALUE, 2VALUE, S\", C", MARKER, ROLL, FM/MOD
+--- stdin
+defer d1 ' dup is d1 5 d1 . . action-of d1 ' dup = .
+10 value v v . 20 to v v . 5 +to v v .
+1 2 2value vv vv . . 3 4 to vv vv . .
+s\" a\tb\x41\n" type
+c" counted" count type
+marker m1 : zz ; m1 [undefined] zz .
+1 2 3 2 roll . . .
+-7 s>d 2 fm/mod . . -7 s>d 2 sm/rem . . 5 3 7 */ .
+--- stdout esc
+5 5 -1  ok
+10 20 25  ok
+2 1 4 3  ok
+a\tbA
+ ok
+counted ok
+-1  ok
+1 3 2  ok
+-4 1 -3 -1 2  ok
+--- status
+0
