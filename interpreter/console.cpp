@@ -82,7 +82,10 @@ bool console_waits_for_a_line() { return waiting_for_line != 0; }
 
 void wait_for_console_key() {
     if (!console_is_terminal()) {
+        // Ctrl-C ends the wait as a key does (on a terminal it is a key).
+        const WaitingHostCall waiting;
         std::getchar();
+        drop_pending_interrupt();
         return;
     }
     if (!terminal_input_ended) wait_for_terminal_key();

@@ -379,4 +379,18 @@ BYE EXECUTED.
 finish 0
 exec 4>&-
 
+# The wait for a key after a program's exit code ends with Ctrl-C as with
+# a key, and the program ends with that code.
+start exit_waits_for_a_key
+send '5 SYS_EXIT SYSCALL1'
+wait_idle 'Enter to continue...' && sleep 0.2
+kill -INT "$PID"
+deadline=$((SECONDS + LIMIT))
+while kill -0 "$PID" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.05; done
+kill -0 "$PID" 2>/dev/null && fail "still waits after SIGINT"
+EXPECTED='Loading quiet.fs
+EXIT CODE: 5
+Enter to continue...'
+finish 5
+
 exit $FAILED
