@@ -59,8 +59,15 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     part(operations, from, to, exit);
     flush();
     L(exit);
+    // EXIT and NEXT; to native code straight past its return record.
+    Label threaded_caller;
     mov(esi, ptr[ebp]);
     lea(ebp, ptr[ebp + 4]);
+    cmp(dword[esi], address_of(&native_resume_cfa));
+    jne(threaded_caller);
+    lea(eax, ptr[esi + 4]);
+    jmp(eax);
+    L(threaded_caller);
     lodsd();
     jmp(ptr[eax]);
 }
@@ -75,6 +82,12 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
         if (targets.count(operation.at) != 0) {
             flush();
             L(labels[operation.at]);
+        }
+        std::size_t loop_at = 0;
+        if (operation.word.kind == WordKind::Copy && operation.word.cfa == record_PAREN_DO.flags_or_cfa &&
+            register_loop(operations, i, to, targets, loop_at)) {
+            i = loop_at;
+            continue;
         }
         const Operation* next = i + 1 < to ? &operations[i + 1] : nullptr;
         const bool next_is_target = next != nullptr && targets.count(next->at) != 0;

@@ -52,6 +52,7 @@ private:
     void push_register(int reg) { cache_.push_back({false, 0, reg}); }
     int allocate(bool byte_register = false);
     void release(const Item& item);
+    void spill_deepest();
     int owned_register(Item item);
     void drop_cells(std::size_t cells);
     // Emits the primitive from the cache and returns true, or returns
@@ -60,13 +61,31 @@ private:
     bool cached_primitive(const Word& word, Label* branch_if_false);
     bool compare(const Word& word, Label* branch_if_false);
     void zero_branch(Label& target);
+    Item open_loop();
+
+    // register_loop.cpp: a DO ... LOOP whose body is straight code the
+    // cache runs keeps its index in a register and the cells its body
+    // works on in registers from one turn to the next.
+    bool register_loop(const Operations& operations, std::size_t do_at, std::size_t to,
+                       const std::unordered_set<Cell>& targets, std::size_t& loop_at);
+    void reshape_cache(const std::vector<Item>& wanted);
 
     const WordTable& words_;
     Label self_entry_;
     Cell does_ip_ = 0;
     bool fused_ = false;  // the comparison just emitted took its 0BRANCH
+    int loop_register_ = -1;  // the register holding I, in a register loop
     std::vector<Item> cache_;
     unsigned free_registers_ = kAllRegisters;
     static constexpr unsigned kAllRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 7);
     static constexpr unsigned kByteRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3);
+    static constexpr int kLoopRegister = 7;  // EDI
 };
+
+// The data-stack cells a word the cache runs takes and leaves, or false
+// if the cache does not run it.
+struct StackEffect {
+    int taken;
+    int left;
+};
+bool cached_effect(const Word& word, StackEffect& effect);

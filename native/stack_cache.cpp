@@ -28,18 +28,42 @@ const Comparison kComparisons[] = {
     {&record_ZLE, true, Condition::LessOrEqual},   {&record_ZGE, true, Condition::GreaterOrEqual},
 };
 
+// Every primitive that Emitter::cached_primitive runs, with its effect.
+struct CachedWord {
+    const WordRecord* record;
+    StackEffect effect;
+};
+
+const CachedWord kCachedWords[] = {
+    {&record_DROP, {1, 0}},     {&record_TWODROP, {2, 0}},   {&record_DUP, {1, 2}},       {&record_OVER, {2, 3}},
+    {&record_TWODUP, {2, 4}},   {&record_SWAP, {2, 2}},      {&record_ROT, {3, 3}},       {&record_NROT, {3, 3}},
+    {&record_ADD, {2, 1}},      {&record_SUB, {2, 1}},       {&record_MUL, {2, 1}},       {&record_AND, {2, 1}},
+    {&record_OR, {2, 1}},       {&record_XOR, {2, 1}},       {&record_INCR, {1, 1}},      {&record_DECR, {1, 1}},
+    {&record_INCR4, {1, 1}},    {&record_DECR4, {1, 1}},     {&record_TWOMUL, {1, 1}},    {&record_TWODIV, {1, 1}},
+    {&record_INVERT, {1, 1}},   {&record_EQU, {2, 1}},       {&record_NEQU, {2, 1}},      {&record_LT, {2, 1}},
+    {&record_GT, {2, 1}},       {&record_LE, {2, 1}},        {&record_GE, {2, 1}},        {&record_ZEQU, {1, 1}},
+    {&record_ZNEQU, {1, 1}},    {&record_ZLT, {1, 1}},       {&record_ZGT, {1, 1}},       {&record_ZLE, {1, 1}},
+    {&record_ZGE, {1, 1}},      {&record_FETCH, {1, 1}},     {&record_FETCHBYTE, {1, 1}}, {&record_STORE, {2, 0}},
+    {&record_ADDSTORE, {2, 0}}, {&record_SUBSTORE, {2, 0}},  {&record_STOREBYTE, {2, 0}}, {&record_I, {0, 1}},
+    {&record_J, {0, 1}},        {&record_TOR, {1, 0}},       {&record_FROMR, {0, 1}},     {&record_RDROP, {0, 0}},
+    {&record_UNLOOP, {0, 0}},   {&record_PAREN_DO, {2, 0}},
+};
+
 }  // namespace
+
+bool cached_effect(const Word& word, StackEffect& effect) {
+    for (const CachedWord& cached : kCachedWords) {
+        if (is(word, *cached.record)) {
+            effect = cached.effect;
+            return true;
+        }
+    }
+    return false;
+}
 
 int Emitter::allocate(bool byte_register) {
     const unsigned wanted = byte_register ? kByteRegisters : kAllRegisters;
-    while ((free_registers_ & wanted) == 0) {
-        // Spill the deepest cell: it lies right on the stack in memory.
-        const Item deepest = cache_.front();
-        if (deepest.constant) push(dword, deepest.value);
-        else push(Reg32(deepest.reg));
-        release(deepest);
-        cache_.erase(cache_.begin());
-    }
+    while ((free_registers_ & wanted) == 0) spill_deepest();
     for (int reg = 0; reg < 8; ++reg) {
         if ((free_registers_ & wanted & (1u << reg)) != 0) {
             free_registers_ &= ~(1u << reg);
@@ -47,6 +71,15 @@ int Emitter::allocate(bool byte_register) {
         }
     }
     throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+}
+
+// The deepest cell goes to memory, right on top of the stack there.
+void Emitter::spill_deepest() {
+    const Item deepest = cache_.front();
+    if (deepest.constant) push(dword, deepest.value);
+    else push(Reg32(deepest.reg));
+    release(deepest);
+    cache_.erase(cache_.begin());
 }
 
 void Emitter::release(const Item& item) {
@@ -108,6 +141,20 @@ void Emitter::zero_branch(Label& target) {
     jz(target, T_NEAR);
 }
 
+// (DO): limit and index from the stack to the return stack, as the
+// primitive lays them down. The index is handed back, still owned.
+Emitter::Item Emitter::open_loop() {
+    fill(2);
+    const Item index = pop_item(), limit = pop_item();
+    lea(ebp, ptr[ebp - 8]);
+    for (const auto& [item, offset] : {std::pair{limit, 4}, std::pair{index, 0}}) {
+        if (item.constant) mov(dword[ebp + offset], item.value);
+        else mov(ptr[ebp + offset], Reg32(item.reg));
+    }
+    release(limit);
+    return index;
+}
+
 bool Emitter::compare(const Word& word, Label* branch_if_false) {
     const Comparison* found = nullptr;
     for (const Comparison& comparison : kComparisons)
@@ -155,6 +202,7 @@ bool Emitter::compare(const Word& word, Label* branch_if_false) {
     return true;
 }
 
+// Runs the words of kCachedWords, and only those.
 bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
     if (compare(word, branch_if_false)) return true;
     if (is(word, record_DROP)) {
@@ -288,6 +336,10 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
         }
         release(address);
         release(value);
+    } else if (is(word, record_I) && loop_register_ >= 0) {
+        const int reg = allocate();
+        mov(Reg32(reg), Reg32(loop_register_));
+        push_register(reg);
     } else if (is(word, record_I) || is(word, record_J)) {
         const int reg = allocate();
         mov(Reg32(reg), ptr[ebp + (is(word, record_I) ? 0 : 8)]);
@@ -308,15 +360,8 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
     } else if (is(word, record_UNLOOP)) {
         lea(ebp, ptr[ebp + 8]);
     } else if (is(word, record_PAREN_DO)) {
-        fill(2);
-        const Item index = pop_item(), limit = pop_item();
-        lea(ebp, ptr[ebp - 8]);
-        for (const auto& [item, offset] : {std::pair{limit, 4}, std::pair{index, 0}}) {
-            if (item.constant) mov(dword[ebp + offset], item.value);
-            else mov(ptr[ebp + offset], Reg32(item.reg));
-        }
+        const Item index = open_loop();
         release(index);
-        release(limit);
     } else {
         return false;
     }

@@ -93,3 +93,37 @@ Loading quiet.fs
 -8 ( 1 2 ) UNCAUGHT THROW -10 
 ( 1 2 3 ) END OF FILE
 Enter to continue...
+
+=== loops whose index and cells stay in registers: sums, pushes, SWAP and ROT cycles, deep reach, nesting, ?DO, byte stores, a fault
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: SUM ( -- n ) 0 10 0 DO I + LOOP ;  SUM .
+: PUSHES ( -- ) 5 0 DO I LOOP ;  PUSHES .S CR DROPALL
+: SWAPS ( -- a b ) 1 2 11 0 DO SWAP LOOP ;  SWAPS . . CR
+: ROTS ( -- a b c ) 1 2 3 7 0 DO ROT LOOP ;  ROTS . . . CR
+: TAKES ( a b c d e -- n ) 4 0 DO + LOOP ;  1 2 3 4 5 TAKES . CR
+: DEEP ( -- ) 1 2 3 4 5 6 7 3 0 DO 2DUP + ROT DROP LOOP ;  DEEP .S CR DROPALL
+: NESTED ( -- n ) 0 5 0 DO 4 0 DO I J * + LOOP LOOP ;  NESTED .
+: EMPTY ( -- ) 3 0 DO LOOP ;  EMPTY DEPTH .
+: CONSTS 7 3 0 DO 1+ 100 OVER - DROP LOOP ;  CONSTS .
+VARIABLE ACC  : MEM ( -- ) 0 ACC ! 10 0 DO I ACC +! LOOP ACC @ ;  MEM .
+: FLAGS ( -- n ) 0 10 0 DO I 5 < - LOOP ;  FLAGS .
+: QDO ( n -- s ) 0 SWAP 0 ?DO I + LOOP ;  0 QDO . 4 QDO . CR
+CREATE PAD-ADDR 8 ALLOT
+: BYTES ( -- ) 5 0 DO I 65 + PAD-ADDR I + C! LOOP ;  BYTES PAD-ADDR 5 TELL CR
+: DIVS ( -- ) 3 0 DO 10 I / . LOOP ;  ' DIVS CATCH . CR
+--- stdout noeol
+Loading quiet.fs
+45 ( 0 1 2 3 4 ) 
+1 2 
+2 1 3 
+15 
+( 1 2 3 4 5 32 19 ) 
+60 0 10 45 5 0 6 
+ABCDE
+-10 
+END OF FILE
+Enter to continue...
