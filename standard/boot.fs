@@ -157,8 +157,11 @@ VARIABLE (DEF-XT)      0 (DEF-XT) !       \ the xt RECURSE compiles
 \ ------------------------------------------------------- the interpreter
 VARIABLE (LAST-ADDR)   \ the name being interpreted
 VARIABLE (LAST-LEN)
+\ Bit 6 of a header's flags marks a word that cannot be interpreted.
 : (EXECUTE-OR-COMPILE) ( header -- )
-    DUP >CFA SWAP 4+ C@ F_IMMED AND STATE @ 0= OR IF EXECUTE ELSE COMPILE, THEN ;
+    STATE @ IF DUP >CFA SWAP 4+ C@ F_IMMED AND IF EXECUTE ELSE COMPILE, THEN EXIT THEN
+    DUP 4+ C@ 64 AND IF DROP (LAST-ADDR) @ (LAST-LEN) @ (ERR-NAME!) -14 THROW THEN
+    >CFA EXECUTE ;
 : (LITERALS) ( x 1 | d 2 -- )
     STATE @ IF 2 = IF SWAP (LIT,) THEN (LIT,) ELSE DROP THEN ;
 \ One name: a local (while compiling), a word, a number, or -13.
@@ -220,7 +223,7 @@ CREATE (EBUF) 4 ALLOT
     5 (SRC) @ 6 (SRC) @ (ETYPE) S" :" (ETYPE) 4 (SRC) @ (E.) S" : " (ETYPE)
     DUP -2 = IF DROP (ABORT-MSG) 2@ (ETYPE) ELSE
         DUP (MESSAGE) ?DUP IF (ETYPE) ELSE DROP S" Exception " (ETYPE) DUP (E.) THEN
-        DUP -13 = OVER -19 = OR IF S" : " (ETYPE) (ERR-NAME) (ERR-NAME-LEN) @ (ETYPE) THEN
+        DUP -13 = OVER -14 = OR OVER -19 = OR IF S" : " (ETYPE) (ERR-NAME) (ERR-NAME-LEN) @ (ETYPE) THEN
         DUP -38 = IF S" : " (ETYPE) (ERR-NAME) (ERR-NAME-LEN) @ (ETYPE) THEN
         DROP
     THEN

@@ -137,3 +137,16 @@ try . .s
 -13 <2> 1 2  ok
 --- status
 0
+
+=== a word that only makes sense in a definition is -14 when interpreted
+--- stdin
+5 0 do i . loop
+: x 3 0 do i . loop ; x
+>r
+--- stdout
+0 1 2  ok
+--- stderr
+stdin:1: Interpreting a compile-only word: do
+stdin:3: Interpreting a compile-only word: >r
+--- status
+0
