@@ -20,3 +20,49 @@
         1 /STRING
     REPEAT 2DROP 2R> 2DROP FALSE ;
 
+
+\ REPLACES and SUBSTITUTE: the substitutions are a list of nodes on the
+\ heap: link, name length, the text (length and address), the name.
+VARIABLE (SUBSTITUTIONS)  0 (SUBSTITUTIONS) !
+: (FIND-SUBSTITUTION) ( addr u -- node | 0 )
+    (SUBSTITUTIONS) @ BEGIN DUP WHILE
+        >R 2DUP R@ 4 CELLS + R@ CELL+ @ (NAME=) IF 2DROP R> EXIT THEN R> @
+    REPEAT NIP NIP ;
+: (SAVED-TEXT) ( addr u -- addr' u ) DUP ALLOCATE THROW SWAP 2DUP 2>R CMOVE 2R> ;
+: REPLACES ( text-addr text-u name-addr name-u -- )
+    2SWAP (SAVED-TEXT) 2SWAP
+    2DUP (FIND-SUBSTITUTION) ?DUP IF NIP NIP 2 CELLS + 2! EXIT THEN
+    DUP 4 CELLS + ALLOCATE THROW
+    (SUBSTITUTIONS) @ OVER ! DUP (SUBSTITUTIONS) !
+    2DUP CELL+ ! DUP >R 4 CELLS + SWAP CMOVE R> 2 CELLS + 2! ;
+VARIABLE (S-DEST)    \ where SUBSTITUTE writes, and how much room is there
+VARIABLE (S-ROOM)
+VARIABLE (S-LENGTH)  \ the characters of the result so far
+VARIABLE (S-COUNT)   \ the substitutions made
+: (S-PUT) ( char -- )
+    (S-LENGTH) @ (S-ROOM) @ < IF (S-DEST) @ (S-LENGTH) @ + C! ELSE DROP THEN 1 (S-LENGTH) +! ;
+: (S-PUTS) ( addr u -- ) 0 ?DO DUP I + C@ (S-PUT) LOOP DROP ;
+: (TO-PERCENT) ( addr u -- n ) \ the characters before the next %, or -1
+    0 ?DO DUP I + C@ [CHAR] % = IF DROP I UNLOOP EXIT THEN LOOP DROP -1 ;
+\ %name% becomes the text REPLACES gave name, %% a single %; an unknown
+\ name stays as it is. A result that does not fit gives n = -78.
+: SUBSTITUTE ( addr1 u1 addr2 u2 -- addr2 u3 n )
+    (S-ROOM) ! (S-DEST) ! 0 (S-LENGTH) ! 0 (S-COUNT) !
+    BEGIN DUP WHILE
+        OVER C@ [CHAR] % = IF
+            1 /STRING 2DUP (TO-PERCENT)
+            DUP 0< IF DROP [CHAR] % (S-PUT) ELSE
+            DUP 0= IF DROP [CHAR] % (S-PUT) 1 /STRING ELSE
+                >R OVER R@ (FIND-SUBSTITUTION) ?DUP IF
+                    2 CELLS + 2@ (S-PUTS) 1 (S-COUNT) +!
+                ELSE [CHAR] % (S-PUT) OVER R@ (S-PUTS) [CHAR] % (S-PUT) THEN
+                R> 1+ /STRING
+            THEN THEN
+        ELSE OVER C@ (S-PUT) 1 /STRING THEN
+    REPEAT 2DROP
+    (S-DEST) @ (S-LENGTH) @ (S-ROOM) @ > IF (S-ROOM) @ -78 ELSE (S-LENGTH) @ (S-COUNT) @ THEN ;
+\ Every % doubled, so that SUBSTITUTE gives the text back.
+: UNESCAPE ( addr1 u1 addr2 -- addr2 u2 )
+    >R R@ 0 2SWAP BEGIN DUP WHILE
+        >R >R R@ C@ DUP [CHAR] % = IF (ADD-CHAR) [CHAR] % THEN (ADD-CHAR) R> R> 1 /STRING
+    REPEAT 2DROP RDROP ;

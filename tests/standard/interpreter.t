@@ -150,3 +150,23 @@ stdin:1: Interpreting a compile-only word: do
 stdin:3: Interpreting a compile-only word: >r
 --- status
 0
+
+=== >IN games and nested EVALUATE; an error in an evaluated string names the file's line
+--- file ev.fs
+variable n 3 n !
+: twice n @ 1- dup n ! if 0 >in ! then ;
+1 . twice
+: inner s" 10 20 +" evaluate ;
+: outer s" inner . source type" evaluate ;
+outer cr
+s" 1 2 bad-word 3" evaluate
+--- stdin
+include ev.fs
+depth .
+--- stdout
+1 1 1 30 inner . source type
+0  ok
+--- stderr
+ev.fs:7: Undefined word: bad-word
+--- status
+0

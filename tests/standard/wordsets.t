@@ -181,3 +181,22 @@ counted ok
 -4 1 -3 -1 2  ok
 --- status
 0
+
+=== STRING: REPLACES, SUBSTITUTE and UNESCAPE
+--- stdin
+create buf 100 allot
+s" forth" s" lang" replaces
+s" I like %lang% and %% and %nope%" buf 100 substitute . type cr
+s" 50% off" buf unescape type cr
+s" a %lang% b" buf 5 substitute . type cr
+--- stdout
+ ok
+ ok
+1 I like forth and % and %nope%
+ ok
+50%% off
+ ok
+-78 a for
+ ok
+--- status
+0
