@@ -3,11 +3,12 @@
 # the i386 architecture, the 32-bit C++ toolchain, the i386 readline and
 # ncurses libraries for the console, CMake, groff and man for the man
 # page's tests, and gforth (whose package holds the Hayes core tests the
-# standard mode runs). Does nothing when all of it is already there, so it
+# standard mode runs), and the header-only xbyak encoder that native mode
+# builds with. Does nothing when all of it is already there, so it
 # is cheap to run before every build.
 set -euo pipefail
 
-packages=(cmake make g++ g++-multilib binutils libreadline-dev:i386 libncurses-dev:i386 groff-base man-db gforth)
+packages=(cmake make g++ g++-multilib binutils libreadline-dev:i386 libncurses-dev:i386 groff-base man-db gforth libxbyak-dev)
 
 missing=()
 for package in "${packages[@]}"; do
