@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building and testing Tarnwick needs on Debian 12 (amd64):
 # the i386 architecture, the 32-bit C++ toolchain, the i386 readline and
-# ncurses libraries for the console, CMake, groff and man for the man
-# page's tests, and gforth (whose package holds the Hayes core tests the
-# standard mode runs), and the header-only xbyak encoder that native mode
-# builds with. Does nothing when all of it is already there, so it
+# ncurses libraries for the console, CMake, the header-only xbyak encoder
+# that native mode is built with, groff and man for the man page's tests,
+# and gforth (whose package holds the Hayes core tests the standard mode
+# runs). Does nothing when all of it is already there, so it
 # is cheap to run before every build.
 set -euo pipefail
 
