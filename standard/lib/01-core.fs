@@ -183,3 +183,7 @@ VARIABLE (KEY-LEN)  0 (KEY-LEN) !
     S" STACK-CELLS" (ENV) IF 2DROP 65536 TRUE EXIT THEN
     S" #LOCALS" (ENV) IF 2DROP 16 TRUE EXIT THEN
     2DROP FALSE ;
+
+\ The locals of a defining word end at its DOES>: the DOES> part runs
+\ when the words it made run, long after the frame is gone.
+: DOES> ( -- ) POSTPONE DOES> 0 (LOCAL-COUNT) ! ; IMMEDIATE

@@ -200,3 +200,20 @@ s" a %lang% b" buf 5 substitute . type cr
  ok
 --- status
 0
+
+=== LOCALS with CREATE DOES>, THROW and EXIT from a loop
+--- stdin
+: mk {: n :} create n , does> @ ;
+7 mk seven seven .
+: f {: a :} a throw ; : g 5 ['] f catch ; g . 9 .
+: lp {: a :} 10 0 do i a = if i unloop exit then loop -1 ; 3 lp . 20 lp .
+: bad {: n :} create n , does> n ;
+--- stdout
+ ok
+7  ok
+5 9  ok
+3 -1  ok
+--- stderr
+stdin:5: Undefined word: n
+--- status
+0
