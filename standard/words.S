@@ -5,7 +5,8 @@
  * the locals frame, N>R and NR>, and the host helpers of host_helpers.cpp.
  *
  * Registers: ESI IP, ESP data stack, EBP return stack; EAX EBX ECX EDX EDI
- * scratch. No word here borrows ESI, so all of them live in machine_code.
+ * scratch. No word here borrows ESI; (FIND-NAME) calls C++ and records the
+ * machine first (machine_saved), the others live in machine_code.
  *
  * The source block (std_source) holds the current input source, one cell
  * each (standard/boot.fs names them):
@@ -19,17 +20,12 @@
 #include "machine.inc"
 
 #define SOURCE_CELLS 10
-#define MAX_NAME     31
 
     .data
     .balign 4
     .globl std_source
 std_source:
     .fill SOURCE_CELLS, 4, 0
-
-    .bss
-folded_name:
-    .skip 32
 
     .section .rodata
 /* Each byte mapped to its upper-case form, for the case-blind lookup. */
@@ -83,45 +79,17 @@ DEFCODE PARSE_NAME
 ENDCODE PARSE_NAME
 
 /* (FIND-NAME) ( addr len -- header | 0 ) the newest visible header whose
-   name matches, letter case ignored. Links must lead to lower headers,
-   as in the built-in search. */
-DEFCODE FIND_NAME
+   name matches, letter case ignored (name_index.cpp) */
+DEFCODE_SAVED FIND_NAME
     pop %ecx
     pop %edi
-    xor %edx, %edx
-    test %ecx, %ecx
-    jz 9f
-    cmp $MAX_NAME, %ecx
-    ja 9f
-    xor %ebx, %ebx
-1:  movzbl (%edi,%ebx), %eax
-    movb upper_case(%eax), %al
-    movb %al, folded_name(%ebx)
-    inc %ebx
-    cmp %ecx, %ebx
-    jb 1b
-    mov var_LATEST, %edx
-2:  test %edx, %edx
-    jz 9f
-    movzbl 4(%edx), %eax
-    and $(F_HIDDEN | F_LENMASK), %eax
-    cmp %ecx, %eax
-    jne 4f
-    xor %ebx, %ebx
-3:  movzbl 5(%edx,%ebx), %eax
-    movb upper_case(%eax), %al
-    cmpb folded_name(%ebx), %al
-    jne 4f
-    inc %ebx
-    cmp %ecx, %ebx
-    jb 3b
-    jmp 9f
-4:  mov (%edx), %eax
-    cmp %edx, %eax
-    mov %eax, %edx
-    jb 2b
-    xor %edx, %edx
-9:  push %edx
+    SAVE_MACHINE
+    HOST_ENTER
+    mov %edi, (%esp)
+    mov %ecx, 4(%esp)
+    call standard_find_name
+    HOST_LEAVE
+    push %eax
 ENDCODE FIND_NAME
 
 /* >NUMBER ( ud1 addr1 len1 -- ud2 addr2 len2 ) add the digits of the
