@@ -265,8 +265,22 @@ VARIABLE (STARTUP)  0 (STARTUP) !   \ run once, before the first console line
 : ' ( "name" -- xt ) (') ; (LATER)
 : ['] ( "name" -- ) (') (XT-LIT,) ; IMMEDIATE (LATER)
 : [COMPILE] ( "name" -- ) (') COMPILE, ; IMMEDIATE (LATER)
+\ The immediate words that look at STATE (S" ." TO IS ...): POSTPONE
+\ makes them compile even when the word that postpones them runs while
+\ interpreting, as between [ and ].
+CREATE (STATE-SMART-XTS) 16 CELLS ALLOT
+VARIABLE (STATE-SMART-COUNT)  0 (STATE-SMART-COUNT) !
+: (STATE-SMART) ( -- ) \ the newest word is one of them
+    LATEST @ >CFA (STATE-SMART-XTS) (STATE-SMART-COUNT) @ CELLS + !  1 (STATE-SMART-COUNT) +! ;
+: (STATE-SMART?) ( xt -- flag )
+    (STATE-SMART-COUNT) @ 0 ?DO
+        DUP (STATE-SMART-XTS) I CELLS + @ = IF DROP TRUE UNLOOP EXIT THEN
+    LOOP DROP FALSE ;
+: (COMPILING) ( i*x xt -- j*x ) STATE @ >R -1 STATE ! EXECUTE R> STATE ! ;
 : POSTPONE ( "name" -- )
-    (PARSE-DEFINED) DUP >CFA SWAP 4+ C@ F_IMMED AND IF COMPILE, ELSE
+    (PARSE-DEFINED) DUP >CFA SWAP 4+ C@ F_IMMED AND IF
+        DUP (STATE-SMART?) IF (XT-LIT,) ['] (COMPILING) THEN COMPILE,
+    ELSE
         (XT-LIT,) ['] COMPILE, COMPILE,
     THEN ; IMMEDIATE
 : CHAR ( "name" -- char ) PARSE-NAME DROP C@ ; (LATER)
@@ -300,9 +314,9 @@ VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
 : (NEXT-SBUF) ( -- addr ) (SBUF-NEXT) @ 1024 XOR DUP (SBUF-NEXT) ! (SBUF) + ;
 : (TRANSIENT) ( addr len -- addr' len ) 1024 MIN >R (NEXT-SBUF) SWAP OVER R@ CMOVE R> ;
 : S" ( "ccc<quote>" -- addr len )
-    34 PARSE STATE @ IF (SLITERAL,) ELSE (TRANSIENT) THEN ; IMMEDIATE (LATER)
+    34 PARSE STATE @ IF (SLITERAL,) ELSE (TRANSIENT) THEN ; IMMEDIATE (STATE-SMART) (LATER)
 : ." ( "ccc<quote>" -- )
-    34 PARSE STATE @ IF (SLITERAL,) ['] TELL , ELSE TELL THEN ; IMMEDIATE (LATER)
+    34 PARSE STATE @ IF (SLITERAL,) ['] TELL , ELSE TELL THEN ; IMMEDIATE (STATE-SMART) (LATER)
 
 \ ---------------------------------------------------------------- boot
 : (LIBRARY-SOURCE) ( -- )
