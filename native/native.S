@@ -66,7 +66,8 @@ DEFCODE_SAVED NATIVE_ON
     CALL_TRANSLATOR native_switch_on
 ENDCODE NATIVE_ON
 
-/* (THREADED?) ( header -- flag ) true if its definition stayed threaded */
+/* (THREADED?) ( header -- c-addr u ) why its definition stayed threaded;
+   u is 0 for any other word */
 DEFCODE_SAVED NATIVE_THREADED_Q
     CALL_TRANSLATOR native_stayed_threaded
 ENDCODE NATIVE_THREADED_Q

@@ -23,8 +23,11 @@
 ' CODEWORD@ ' DOCOL ' @ ' DUP  ' INLINE >DFA CELLS-AT 4+ !
 
 \ .THREADED ( -- ) the definitions finished since start-up that stayed
-\ threaded, newest first
-: .THREADED LATEST @ BEGIN ?DUP WHILE DUP (THREADED?) IF DUP ID. SPACE THEN @ REPEAT CR ;
+\ threaded, newest first, each with the reason
+: .THREADED
+    LATEST @ BEGIN ?DUP WHILE
+        DUP (THREADED?) ?DUP IF 2 PICK ID. [CHAR] : EMIT SPACE TELL CR ELSE DROP THEN @
+    REPEAT ;
 
 \ The last EXIT of : and :NONAME becomes (OPENED), which notes the new
 \ definition and then exits; that of ; becomes (FINISHED), which

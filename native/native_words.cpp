@@ -1,7 +1,8 @@
 // The native mode's words: switching translation on, translating the
 // definition just finished, and the questions SEE and .THREADED ask.
 // Each takes the data-stack pointer and returns the new one.
-#include <unordered_set>
+#include <cstring>
+#include <unordered_map>
 
 #include "code_emitter.h"
 #include "header.h"
@@ -15,8 +16,9 @@ bool switched_on = false;
 Cell prelude_newest = 0;
 // The header of the definition : or :NONAME opened last, until ; ends it.
 Cell open_header = 0;
-// Headers of definitions finished after that which stayed threaded.
-std::unordered_set<Cell> stayed_threaded;
+// Headers of definitions finished after that which stayed threaded, with
+// the reason .THREADED gives.
+std::unordered_map<Cell, const char*> stayed_threaded;
 
 Cell& cell_at(Cell address) { return *reinterpret_cast<Cell*>(address); }
 
@@ -37,21 +39,23 @@ bool reads_return_address(const WordTable& words, const Word& word) {
     return !body || !return_stack_balanced(*body);
 }
 
-bool translate(Cell header) {
+// Translates the definition; nullptr when it is native now, else why not.
+const char* translate(Cell header) {
     const Cell cfa = header_code_field(header);
     const Cell body = cfa + 4;
     const Cell end = var_DP;
-    if (end <= body || end % 4 != 0 || end > data_area_end) return false;
+    if (end <= body || end % 4 != 0 || end > data_area_end) return "no threaded body";
     const WordTable words(cfa, prelude_newest);
     const auto operations = read_body(words, body, end);
-    if (!operations || !return_stack_balanced(*operations)) return false;
+    if (!operations) return "a cell that is no word, or a branch out of its code";
+    if (!return_stack_balanced(*operations)) return "return-stack use beyond its own cells";
     for (const Operation& operation : *operations)
-        if (reads_return_address(words, operation.word)) return false;
+        if (reads_return_address(words, operation.word)) return "calls a word that stayed threaded for its return stack";
     const auto block = emit_native_block(words, end, *operations, data_area_end);
-    if (!block) return false;
+    if (!block) return "no room for its code";
     cell_at(cfa) = block->entry;
     var_DP = block->end;
-    return true;
+    return nullptr;
 }
 
 }  // namespace
@@ -89,16 +93,21 @@ Cell* native_finish_latest(Cell* sp) {
     if (!switched_on || header != open_header || !plausible_header(header)) return sp;
     open_header = 0;
     if (cell_at(header_code_field(header)) != reinterpret_cast<Cell>(docol)) return sp;
-    if (!translate(header)) stayed_threaded.insert(header);
+    if (const char* reason = translate(header)) stayed_threaded[header] = reason;
     return sp;
 }
 
-// (THREADED?) ( header -- flag )
+// (THREADED?) ( header -- c-addr u ) why its definition stayed threaded;
+// u is 0 for any other word
 Cell* native_stayed_threaded(Cell* sp) {
     const Cell header = sp[0];
-    const bool threaded = stayed_threaded.count(header) != 0 && plausible_header(header) &&
+    const auto found = stayed_threaded.find(header);
+    const bool threaded = found != stayed_threaded.end() && plausible_header(header) &&
                           cell_at(header_code_field(header)) == reinterpret_cast<Cell>(docol);
-    sp[0] = threaded ? ~Cell{0} : 0;
+    const char* reason = threaded ? found->second : "";
+    sp -= 1;
+    sp[1] = reinterpret_cast<Cell>(reason);
+    sp[0] = static_cast<Cell>(std::strlen(reason));
     return sp;
 }
 

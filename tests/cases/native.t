@@ -57,14 +57,16 @@ Enter to continue...
 : KONST CREATE , DOES> @ ;  77 KONST K77  K77 .
 HERE : GONE 1 2 + ; FORGET GONE HERE = .
 :NONAME 6 7 * ; EXECUTE .
-CR .THREADED
+: ODD [ 5 , ] ;  CR .THREADED
 SEE INC
 SEE SKIPPER
 ' INC CFA> ID. CR
 --- stdout noeol
 Loading quiet.fs
 5 1 -10 7 2 1 [imm]1 9 -1 77 -1 42 
-CALLS-SKIPPER SKIPPER 
+ODD: a cell that is no word, or a branch out of its code
+CALLS-SKIPPER: calls a word that stayed threaded for its return stack
+SKIPPER: return-stack use beyond its own cells
 \ native code
 : INC 1+ ;
 : SKIPPER R> DROP ;
