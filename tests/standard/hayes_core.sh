@@ -1,8 +1,9 @@
 #!/bin/sh
 # John Hayes' core test suite, read from the installed gforth package, run
-# in the standard mode with this directory's counting tester.
+# in the standard mode with this directory's counting tester; then, if
+# named, more of the package's test files that build on it.
 #
-#   hayes_core.sh BINARY EXPECTED
+#   hayes_core.sh BINARY EXPECTED [FILE...]
 #
 # Passes when the summary reads "PASSED EXPECTED OF EXPECTED", nothing went
 # to standard error and the run ended with status 0.
@@ -10,6 +11,7 @@
 set -u
 binary=$1
 expected=$2
+shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 
 suite=$(ls /usr/share/gforth/*/test/coretest.fs 2>/dev/null | head -n 1)
@@ -21,7 +23,10 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/hayes_core.XXXXXX") || exit 2
 trap 'rm -rf "$work"' EXIT
 
-printf 'HAYES-SUMMARY\n' | "$binary" --standard "/f:$here/hayes_tester.fs" "/f:$suite" \
+more=
+for file in "$@"; do more="$more /f:$(dirname "$suite")/$file"; done
+# shellcheck disable=SC2086 # the file arguments are split on purpose
+printf 'HAYES-SUMMARY\n' | "$binary" --standard "/f:$here/hayes_tester.fs" "/f:$suite" $more \
     > "$work/out" 2> "$work/err"
 status=$?
 

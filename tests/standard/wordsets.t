@@ -217,3 +217,17 @@ s" a %lang% b" buf 5 substitute . type cr
 stdin:5: Undefined word: n
 --- status
 0
+
+=== POSTPONE of S" TO and IS gives their compilation semantics, whatever STATE is then
+--- stdin
+: post-s" postpone s" ; immediate
+: greeting [ post-s" hello" ] ; greeting type
+0 value v : post-to postpone to ; immediate : set-v [ post-to v ] ; 5 set-v v .
+defer dd : post-is postpone is ; immediate : set-dd [ post-is dd ] ; ' dup set-dd 3 dd . .
+--- stdout
+ ok
+hello ok
+5  ok
+3 3  ok
+--- status
+0
