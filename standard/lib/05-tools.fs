@@ -42,16 +42,23 @@ CREATE (INLINE-REST) ' INLINE (AFTER-LOOKUP) ,
     R> 4 + C@ F_IMMED AND IF IMMEDIATE THEN ;
 
 \ {: a b | c d -- outputs :} takes a and b from the stack (b on top),
-\ makes c and d zero, and ignores what follows -- up to :}.
+\ makes c and d zero, and ignores what follows -- up to :}. A second
+\ {: in the same definition opens a frame that holds the earlier locals
+\ too, copied under the new ones.
 VARIABLE (L-PHASE)   \ 0 arguments, 1 after |, 2 after --
 VARIABLE (L-ZEROS)
+VARIABLE (L-BASE)    \ the locals declared before this {:
 : (ADD-LOCAL) ( addr u -- )
     (LOCAL-COUNT) @ 16 = IF -34 THROW THEN
     31 MIN (LOCAL-NAMES) (LOCAL-COUNT) @ 32 * + 2DUP C! 1+ SWAP CMOVE 1 (LOCAL-COUNT) +! ;
+: (KEEP-LOCALS) ( -- ) \ at run time: the earlier locals under the new ones
+    (LOCAL-COUNT) @ (L-BASE) @ - POSTPONE LITERAL POSTPONE N>R
+    (L-BASE) @ 0 ?DO POSTPONE (L@) I , LOOP POSTPONE NR> POSTPONE DROP ;
 : (END-LOCALS) ( -- )
-    (L-ZEROS) @ 0 ?DO 0 POSTPONE LITERAL LOOP POSTPONE (LOCALS) (LOCAL-COUNT) @ , ;
+    (L-ZEROS) @ 0 ?DO 0 POSTPONE LITERAL LOOP
+    (L-BASE) @ IF (KEEP-LOCALS) THEN POSTPONE (LOCALS) (LOCAL-COUNT) @ , ;
 : {: ( "names :}" -- )
-    0 (L-PHASE) !  0 (L-ZEROS) !
+    0 (L-PHASE) !  0 (L-ZEROS) !  (LOCAL-COUNT) @ (L-BASE) !
     BEGIN PARSE-NAME
         DUP 0= IF 2DROP REFILL 0= IF -39 THROW THEN ELSE
         2DUP S" :}" (NAME=) IF 2DROP (END-LOCALS) EXIT THEN

@@ -28,3 +28,26 @@ state-then .
 /f:pp.fs
 --- stdout esc noeol
 abcdefxy\tq7 \nfirst insidelater\n9 \n0 
+
+=== LOCALS: a second {: in a definition keeps the first ones, and TO reaches both
+--- file loc.fs
+: two {: a b :} a b + {: s | t :} s 2* to t a . b . s . t . ;
+1 2 two cr
+: three {: a :} a 1+ {: b :} b 1+ {: c :} a to c 100 to a a . b . c . ;
+5 three cr
+\ a file read through one local fileid, written through a second
+s" in.txt" w/o create-file throw value fd  s" one" fd write-line throw  fd close-file throw
+: copy ( -- )
+  s" in.txt" r/o open-file throw {: in :}
+  s" out.txt" w/o create-file throw {: out | buf -- :}
+  here to buf
+  begin buf 80 in read-line throw while buf swap out write-line throw repeat drop
+  in close-file throw out close-file throw ;
+copy
+--- args
+/f:loc.fs
+--- stdout
+1 2 3 6 
+100 6 5 
+--- expect-file out.txt
+one
