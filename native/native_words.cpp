@@ -2,6 +2,7 @@
 // definition just finished, and the questions SEE and .THREADED ask.
 // Each takes the data-stack pointer and returns the new one.
 #include <cstring>
+#include <exception>
 #include <unordered_map>
 
 #include "code_emitter.h"
@@ -93,7 +94,13 @@ Cell* native_finish_latest(Cell* sp) {
     if (!switched_on || header != open_header || !plausible_header(header)) return sp;
     open_header = 0;
     if (cell_at(header_code_field(header)) != reinterpret_cast<Cell>(docol)) return sp;
-    if (const char* reason = translate(header)) stayed_threaded[header] = reason;
+    const char* reason = nullptr;
+    try {
+        reason = translate(header);
+    } catch (const std::exception&) {
+        reason = "the translator failed";  // nothing was changed
+    }
+    if (reason != nullptr) stayed_threaded[header] = reason;
     return sp;
 }
 

@@ -1,6 +1,9 @@
 // Classifying the words a threaded body calls.
 #include "word_table.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "header.h"
 #include "threaded_body.h"
 
@@ -52,9 +55,22 @@ WordTable::WordTable(Cell self, Cell prelude_newest) : self_(self) {
     Cell newer = var_DP;
     for (Cell header = var_LATEST; header != 0; header = next_older_header(header)) {
         if (!plausible_header(header)) break;
-        body_ends_.emplace(header_code_field(header), newer);
+        entries_.push_back({header_code_field(header), newer});
         newer = header;
     }
+    std::reverse(entries_.begin(), entries_.end());  // the walk goes down
+}
+
+const WordTable::Entry* WordTable::find(Cell cfa) const {
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), cfa,
+                                        [](const Entry& entry, Cell wanted) { return entry.cfa < wanted; });
+    return found != entries_.end() && found->cfa == cfa ? &*found : nullptr;
+}
+
+Cell WordTable::body_end(Cell cfa) const {
+    const Entry* entry = find(cfa);
+    if (entry == nullptr) throw std::out_of_range("not a word");
+    return entry->body_end;
 }
 
 std::size_t WordTable::copy_length(Cell cfa) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 #include "word_record.h"
 
@@ -48,9 +49,9 @@ public:
     // Walks the dictionary once; self is the CFA being translated.
     WordTable(Cell self, Cell prelude_newest);
 
-    bool known(Cell cfa) const { return body_ends_.count(cfa) != 0; }
+    bool known(Cell cfa) const { return find(cfa) != nullptr; }
     // The end of the body of a known word: the next newer header, or HERE.
-    Cell body_end(Cell cfa) const { return body_ends_.at(cfa); }
+    Cell body_end(Cell cfa) const;
     bool from_prelude(Cell cfa) const { return cfa < prelude_end_; }
     Word classify(Cell cfa) const;
     // The bytes of a Copy word's code before its NEXT.
@@ -59,7 +60,12 @@ public:
 private:
     Cell self_;
     Cell prelude_end_;
-    std::unordered_map<Cell, Cell> body_ends_;
+    struct Entry {
+        Cell cfa;
+        Cell body_end;
+    };
+    const Entry* find(Cell cfa) const;
+    std::vector<Entry> entries_;  // by CFA, ascending
     // Prelude colon words judged for expansion; false while one is being
     // judged, so that a word that calls itself is never expanded.
     mutable std::unordered_map<Cell, bool> inline_verdicts_;
