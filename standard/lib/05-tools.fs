@@ -86,3 +86,15 @@ VARIABLE (L-BASE)    \ the locals declared before this {:
 \ and the words that read the cell after their own in threaded code
 (COMPILE-ONLY) LIT  (COMPILE-ONLY) BRANCH  (COMPILE-ONLY) 0BRANCH  (COMPILE-ONLY) LITSTRING
 (COMPILE-ONLY) (DO)  (COMPILE-ONLY) (LOOP)  (COMPILE-ONLY) (+LOOP)
+
+\ (LOCAL) declares one local a call, its name addr u, and 0 0 ends the
+\ list; the first declared takes the top of the stack, so the names are
+\ turned round before the frame is compiled.
+CREATE (SLOT-TEMP) 32 ALLOT
+: (SLOT) ( i -- addr ) 32 * (LOCAL-NAMES) + ;
+: (SWAP-SLOTS) ( i j -- )
+    (SLOT) SWAP (SLOT) DUP (SLOT-TEMP) 32 CMOVE 2DUP 32 CMOVE DROP (SLOT-TEMP) SWAP 32 CMOVE ;
+: (LOCAL) ( addr u -- )
+    ?DUP IF (ADD-LOCAL) EXIT THEN DROP
+    (LOCAL-COUNT) @ DUP 2/ 0 ?DO DUP 1- I - I (SWAP-SLOTS) LOOP DROP
+    0 (L-ZEROS) ! (END-LOCALS) ;

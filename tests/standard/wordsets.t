@@ -231,3 +231,15 @@ hello ok
 3 3  ok
 --- status
 0
+
+=== LOCALS: (LOCAL) declares one a call, the first taking the top of the stack
+--- stdin
+: t [ s" a" (local) s" b" (local) 0 0 (local) ] a b ; 1 2 t . .
+: my-locals| begin parse-name 2dup s" |" compare while (local) repeat 2drop 0 0 (local) ; immediate
+: u my-locals| p q | p q ; 5 6 u . .
+--- stdout
+1 2  ok
+ ok
+5 6  ok
+--- status
+0
