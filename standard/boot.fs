@@ -126,6 +126,10 @@ VARIABLE (N-NEG)    \ true for a minus sign
     ?DUP 0= IF DROP DROP (N-NEG) @ IF NEGATE THEN 1 EXIT THEN
     1 = IF C@ 46 = IF (N-NEG) @ IF DNEGATE THEN 2 EXIT THEN ELSE DROP THEN
     2DROP 0 ;
+\ 'c' before any word: the lookup ignores case, and 'a' must not find
+\ the prelude's 'A'.
+: (CHAR-LITERAL) ( addr len -- addr len 0 | c 1 )
+    2DUP (N-LEN) ! (N-ADDR) ! (N-CHAR) IF NIP NIP 1 ELSE 0 THEN ;
 : (NUMBER?) ( addr len -- x 1 | d 2 | 0 )
     (N-LEN) ! (N-ADDR) !  BASE @ >R (N-CONVERT) R> BASE ! ;
 
@@ -170,6 +174,7 @@ VARIABLE (LAST-LEN)
     (LOCAL-COUNT) @ STATE @ 0<> AND IF
         2DUP (FIND-LOCAL) DUP 0< 0= IF NIP NIP ['] (L@) , , EXIT THEN DROP
     THEN
+    (CHAR-LITERAL) ?DUP IF (LITERALS) EXIT THEN
     2DUP (FIND-NAME) ?DUP IF NIP NIP (EXECUTE-OR-COMPILE) EXIT THEN
     (NUMBER?) ?DUP IF (LITERALS) EXIT THEN
     (LAST-ADDR) @ (LAST-LEN) @ (UNDEFINED) ;

@@ -51,3 +51,9 @@ copy
 100 6 5 
 --- expect-file out.txt
 one
+
+=== 'c' is the character in either case, also where a word of another case exists
+--- stdin
+'a' . 'A' . '0' . 'z' . : t 'b' [char] a ; t . .
+--- stdout
+97 65 48 122 97 98  ok
