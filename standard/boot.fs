@@ -313,10 +313,12 @@ VARIABLE (ON-FINISH)  0 (ON-FINISH) !
     REPEAT ; IMMEDIATE (LATER)
 : (SKIP-LINE) ( -- ) SOURCE NIP >IN ! ;
 
-\ Strings: S" interpreting copies into one of two buffers in turn.
-CREATE (SBUF) 2048 ALLOT
+\ Strings: S" interpreting copies into one of eight buffers in turn (the
+\ standard asks for two; programs written for gforth keep more strings
+\ at a time). They are on the host's heap, out of the data space.
+VARIABLE (SBUF)  8192 SYS_MALLOC SYSCALL1 (SBUF) !
 VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
-: (NEXT-SBUF) ( -- addr ) (SBUF-NEXT) @ 1024 XOR DUP (SBUF-NEXT) ! (SBUF) + ;
+: (NEXT-SBUF) ( -- addr ) (SBUF-NEXT) @ 1024 + 8191 AND DUP (SBUF-NEXT) ! (SBUF) @ + ;
 : (TRANSIENT) ( addr len -- addr' len ) 1024 MIN >R (NEXT-SBUF) SWAP OVER R@ CMOVE R> ;
 : S" ( "ccc<quote>" -- addr len )
     34 PARSE STATE @ IF (SLITERAL,) ELSE (TRANSIENT) THEN ; IMMEDIATE (STATE-SMART) (LATER)

@@ -57,3 +57,13 @@ one
 'a' . 'A' . '0' . 'z' . : t 'b' [char] a ; t . .
 --- stdout
 97 65 48 122 97 98  ok
+
+=== S" while interpreting: several strings at a time keep their text
+--- stdin
+: type4 ( a1 u1 a2 u2 a3 u3 a4 u4 -- ) 2>r 2rot type 2swap type type 2r> type ;
+s" a1" s" b2" s" c3" s\" d4" type4
+s" abcdef" s" bcd" search -rot s" bcdef" compare . .
+--- stdout
+ ok
+a1b2c3d4 ok
+0 -1  ok
