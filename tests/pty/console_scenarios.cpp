@@ -314,6 +314,35 @@ void interrupt_running_word(ConsoleTest& console) {
     console.expect_exit_status(10);
 }
 
+// The standard mode on a terminal (PROGRAM starts tarnwick --standard):
+// " ok" after a line, " compiled" in a definition, an error on a line of
+// its own, Ctrl-C as -28, and the end of input as status 0.
+void standard_console(ConsoleTest& console) {
+    console.wait_for_editor();
+    console.type("1 2 + .");
+    console.enter();
+    console.expect_line_above("3  ok");
+    console.type(": sq dup *");
+    console.enter();
+    console.expect_line_above(" compiled");
+    console.type("; 7 sq .");
+    console.enter();
+    console.expect_line_above("49  ok");
+    console.type("nonsense");
+    console.enter();
+    console.expect_line_above("stdin:4: Undefined word: nonsense");
+    console.type(": spin begin again ; spin");
+    start_without_waiting(console);
+    console.type(keys::ctrl_c);
+    console.wait_for_editor();
+    console.expect_line_above("^Cstdin:5: User interrupt");
+    console.type("7 sq .");
+    console.enter();
+    console.expect_line_above("49  ok");
+    console.type(keys::ctrl_d);
+    console.expect_exit_status(0);
+}
+
 struct Scenario {
     const char* name;
     void (*run)(ConsoleTest&);
@@ -333,6 +362,7 @@ constexpr Scenario kScenarios[] = {
     {"banner_stays_on_the_line", banner_stays_on_the_line},
     {"complete_prelude_words", complete_prelude_words},
     {"interrupt_running_word", interrupt_running_word},
+    {"standard_console", standard_console},
 };
 
 int usage() {
