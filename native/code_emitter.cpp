@@ -89,6 +89,14 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
             i = loop_at;
             continue;
         }
+        // A comparison, IF EXIT THEN: one conditional jump to the exit.
+        if (i + 3 < to && operation.word.kind == WordKind::Copy &&
+            operations[i + 1].word.kind == WordKind::ZeroBranch && operations[i + 2].word.kind == WordKind::Exit &&
+            operations[i + 1].target == operations[i + 3].at && targets.count(operations[i + 1].at) == 0 &&
+            targets.count(operations[i + 2].at) == 0 && compare(operation.word, &exit, true)) {
+            i += 2;
+            continue;
+        }
         const Operation* next = i + 1 < to ? &operations[i + 1] : nullptr;
         const bool next_is_target = next != nullptr && targets.count(next->at) != 0;
         bool next_done = false;

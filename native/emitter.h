@@ -57,9 +57,10 @@ private:
     void drop_cells(std::size_t cells);
     // Emits the primitive from the cache and returns true, or returns
     // false for one the cache does not know. A comparison followed by
-    // 0BRANCH to branch_if_false jumps there itself.
+    // 0BRANCH to branch_if_false jumps there itself (compare: to branch
+    // when the comparison fails, or, when_true, when it holds).
     bool cached_primitive(const Word& word, Label* branch_if_false);
-    bool compare(const Word& word, Label* branch_if_false);
+    bool compare(const Word& word, Label* branch, bool when_true = false);
     void zero_branch(Label& target);
     Item open_loop();
 

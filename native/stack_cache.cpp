@@ -155,7 +155,7 @@ Emitter::Item Emitter::open_loop() {
     return index;
 }
 
-bool Emitter::compare(const Word& word, Label* branch_if_false) {
+bool Emitter::compare(const Word& word, Label* branch, bool when_true) {
     const Comparison* found = nullptr;
     for (const Comparison& comparison : kComparisons)
         if (is(word, *comparison.record)) found = &comparison;
@@ -168,16 +168,23 @@ bool Emitter::compare(const Word& word, Label* branch_if_false) {
     else if (b.constant) cmp(left, b.value);
     else cmp(left, Reg32(b.reg));
     release(b);
-    if (branch_if_false != nullptr) {
+    if (branch != nullptr) {
         free_registers_ |= 1u << left.getIdx();
         flush();  // pushes only: the flags survive
-        switch (found->condition) {
-            case Condition::Equal: jne(*branch_if_false, T_NEAR); break;
-            case Condition::NotEqual: je(*branch_if_false, T_NEAR); break;
-            case Condition::Less: jge(*branch_if_false, T_NEAR); break;
-            case Condition::Greater: jle(*branch_if_false, T_NEAR); break;
-            case Condition::LessOrEqual: jg(*branch_if_false, T_NEAR); break;
-            case Condition::GreaterOrEqual: jl(*branch_if_false, T_NEAR); break;
+        Condition jump_on = found->condition;
+        if (!when_true) {
+            static const Condition kOpposite[] = {Condition::NotEqual, Condition::Equal,
+                                                  Condition::GreaterOrEqual, Condition::LessOrEqual,
+                                                  Condition::Greater, Condition::Less};
+            jump_on = kOpposite[static_cast<int>(found->condition)];
+        }
+        switch (jump_on) {
+            case Condition::Equal: je(*branch, T_NEAR); break;
+            case Condition::NotEqual: jne(*branch, T_NEAR); break;
+            case Condition::Less: jl(*branch, T_NEAR); break;
+            case Condition::Greater: jg(*branch, T_NEAR); break;
+            case Condition::LessOrEqual: jle(*branch, T_NEAR); break;
+            case Condition::GreaterOrEqual: jge(*branch, T_NEAR); break;
         }
         fused_ = true;
         return true;

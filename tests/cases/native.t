@@ -28,6 +28,10 @@ the same there, but for SEE's line that says a word is native and for
 : AG 0 BEGIN 1+ DUP 5 = IF EXIT THEN AGAIN ;  AG . CR
 : DEEP 1- DUP IF RECURSE THEN ;  1000 DEEP .
 : 2X 2>R 2R@ 2R> ;  1 2 2X .S CR
+: CMPS ( a b -- ) 2DUP = IF ." = " THEN 2DUP <> IF ." <> " THEN 2DUP < IF ." < " THEN 2DUP > IF ." > " THEN 2DUP <= IF ." <= " THEN >= IF ." >= " THEN ;
+1 2 CMPS 2 2 CMPS -1 -2 CMPS CR
+: EXITS ( n -- n' ) DUP 0< IF EXIT THEN DUP 0= IF EXIT THEN DUP 10 >= IF EXIT THEN 100 + ;
+-5 EXITS . 0 EXITS . 12 EXITS . 3 EXITS . CR
 --- stdout noeol
 Loading quiet.fs
 60 114 81 3628800 ( 3 9 4 2 6 5 6 16 12 ) 
@@ -39,6 +43,8 @@ hello world
 0 1 2 10 7 4 1 
 3 2 1 0 5 
 0 ( 1 2 1 2 ) 
+<> < <= = <= >= <> > >= 
+-5 0 12 103 
 END OF FILE
 Enter to continue...
 
