@@ -52,10 +52,13 @@ CREATE (PATH) 1024 ALLOT
     5 (SRC) @ 6 (SRC) @ BEGIN DUP WHILE 2DUP + 1- C@ [CHAR] / <> WHILE 1- REPEAT THEN ;
 : (RELATIVE?) ( addr u -- flag )
     2DUP S" ./" 2SWAP DROP 2 COMPARE 0= >R S" ../" 2SWAP DROP 3 COMPARE 0= R> OR ;
+\ dir/./name reads better as dir/name in error reports.
+: (SKIP-DOT-SLASH) ( addr u -- addr' u' ) OVER 2 S" ./" COMPARE 0= IF 2 /STRING THEN ;
 : (RESOLVE) ( addr u -- addr' u' )
     DUP 2 < IF EXIT THEN
     2DUP (RELATIVE?) 0= IF EXIT THEN
     (DIRECTORY) DUP 0= IF 2DROP EXIT THEN             ( addr u dir dirlen )
+    2SWAP (SKIP-DOT-SLASH) 2SWAP
     DUP 3 PICK + 1024 > IF 2DROP EXIT THEN
     >R (PATH) R@ CMOVE TUCK (PATH) R@ + SWAP CMOVE R> + (PATH) SWAP ;
 : INCLUDED ( i*x addr u -- j*x )

@@ -67,3 +67,46 @@ s" abcdef" s" bcd" search -rot s" bcdef" compare . .
  ok
 a1b2c3d4 ok
 0 -1  ok
+
+=== an unknown word two includes deep: the inner file's name and line, every file stops, the console goes on
+--- file main.fs
+." start" cr
+include lib/outer.fs
+." not reached" cr
+--- file lib/outer.fs
+." outer" cr
+include ./inner.fs
+." not reached" cr
+--- file lib/inner.fs
+\ a comment line
+: broken ( -- ) 1 2 no-such-word 3 ;
+." not reached" cr
+--- args
+/f:main.fs
+--- stdin
+state @ . broken
+--- stdout noeol
+start
+outer
+0 
+--- stderr
+lib/inner.fs:2: Undefined word: no-such-word
+stdin:1: Undefined word: broken
+
+=== the same program as a script: the report, then status 1
+--- file main.fs
+." start" cr
+include lib/outer.fs
+--- file lib/outer.fs
+include ./inner.fs
+--- file lib/inner.fs
+: broken ( -- ) no-such-word ;
+--- args
+--script
+main.fs
+--- stdout
+start
+--- stderr
+lib/inner.fs:1: Undefined word: no-such-word
+--- status
+1
