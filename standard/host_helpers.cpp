@@ -2,6 +2,7 @@
 // console, and the file operations the machine's services lack. Each is
 // reached through a service handle (standard/words.S) and SYSCALL.
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "console.h"
+#include "interrupt.h"
 
 namespace {
 
@@ -23,14 +25,15 @@ int line_length(const char* buffer, int length) {
 }
 
 // A pipe cannot seek back over what was read past the line: one byte at
-// a time.
+// a time. Ctrl-C ends the wait (the word is then stopped with -28).
 int read_line_bytewise(int fd, char* buffer, int maximum) {
+    const WaitingHostCall waiting;
     int count = 0;
     while (count < maximum) {
         char c;
         const ssize_t got = read(fd, &c, 1);
         if (got < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR && !interrupt_requested()) continue;
             return kFailure;
         }
         if (got == 0) return count == 0 ? kEndOfFile : count;
@@ -59,7 +62,7 @@ int standard_read_line(int fd, char* buffer, int maximum) {
     ssize_t got;
     do {
         got = read(fd, buffer, static_cast<size_t>(maximum) + 1);
-    } while (got < 0 && errno == EINTR);
+    } while (got < 0 && errno == EINTR && !interrupt_requested());
     if (got < 0) return kFailure;
     if (got == 0) return kEndOfFile;
     int length = static_cast<int>(got) > maximum ? maximum : static_cast<int>(got);
@@ -86,6 +89,33 @@ int standard_console_line(char* buffer, int maximum) {
         if (count > 0 && buffer[count - 1] == '\n') return line_length(buffer, count - 1);
     }
     return count;
+}
+
+// KEY on a terminal: one key as it is pressed, not echoed, or
+// kEndOfFile; Ctrl-C stays a signal and ends the wait. kNotTerminal when
+// the console is no terminal: KEY takes its characters from whole lines.
+int standard_terminal_key() {
+    constexpr int kNotTerminal = -2;
+    if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1) return kNotTerminal;
+    termios saved{};
+    const bool can_switch = tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (can_switch) {
+        termios raw = saved;
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    }
+    unsigned char key = 0;
+    ssize_t got;
+    {
+        const WaitingHostCall waiting;
+        do {
+            got = read(STDIN_FILENO, &key, 1);
+        } while (got < 0 && errno == EINTR && !interrupt_requested());
+    }
+    if (can_switch) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    return got == 1 ? key : kEndOfFile;
 }
 
 // The file operations, with their arguments in the data-stack cells at

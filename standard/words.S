@@ -365,6 +365,8 @@ ENDCODE MODES
 DEFCONST HOST_READ_LINE, standard_read_line
 /* (HOST-CONSOLE-LINE) ( -- handle ) the service reading a console line: buffer, max; the count without the newline, or -1 */
 DEFCONST HOST_CONSOLE_LINE, standard_console_line
+/* (HOST-KEY) ( -- handle ) the service reading one key from a terminal: the key, -1 at the end, -2 for no terminal */
+DEFCONST HOST_KEY, standard_terminal_key
 /* (HOST-FILE-OP) ( -- handle ) the service of the file operations: arguments, operation (host_helpers.cpp) */
 DEFCONST HOST_FILE_OP, standard_file_operation
 /* (LIBRARY-LINES) ( -- addr ) the embedded standard library, a list of lines */

@@ -316,7 +316,8 @@ void interrupt_running_word(ConsoleTest& console) {
 
 // The standard mode on a terminal (PROGRAM starts tarnwick --standard):
 // " ok" after a line, " compiled" in a definition, an error on a line of
-// its own, Ctrl-C as -28, and the end of input as status 0.
+// its own, Ctrl-C as -28, KEY one key at a time, and the end of input as
+// status 0.
 void standard_console(ConsoleTest& console) {
     console.wait_for_editor();
     console.type("1 2 + .");
@@ -339,6 +340,11 @@ void standard_console(ConsoleTest& console) {
     console.type("7 sq .");
     console.enter();
     console.expect_line_above("49  ok");
+    console.type("key . key .");
+    start_without_waiting(console);
+    console.type("ab");  // each key as it is pressed, without Enter
+    console.wait_for_editor();
+    console.expect_line_above("97 98  ok");
     console.type(keys::ctrl_d);
     console.expect_exit_status(0);
 }
