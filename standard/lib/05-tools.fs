@@ -94,7 +94,19 @@ CREATE (SLOT-TEMP) 32 ALLOT
 : (SLOT) ( i -- addr ) 32 * (LOCAL-NAMES) + ;
 : (SWAP-SLOTS) ( i j -- )
     (SLOT) SWAP (SLOT) DUP (SLOT-TEMP) 32 CMOVE 2DUP 32 CMOVE DROP (SLOT-TEMP) SWAP 32 CMOVE ;
+\ The names turned round are those of this list only: a {: or another
+\ list before it in the definition keeps its own.
+VARIABLE (L-MESSAGES)  0 (L-MESSAGES) !   \ the definition whose list is open
+: (REVERSE-LOCALS) ( -- )
+    (L-BASE) @ (LOCAL-COUNT) @ 1- BEGIN 2DUP < WHILE 2DUP (SWAP-SLOTS) 1- SWAP 1+ SWAP REPEAT 2DROP ;
 : (LOCAL) ( addr u -- )
-    ?DUP IF (ADD-LOCAL) EXIT THEN DROP
-    (LOCAL-COUNT) @ DUP 2/ 0 ?DO DUP 1- I - I (SWAP-SLOTS) LOOP DROP
-    0 (L-ZEROS) ! (END-LOCALS) ;
+    (L-MESSAGES) @ (DEF-XT) @ <> IF
+        (DEF-XT) @ (L-MESSAGES) !  (LOCAL-COUNT) @ (L-BASE) !  0 (L-ZEROS) !
+    THEN
+    DUP IF (ADD-LOCAL) EXIT THEN 2DROP  0 (L-MESSAGES) !
+    (LOCAL-COUNT) @ (L-BASE) @ > IF (REVERSE-LOCALS) (END-LOCALS) THEN ;
+\ LOCALS| a b c | of older programs: c takes the top of the stack.
+: LOCALS| ( "names |" -- )
+    BEGIN PARSE-NAME DUP 0= IF -16 THROW THEN 2DUP S" |" (NAME=) 0= WHILE (LOCAL) REPEAT
+    2DROP 0 0 (LOCAL) ; IMMEDIATE
+(COMPILE-ONLY) LOCALS|

@@ -110,3 +110,19 @@ start
 lib/inner.fs:1: Undefined word: no-such-word
 --- status
 1
+
+=== LOCALS: (LOCAL) for a declaring word of the program's own, LOCALS| of older code
+--- file ploc.fs
+: my-locals ( "names |" -- )
+  BEGIN PARSE-NAME 2DUP S" |" COMPARE WHILE (LOCAL) REPEAT 2DROP 0 0 (LOCAL) ; IMMEDIATE
+: t1 1 2 3 my-locals a b c | a . b . c . ; t1 cr
+: t2 1 2 3 locals| a b c | a . b . c . 9 to b b . ; t2 cr
+: t3 {: x y :} 10 20 locals| p q | x . y . p . q . ; 1 2 t3 cr
+: t4 ( n -- ) locals| n | n 0 ?do i n * . loop ; 3 t4 cr
+--- args
+/f:ploc.fs
+--- stdout
+3 2 1 
+3 2 1 9 
+1 2 20 10 
+0 3 6 
