@@ -1,12 +1,15 @@
 // The host side of the standard mode: whole lines from files and from the
 // console, and the file operations the machine's services lack. Each is
 // reached through a service handle (standard/words.S) and SYSCALL.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "console.h"
@@ -126,6 +129,8 @@ int standard_terminal_key() {
 //   3 size       ( fd )                  the size, or -1
 //   4 status     ( addr u )              0 if the file exists, else errno
 //   5 terminal   ( )                     true when the console is a terminal
+//   6 argument   ( addr u )              0 if the /f: file opens; else the
+//                                        reason on standard error, and errno
 int standard_file_operation(const Cell* args, int operation) {
     switch (operation) {
         case 0:
@@ -145,6 +150,15 @@ int standard_file_operation(const Cell* args, int operation) {
         }
         case 5:
             return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 ? -1 : 0;
+        case 6: {
+            const std::string path = text_of(args[1], args[0]);
+            const int fd = open(path.c_str(), O_RDONLY);
+            if (fd >= 0) return close(fd), 0;
+            const int error = errno;
+            std::fflush(stdout);
+            std::fprintf(stderr, "tarnwick: cannot open %s: %s\n", path.c_str(), std::strerror(error));
+            return error;
+        }
         default:
             return EINVAL;
     }

@@ -1,7 +1,12 @@
-\ Tarnwick standard library, its last lines: load the /f: files, then the
-\ console gets its ok prompts.
+\ Tarnwick standard library, its last lines: load the /f: files (or run
+\ the script), then the console gets its ok prompts.
+\ A file that cannot be opened is named with the reason, as without
+\ --standard, and the loading stops there.
 : (LOAD-ARGS) ( -- )
-    ARGC 1 ?DO I ARGV 2DUP =/f: 0= IF 2DROP UNLOOP EXIT THEN 3 /STRING INCLUDED LOOP ;
+    ARGC 1 ?DO
+        I ARGV 2DUP =/f: 0= IF 2DROP UNLOOP EXIT THEN 3 /STRING
+        2DUP 6 (FILE-OP) >R 2DROP R> IF 2DROP UNLOOP EXIT THEN INCLUDED
+    LOOP ;
 \ With --script FILE: run it and end there, with status 1 after an error;
 \ the script mode's own start word stays hidden, as it does there.
 : (RUN-SCRIPT) ( -- )

@@ -170,3 +170,18 @@ depth .
 ev.fs:7: Undefined word: bad-word
 --- status
 0
+
+=== a /f: file that cannot be opened is named with the reason, and the loading stops
+--- file b.fs
+." never loaded"
+--- args
+/f:missing.fs
+/f:b.fs
+--- stdin
+1 .
+--- stdout
+1  ok
+--- stderr
+tarnwick: cannot open missing.fs: No such file or directory
+--- status
+0
