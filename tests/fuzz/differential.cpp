@@ -125,8 +125,17 @@ int main(int argc, char** argv) {
         const RunResult moved = without_free_cells(run_program(moved_binary, directory, shifted(program), limits));
         if (!same(threaded, moved) || moved.interrupts > 0) continue;
         const RunResult translated = without_free_cells(run_program(native, directory, program, limits));
+        if (translated.interrupts > 0) continue;  // it ran long: the moment of Ctrl-C decides
         ++compared;
         if (same(threaded, translated)) continue;
+        // A data stack that underflows: threaded code writes the cells
+        // above it in place (4+ on an empty stack adds to argc), and
+        // INTERPRET's repair reports -4 for that; native code may work on
+        // them in registers and leave them alone, without the report.
+        if (threaded.uncaught_codes.count(-4) != 0) {
+            --compared;
+            continue;
+        }
         ++differed;
         std::printf("DIFFERS seed %llu index %llu\n--- prog.fs\n%s--- stdin\n%s--- default (status %d)\n%s\n"
                     "--- native (status %d)\n%s\n--- bytes %zu and %zu, standard error:\n%s\n---\n%s\n",
