@@ -58,7 +58,9 @@ CREATE (TIB) 4100 ALLOT
     SEEK_CUR 0 SOURCE-ID SYS_LSEEK SYSCALL3 8 (SRC) !
     9 (SRC) @ 7 (SRC) @ SOURCE-ID (HOST-READ-LINE) SYSCALL3
     DUP -2 = IF -37 THROW THEN
-    DUP 0< IF DROP FALSE EXIT THEN
+    \ at the end the line is empty: a word that read the file up to there
+    \ must not see the rest of its last line interpreted again
+    DUP 0< IF DROP 7 (SRC) @ 0 (SOURCE!) FALSE EXIT THEN
     7 (SRC) @ SWAP (SOURCE!) 1 4 (SRC) +! TRUE ;
 : (REFILL-LIBRARY) ( -- flag )
     8 (SRC) @ @ ?DUP 0= IF FALSE EXIT THEN

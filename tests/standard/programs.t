@@ -126,3 +126,18 @@ lib/inner.fs:1: Undefined word: no-such-word
 3 2 1 9 
 1 2 20 10 
 0 3 6 
+
+=== REFILL reads a file's own data lines to its end; the last one is not interpreted again
+--- file sum.fs
+: sum-lines ( -- n ) 0 begin refill while source evaluate + repeat ;
+sum-lines
+1
+2
+30
+--- file main.fs
+include sum.fs
+. depth .
+--- args
+/f:main.fs
+--- stdout noeol
+33 0 
