@@ -3,7 +3,8 @@
 // service cannot see who asked for the open, so this reads the return
 // stack the service call recorded: the open was made for LOAD-ARG when the
 // IP two colon calls up (OPEN-FILE, then LOAD-FILE) lies in LOAD-ARG just
-// after a call of LOAD-FILE.
+// after a call of LOAD-FILE. The prelude's own words are meant, so the
+// oldest definition of each name counts, whatever a loaded file redefines.
 #include "file_argument_report.h"
 
 #include <cstdio>
@@ -25,22 +26,23 @@ struct Extent {
     Cell end = 0;  // the next newer header, or HERE for the newest word
 };
 
-Extent find_word(std::string_view name) {
+Extent find_oldest_word(std::string_view name) {
+    Extent found;
     Cell newer = var_DP;
     for (Cell header = var_LATEST; plausible_header(header); header = next_older_header(header)) {
         if ((header_flags(header) & kHeaderHidden) == 0 && header_name(header) == name)
-            return {header_code_field(header), newer};
+            found = {header_code_field(header), newer};
         newer = header;
     }
-    return {};
+    return found;
 }
 
 bool asked_for_by_load_arg() {
     const Cell caller_slot = saved_rp + 4;
     if (saved_rp < return_stack_start || caller_slot + 4 > return_stack_end) return false;
     const Cell return_ip = *reinterpret_cast<const Cell*>(caller_slot);
-    const Extent load_arg = find_word("LOAD-ARG");
-    const Extent load_file = find_word("LOAD-FILE");
+    const Extent load_arg = find_oldest_word("LOAD-ARG");
+    const Extent load_file = find_oldest_word("LOAD-FILE");
     if (load_arg.cfa == 0 || load_file.cfa == 0) return false;
     if (return_ip < load_arg.cfa + 8 || return_ip > load_arg.end) return false;
     return *reinterpret_cast<const Cell*>(return_ip - 4) == load_file.cfa;

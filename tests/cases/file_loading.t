@@ -601,3 +601,16 @@ S" gone.fs" LOAD-FILE . S" gone.fs" R/O OPEN-FILE . DROP
 --- stdout noeol
 Loading a.fs
 -1 1 -1 
+
+=== the reason is given also after a loaded file redefines LOAD-ARG and LOAD-FILE
+--- file a.fs
+: TEST-MODE ; : LOAD-FILE ( addr len -- 0 | -1 ) LOAD-FILE ; : LOAD-ARG ( -- ) LOAD-ARG ;
+--- args
+/f:a.fs
+/f:missing.fs
+--- stdout noeol
+Loading a.fs
+Loading missing.fs
+
+--- stderr
+tarnwick: cannot open missing.fs: No such file or directory
