@@ -47,6 +47,7 @@ const char* translate(Cell header) {
     const Cell end = var_DP;
     if (end <= body || end % 4 != 0 || end > data_area_end) return "no threaded body";
     const WordTable words(cfa, prelude_newest);
+    if (constant_layout(cfa, end)) return "the layout of a CONSTANT, which TO changes";
     const auto operations = read_body(words, body, end);
     if (!operations) return "a cell that is no word, or a branch out of its code";
     if (!return_stack_balanced(*operations)) return "return-stack use beyond its own cells";

@@ -42,6 +42,11 @@ bool in_machine_code(Cell address) {
 
 }  // namespace
 
+bool constant_layout(Cell cfa, Cell body_end) {
+    const Cell body = cfa + 4;
+    return body_end == body + 12 && is(cell_at(body), record_LIT) && is(cell_at(body + 8), record_EXIT);
+}
+
 Cell native_block_body_end(Cell cfa) {
     const Cell code = cell_at(cfa);
     if (code % 4 != 0 || code < cfa + 4 + 4 * kNativeBlockCells || code > data_area_end) return 0;
@@ -103,9 +108,7 @@ Word WordTable::classify(Cell cfa) const {
     else if (is(cfa, record_PAREN_PLUSLOOP)) word.kind = WordKind::PlusLoop;
     else if (cfa == does_cfa) word.kind = WordKind::Does;
     else if (codeword == address_of(docol)) {
-        const Cell body = cfa + 4;
-        if (body_end(cfa) == body + 12 && is(cell_at(body), record_LIT) && is(cell_at(body + 8), record_EXIT))
-            word.kind = WordKind::Constant;
+        if (constant_layout(cfa, body_end(cfa))) word.kind = WordKind::Constant;
         else if (from_prelude(cfa) && expandable(cfa))
             word.kind = WordKind::Inline;
     } else if (codeword == address_of(dodoes)) {

@@ -63,14 +63,17 @@ Enter to continue...
 : KONST CREATE , DOES> @ ;  77 KONST K77  K77 .
 HERE : GONE 1 2 + ; FORGET GONE HERE = .
 :NONAME 6 7 * ; EXECUTE .
+: FIVE 5 ;  : USE5 FIVE 1+ ;  99 TO FIVE  FIVE . USE5 .
 : ODD [ 5 , ] ;  CR .THREADED
 SEE INC
 SEE SKIPPER
 ' INC CFA> ID. CR
 --- stdout noeol
 Loading quiet.fs
-5 1 -10 7 2 1 [imm]1 9 -1 77 -1 42 
+5 1 -10 7 2 1 [imm]1 9 -1 77 -1 42 99 100 
 ODD: a cell that is no word, or a branch out of its code
+FIVE: the layout of a CONSTANT, which TO changes
+USES-IMM: the layout of a CONSTANT, which TO changes
 CALLS-SKIPPER: calls a word that stayed threaded for its return stack
 SKIPPER: return-stack use beyond its own cells
 \ native code
