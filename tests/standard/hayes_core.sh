@@ -6,7 +6,8 @@
 #   hayes_core.sh BINARY EXPECTED [FILE...]
 #
 # Passes when the summary reads "PASSED EXPECTED OF EXPECTED", nothing went
-# to standard error and the run ended with status 0.
+# to standard error and the run ended with status 0. HAYES_SWITCHES (say
+# --native) go after --standard.
 
 set -u
 binary=$1
@@ -26,7 +27,7 @@ trap 'rm -rf "$work"' EXIT
 more=
 for file in "$@"; do more="$more /f:$(dirname "$suite")/$file"; done
 # shellcheck disable=SC2086 # the file arguments are split on purpose
-printf 'HAYES-SUMMARY\n' | "$binary" --standard "/f:$here/hayes_tester.fs" "/f:$suite" $more \
+printf 'HAYES-SUMMARY\n' | "$binary" --standard ${HAYES_SWITCHES:-} "/f:$here/hayes_tester.fs" "/f:$suite" $more \
     > "$work/out" 2> "$work/err"
 status=$?
 
