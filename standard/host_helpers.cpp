@@ -2,6 +2,7 @@
 // console, and the file operations the machine's services lack. Each is
 // reached through a service handle (standard/words.S) and SYSCALL.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "console.h"
@@ -51,6 +53,25 @@ std::string text_of(Cell address, Cell length) {
 }
 
 int ior_of(int result) { return result == 0 ? 0 : errno; }
+
+bool console_is_terminal() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1; }
+
+// On a terminal, whether a key has been pressed (read without line mode);
+// elsewhere KEY takes whole lines and does not report a wait.
+bool key_ready() {
+    if (!console_is_terminal()) return true;
+    termios saved{};
+    const bool can_switch = tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (can_switch) {
+        termios raw = saved;
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    }
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const bool ready = poll(&input, 1, 0) == 1;
+    if (can_switch) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    return ready;
+}
 
 }  // namespace
 
@@ -99,7 +120,7 @@ int standard_console_line(char* buffer, int maximum) {
 // the console is no terminal: KEY takes its characters from whole lines.
 int standard_terminal_key() {
     constexpr int kNotTerminal = -2;
-    if (isatty(STDIN_FILENO) != 1 || isatty(STDOUT_FILENO) != 1) return kNotTerminal;
+    if (!console_is_terminal()) return kNotTerminal;
     termios saved{};
     const bool can_switch = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (can_switch) {
@@ -131,6 +152,10 @@ int standard_terminal_key() {
 //   5 terminal   ( )                     true when the console is a terminal
 //   6 argument   ( addr u )              0 if the /f: file opens; else the
 //                                        reason on standard error, and errno
+//   7 sleep      ( u )                   0 after u milliseconds, or at Ctrl-C
+//   8 clock      ( addr )                0; the local time at addr: second,
+//                                        minute, hour, day, month, year
+//   9 key ready  ( )                     true when KEY would not wait
 int standard_file_operation(const Cell* args, int operation) {
     switch (operation) {
         case 0:
@@ -149,7 +174,7 @@ int standard_file_operation(const Cell* args, int operation) {
             return ior_of(stat(text_of(args[1], args[0]).c_str(), &status));
         }
         case 5:
-            return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1 ? -1 : 0;
+            return console_is_terminal() ? -1 : 0;
         case 6: {
             const std::string path = text_of(args[1], args[0]);
             const int fd = open(path.c_str(), O_RDONLY);
@@ -159,6 +184,25 @@ int standard_file_operation(const Cell* args, int operation) {
             std::fprintf(stderr, "tarnwick: cannot open %s: %s\n", path.c_str(), std::strerror(error));
             return error;
         }
+        case 7: {
+            const WaitingHostCall waiting;
+            timespec left{static_cast<time_t>(args[0] / 1000), static_cast<long>(args[0] % 1000) * 1000000L};
+            while (nanosleep(&left, &left) != 0 && errno == EINTR && !interrupt_requested()) {
+            }
+            return 0;
+        }
+        case 8: {
+            const time_t now = time(nullptr);
+            tm local{};
+            localtime_r(&now, &local);
+            auto* out = reinterpret_cast<Cell*>(args[0]);
+            const int fields[] = {local.tm_sec, local.tm_min, local.tm_hour, local.tm_mday, local.tm_mon + 1,
+                                  local.tm_year + 1900};
+            for (int i = 0; i < 6; ++i) out[i] = static_cast<Cell>(fields[i]);
+            return 0;
+        }
+        case 9:
+            return key_ready() ? -1 : 0;
         default:
             return EINVAL;
     }

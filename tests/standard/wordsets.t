@@ -243,3 +243,15 @@ hello ok
 5 6  ok
 --- status
 0
+
+=== FACILITY: PAGE and AT-XY as ANSI sequences, MS, TIME&DATE, KEY? on a pipe
+--- stdin
+page 3 4 at-xy
+100 ms time&date 2000 > . 13 < . 32 < . 24 < . 60 < . 60 < .
+key? .
+--- stdout esc
+\x1b[2J\x1b[1;1H\x1b[5;4H ok
+-1 -1 -1 -1 -1 -1  ok
+-1  ok
+--- status
+0
