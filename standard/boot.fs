@@ -158,7 +158,8 @@ VARIABLE (DEF-XT)      0 (DEF-XT) !       \ the xt RECURSE compiles
     2DUP (ERR-NAME!)
     DUP 0= IF -16 THROW THEN DUP 31 > IF -19 THROW THEN
     ALIGN HEADER, ;
-: (START-DEF) ( xt -- ) (DEF-XT) !  0 (LOCAL-COUNT) !  -1 STATE ! ;
+VARIABLE (DEF-DEPTH)   0 (DEF-DEPTH) !    \ the stack's depth when it began
+: (START-DEF) ( xt -- ) (DEF-XT) !  0 (LOCAL-COUNT) !  DEPTH (DEF-DEPTH) !  -1 STATE ! ;
 
 \ ------------------------------------------------------- the interpreter
 VARIABLE (LAST-ADDR)   \ the name being interpreted

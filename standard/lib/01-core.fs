@@ -8,9 +8,29 @@
 \ Compile state is -1 here, as STATE's true flag.
 : ] ( -- ) -1 STATE ! ;
 
+\ The control structures of a definition keep their origs and dests on
+\ the stack above the depth it began with: a word that resolves one
+\ finds it there or is -22, and so is a ; that finds some left. A THEN
+\ without IF cannot take a cell it was not given.
+: (CS-NEED) ( n -- ) DEPTH 1- (DEF-DEPTH) @ - > IF -22 THROW THEN ;
+: (CS-BALANCED) ( -- ) DEPTH (DEF-DEPTH) @ <> IF -22 THROW THEN ;
+: THEN ( orig -- ) 1 (CS-NEED) POSTPONE THEN ; IMMEDIATE
+: ELSE ( orig1 -- orig2 ) 1 (CS-NEED) POSTPONE ELSE ; IMMEDIATE
+: UNTIL ( dest -- ) 1 (CS-NEED) POSTPONE UNTIL ; IMMEDIATE
+: AGAIN ( dest -- ) 1 (CS-NEED) POSTPONE AGAIN ; IMMEDIATE
+: WHILE ( dest -- orig dest ) 1 (CS-NEED) POSTPONE WHILE ; IMMEDIATE
+: REPEAT ( orig dest -- ) 2 (CS-NEED) POSTPONE REPEAT ; IMMEDIATE
+: LOOP ( do-sys -- ) 2 (CS-NEED) POSTPONE LOOP ; IMMEDIATE
+: +LOOP ( do-sys -- ) 2 (CS-NEED) POSTPONE +LOOP ; IMMEDIATE
+: ENDOF ( orig1 -- orig2 ) 1 (CS-NEED) POSTPONE ENDOF ; IMMEDIATE
+\ ENDCASE resolves the ENDOFs down to the 0 CASE left.
+: ENDCASE ( 0 orig ... -- )
+    DEPTH (DEF-DEPTH) @ - 0 ?DO I PICK 0= IF UNLOOP POSTPONE ENDCASE EXIT THEN LOOP
+    -22 THROW ; IMMEDIATE
+
 \ ; ends what : or :NONAME began and makes a named definition visible.
 : ; ( -- )
-    POSTPONE EXIT
+    (CS-BALANCED) POSTPONE EXIT
     (DEF-HEADER) @ ?DUP IF 4 + DUP C@ [ F_HIDDEN INVERT ] LITERAL AND SWAP C! 0 (DEF-HEADER) ! THEN
     0 (LOCAL-COUNT) !  POSTPONE [  (ON-FINISH) @ ?DUP IF EXECUTE THEN ; IMMEDIATE
 

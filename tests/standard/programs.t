@@ -141,3 +141,28 @@ include sum.fs
 /f:main.fs
 --- stdout noeol
 33 0 
+
+=== a control structure left open or closed without its start is -22, and the definition stays unknown
+--- stdin
+: a if ;
+: b then ;
+: c 10 0 do ;
+: d loop ;
+: e repeat ;
+: f endcase ;
+: g [ 5 ] ;
+depth .
+: good case 1 of 2 endof endcase begin 1 while repeat 5 0 ?do 1 +loop if else then ; .( fine)
+a
+--- stdout
+0  ok
+fine ok
+--- stderr
+stdin:1: Control structure mismatch
+stdin:2: Control structure mismatch
+stdin:3: Control structure mismatch
+stdin:4: Control structure mismatch
+stdin:5: Control structure mismatch
+stdin:6: Control structure mismatch
+stdin:7: Control structure mismatch
+stdin:10: Undefined word: a
