@@ -54,10 +54,21 @@ CREATE (TIB) 4100 ALLOT
     4096 (TIB) (HOST-CONSOLE-LINE) SYSCALL2
     DUP 0< IF DROP FALSE EXIT THEN
     (TIB) SWAP (SOURCE!) 1 4 (SRC) +! TRUE ;
+: (READ-FILE-LINE) ( -- n ) \ the length, -1 at the end, -37 for a failure
+    9 (SRC) @ 7 (SRC) @ SOURCE-ID (HOST-READ-LINE) SYSCALL3 DUP -2 = IF -37 THROW THEN ;
+\ A line as long as the buffer that goes on: the file is just past it.
+: (LINE-CUT?) ( n -- n flag )
+    DUP 9 (SRC) @ = IF
+        SEEK_CUR 0 SOURCE-ID SYS_LSEEK SYSCALL3 8 (SRC) @ - OVER =
+    ELSE FALSE THEN ;
+\ Twice the buffer, and back to the start of the line to read it again.
+: (GROW-LINE) ( n -- )
+    DROP 9 (SRC) @ 2*  DUP 2 + 7 (SRC) @ SYS_REALLOC SYSCALL2
+    ?DUP 0= IF -59 THROW THEN 7 (SRC) ! 9 (SRC) !
+    SEEK_SET 8 (SRC) @ SOURCE-ID SYS_LSEEK SYSCALL3 DROP ;
 : (REFILL-FILE) ( -- flag )
     SEEK_CUR 0 SOURCE-ID SYS_LSEEK SYSCALL3 8 (SRC) !
-    9 (SRC) @ 7 (SRC) @ SOURCE-ID (HOST-READ-LINE) SYSCALL3
-    DUP -2 = IF -37 THROW THEN
+    BEGIN (READ-FILE-LINE) (LINE-CUT?) WHILE (GROW-LINE) REPEAT
     \ at the end the line is empty: a word that read the file up to there
     \ must not see the rest of its last line interpreted again
     DUP 0< IF DROP 7 (SRC) @ 0 (SOURCE!) FALSE EXIT THEN
