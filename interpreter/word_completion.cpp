@@ -4,6 +4,7 @@
 
 #include <readline/readline.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +16,17 @@
 
 namespace {
 
+bool any_case = false;
+
+bool starts_with(std::string_view name, std::string_view prefix) {
+    if (!any_case) return name.starts_with(prefix);
+    if (name.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(name[i])) != std::toupper(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
 // The visible names that start with prefix, newest first, each name once.
 std::vector<std::string> visible_names_starting_with(std::string_view prefix) {
     std::vector<std::string> names;
@@ -22,7 +34,7 @@ std::vector<std::string> visible_names_starting_with(std::string_view prefix) {
     for (Cell header = var_LATEST; header != 0 && plausible_header(header); header = next_older_header(header)) {
         if (header_flags(header) & kHeaderHidden) continue;
         std::string name(header_name(header));
-        if (name.starts_with(prefix) && seen.insert(name).second) names.push_back(std::move(name));
+        if (starts_with(name, prefix) && seen.insert(name).second) names.push_back(std::move(name));
     }
     return names;
 }
@@ -64,5 +76,7 @@ void enable_word_completion() {
     rl_basic_quote_characters = "";
     rl_filename_quote_characters = nullptr;
     rl_char_is_quoted_p = nullptr;
-    rl_variable_bind("completion-ignore-case", "off");  // the dictionary is case-sensitive
+    rl_variable_bind("completion-ignore-case", any_case ? "on" : "off");  // as the dictionary search
 }
+
+void complete_names_in_any_case() { any_case = true; }

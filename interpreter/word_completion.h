@@ -5,3 +5,7 @@
 // that break only at blanks and no file names or quoting. Call it after
 // rl_initialize, so that it binds Tab over any start-up file.
 void enable_word_completion();
+
+// From now on completion ignores letter case, as the standard mode's
+// dictionary search does. Its switch calls this at start-up.
+void complete_names_in_any_case();

@@ -7,6 +7,7 @@
 #include "script_mode.h"
 #include "sizes.h"
 #include "switches.h"
+#include "word_completion.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int announce_nothing(int code) {
 void take_standard(const char*) {
     active_modes |= MODE_STANDARD;
     exit_announcer = announce_nothing;
+    complete_names_in_any_case();
 }
 
 }  // namespace

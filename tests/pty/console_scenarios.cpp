@@ -316,8 +316,8 @@ void interrupt_running_word(ConsoleTest& console) {
 
 // The standard mode on a terminal (PROGRAM starts tarnwick --standard):
 // " ok" after a line, " compiled" in a definition, an error on a line of
-// its own, Ctrl-C as -28, KEY one key at a time, and the end of input as
-// status 0.
+// its own, Ctrl-C as -28, KEY one key at a time, Tab completion in any
+// case, and the end of input as status 0.
 void standard_console(ConsoleTest& console) {
     console.wait_for_editor();
     console.type("1 2 + .");
@@ -345,6 +345,10 @@ void standard_console(ConsoleTest& console) {
     console.type("ab");  // each key as it is pressed, without Enter
     console.wait_for_editor();
     console.expect_line_above("97 98  ok");
+    console.type("time&d");  // Tab completes a name whatever its case
+    console.type(keys::tab);
+    console.expect_line("TIME&DATE", 10);
+    console.interrupt();
     console.type(keys::ctrl_d);
     console.expect_exit_status(0);
 }
