@@ -13,7 +13,6 @@ namespace {
 // guard | return stack | guard | data area | data guard
 constexpr Cell kReturnStackOffset = kPageSize;
 constexpr Cell kDataAreaOffset = kReturnStackOffset + kReturnStackSize + kPageSize;
-constexpr Cell kMappingSize = kDataAreaOffset + kDataAreaSize + kDataGuardSize;
 
 [[noreturn]] void fail(const char* what) {
     std::perror(what);
@@ -24,25 +23,27 @@ constexpr Cell kMappingSize = kDataAreaOffset + kDataAreaSize + kDataGuardSize;
 
 extern "C" {
 
+Cell data_area_size = kDataAreaSize;
 Cell data_area_start;
 Cell data_area_end;
 Cell return_stack_start;
 Cell return_stack_end;
 
 void setup_memory() {
-    void* mapping = mmap(nullptr, kMappingSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    const Cell mapping_size = kDataAreaOffset + data_area_size + kDataGuardSize;
+    void* mapping = mmap(nullptr, mapping_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapping == MAP_FAILED) fail("tarnwick: cannot map memory");
     auto* base = static_cast<unsigned char*>(mapping);
 
     if (mprotect(base + kReturnStackOffset, kReturnStackSize, PROT_READ | PROT_WRITE) != 0)
         fail("tarnwick: cannot map the return stack");
-    if (mprotect(base + kDataAreaOffset, kDataAreaSize, PROT_READ | PROT_WRITE | PROT_EXEC) != 0)
+    if (mprotect(base + kDataAreaOffset, data_area_size, PROT_READ | PROT_WRITE | PROT_EXEC) != 0)
         fail("tarnwick: cannot map the data area");
 
     return_stack_start = reinterpret_cast<Cell>(base + kReturnStackOffset);
     return_stack_end = return_stack_start + kReturnStackSize;
     data_area_start = reinterpret_cast<Cell>(base + kDataAreaOffset);
-    data_area_end = data_area_start + kDataAreaSize;
+    data_area_end = data_area_start + data_area_size;
 }
 
 }  // extern "C"

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "memory.h"
 #include "modes.h"
 #include "report_exit.h"
 #include "script_mode.h"
@@ -66,6 +67,7 @@ void take_standard(const char*) {
     active_modes |= MODE_STANDARD;
     exit_announcer = announce_nothing;
     complete_names_in_any_case();
+    data_area_size = kStandardDataAreaSize;
 }
 
 }  // namespace

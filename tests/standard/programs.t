@@ -175,3 +175,14 @@ stdin:10: Undefined word: a
 /f:long.fs
 --- stdout
 12345678 next
+
+=== the data space holds programs written for larger systems: megabytes of ALLOT, and -8 past its end
+--- stdin
+create big 1000000 allot  big 999999 + c@ . unused 15000000 > .
+unused 100 + allot 1 ,
+.( alive)
+--- stdout
+0 -1  ok
+alive ok
+--- stderr
+stdin:2: Dictionary overflow
