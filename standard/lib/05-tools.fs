@@ -110,3 +110,11 @@ VARIABLE (L-MESSAGES)  0 (L-MESSAGES) !   \ the definition whose list is open
     BEGIN PARSE-NAME DUP 0= IF -16 THROW THEN 2DUP S" |" (NAME=) 0= WHILE (LOCAL) REPEAT
     2DROP 0 0 (LOCAL) ; IMMEDIATE
 (COMPILE-ONLY) LOCALS|
+
+\ The console's help, for this mode.
+: HELP ( -- )
+    CR ." Tarnwick's standard mode: Forth-2012, names found in any letter case." CR
+    ." On a terminal the line editor takes the arrow keys, Ins, Backspace and" CR
+    ." Del; Up and Down recall earlier lines and Tab completes a name. Ctrl-C" CR
+    ." stops a running word; BYE or Ctrl-D at an empty line ends the session." CR
+    ." WORDS lists the dictionary and SEE name shows a definition." CR CR ;
