@@ -40,9 +40,12 @@ VARIABLE (INCLUDED-LIST)  0 (INCLUDED-LIST) !
     DUP 2 CELLS + SYS_MALLOC SYSCALL1 ?DUP 0= IF -59 THROW THEN
     (INCLUDED-LIST) @ OVER ! DUP (INCLUDED-LIST) !
     2DUP CELL+ ! 2 CELLS + SWAP >R SWAP OVER R@ CMOVE R> ;
+\ ./lib/a.fs and lib/a.fs are the same file.
+: (PLAIN-NAME) ( addr u -- addr' u' )
+    BEGIN DUP 2 > WHILE OVER 2 S" ./" COMPARE 0= WHILE 2 /STRING REPEAT THEN ;
 : (INCLUDED?) ( addr u -- flag )
-    (INCLUDED-LIST) @ BEGIN ?DUP WHILE
-        >R 2DUP R@ 2 CELLS + R@ CELL+ @ COMPARE 0= IF 2DROP RDROP TRUE EXIT THEN R> @
+    (PLAIN-NAME) (INCLUDED-LIST) @ BEGIN ?DUP WHILE
+        >R 2DUP R@ 2 CELLS + R@ CELL+ @ (PLAIN-NAME) COMPARE 0= IF 2DROP RDROP TRUE EXIT THEN R> @
     REPEAT 2DROP FALSE ;
 
 \ A name that starts with ./ or ../ is taken from the directory of the

@@ -186,3 +186,18 @@ unused 100 + allot 1 ,
 alive ok
 --- stderr
 stdin:2: Dictionary overflow
+
+=== REQUIRE knows a file it loaded under a name with ./ in front, or from another file's ./
+--- file lib/util.fs
+.( util loaded) cr
+--- file lib/a.fs
+require ./util.fs
+--- file main.fs
+require lib/util.fs
+require ./lib/util.fs
+require lib/a.fs
+s" ././lib/util.fs" required
+--- args
+/f:main.fs
+--- stdout
+util loaded
