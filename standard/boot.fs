@@ -239,6 +239,7 @@ CREATE (EBUF) 4 ALLOT
 \ FILE:LINE: message, on standard error; ABORT (-1) says nothing.
 : (REPORT) ( n -- )
     DUP -1 = IF DROP EXIT THEN
+    10 DSP@ 4+ (HOST-FILE-OP) SYSCALL2 DROP   \ on a terminal, a line of its own
     5 (SRC) @ 6 (SRC) @ (ETYPE) S" :" (ETYPE) 4 (SRC) @ (E.) S" : " (ETYPE)
     DUP -2 = IF DROP (ABORT-MSG) 2@ (ETYPE) ELSE
         DUP (MESSAGE) ?DUP IF (ETYPE) ELSE DROP S" Exception " (ETYPE) DUP (E.) THEN

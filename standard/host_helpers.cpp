@@ -16,6 +16,7 @@
 
 #include "console.h"
 #include "interrupt.h"
+#include "output_line.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ using Cell = std::uint32_t;
 
 constexpr int kEndOfFile = -1;
 constexpr int kFailure = -2;
+constexpr std::size_t kWidestLine = 4096;
 
 // A line ends at a newline; a carriage return before it is dropped.
 int line_length(const char* buffer, int length) {
@@ -156,6 +158,8 @@ int standard_terminal_key() {
 //   8 clock      ( addr )                0; the local time at addr: second,
 //                                        minute, hour, day, month, year
 //   9 key ready  ( )                     true when KEY would not wait
+//  10 fresh line ( )                     0; a newline first if the terminal's
+//                                        line has output on it
 int standard_file_operation(const Cell* args, int operation) {
     switch (operation) {
         case 0:
@@ -203,6 +207,12 @@ int standard_file_operation(const Cell* args, int operation) {
         }
         case 9:
             return key_ready() ? -1 : 0;
+        case 10:
+            if (console_is_terminal() && !output_row_before_cursor(kWidestLine).empty()) {
+                write(STDOUT_FILENO, "\n", 1);
+                forget_output_line();
+            }
+            return 0;
         default:
             return EINVAL;
     }

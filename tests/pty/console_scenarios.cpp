@@ -345,6 +345,9 @@ void standard_console(ConsoleTest& console) {
     console.type("ab");  // each key as it is pressed, without Enter
     console.wait_for_editor();
     console.expect_line_above("97 98  ok");
+    console.type("1 . oops");  // the report starts a line of its own
+    console.enter();
+    console.expect_line_above("stdin:8: Undefined word: oops");
     console.type("time&d");  // Tab completes a name whatever its case
     console.type(keys::tab);
     console.expect_line("TIME&DATE", 10);
