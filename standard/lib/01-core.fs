@@ -13,7 +13,8 @@
 \ finds it there or is -22, and so is a ; that finds some left. A THEN
 \ without IF cannot take a cell it was not given.
 : (CS-NEED) ( n -- ) DEPTH 1- (DEF-DEPTH) @ - > IF -22 THROW THEN ;
-: (CS-BALANCED) ( -- ) DEPTH (DEF-DEPTH) @ <> IF -22 THROW THEN ;
+\ A LEAVE outside any loop is left pending too.
+: (CS-BALANCED) ( -- ) DEPTH (DEF-DEPTH) @ <> LEAVE-SP @ LEAVE-SP <> OR IF -22 THROW THEN ;
 : THEN ( orig -- ) 1 (CS-NEED) POSTPONE THEN ; IMMEDIATE
 : ELSE ( orig1 -- orig2 ) 1 (CS-NEED) POSTPONE ELSE ; IMMEDIATE
 : UNTIL ( dest -- ) 1 (CS-NEED) POSTPONE UNTIL ; IMMEDIATE

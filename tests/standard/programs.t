@@ -151,8 +151,9 @@ include sum.fs
 : e repeat ;
 : f endcase ;
 : g [ 5 ] ;
+: h leave 3 0 do loop ;
 depth .
-: good case 1 of 2 endof endcase begin 1 while repeat 5 0 ?do 1 +loop if else then ; .( fine)
+: good case 1 of 2 endof endcase begin 1 while repeat 5 0 ?do leave 1 +loop if else then ; .( fine)
 a
 --- stdout
 0  ok
@@ -165,7 +166,8 @@ stdin:4: Control structure mismatch
 stdin:5: Control structure mismatch
 stdin:6: Control structure mismatch
 stdin:7: Control structure mismatch
-stdin:10: Undefined word: a
+stdin:8: Control structure mismatch
+stdin:11: Undefined word: a
 
 === a file's line longer than 4096 characters is read whole
 --- file long.fs
