@@ -138,3 +138,19 @@ ABCDE
 -10 
 END OF FILE
 Enter to continue...
+
+=== a script runs natively: its definitions are translated, .THREADED lists the one that is not
+--- args
+--native
+--script
+prog.fs
+--- file prog.fs
+: SQUARES ( n -- ) 0 DO I DUP * . LOOP CR ;
+: SKIP ( -- ) R> DROP ;
+5 SQUARES
+.THREADED
+--- stdout
+0 1 4 9 16 
+SKIP: return-stack use beyond its own cells
+--- status
+0
