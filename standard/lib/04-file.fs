@@ -49,21 +49,29 @@ VARIABLE (INCLUDED-LIST)  0 (INCLUDED-LIST) !
     REPEAT 2DROP FALSE ;
 
 \ A name that starts with ./ or ../ is taken from the directory of the
-\ file being read, as gforth does; others from the current directory.
+\ file being read, as gforth does. Another relative name is taken from the
+\ current directory, or, when no such file is there, from the directory
+\ of the file being read.
 CREATE (PATH) 1024 ALLOT
 : (DIRECTORY) ( -- addr u ) \ of the file being read, up to its last /
     5 (SRC) @ 6 (SRC) @ BEGIN DUP WHILE 2DUP + 1- C@ [CHAR] / <> WHILE 1- REPEAT THEN ;
 : (RELATIVE?) ( addr u -- flag )
+    DUP 2 < IF 2DROP FALSE EXIT THEN
     2DUP S" ./" 2SWAP DROP 2 COMPARE 0= >R S" ../" 2SWAP DROP 3 COMPARE 0= R> OR ;
 \ dir/./name reads better as dir/name in error reports.
 : (SKIP-DOT-SLASH) ( addr u -- addr' u' ) OVER 2 S" ./" COMPARE 0= IF 2 /STRING THEN ;
-: (RESOLVE) ( addr u -- addr' u' )
-    DUP 2 < IF EXIT THEN
-    2DUP (RELATIVE?) 0= IF EXIT THEN
-    (DIRECTORY) DUP 0= IF 2DROP EXIT THEN             ( addr u dir dirlen )
-    2SWAP (SKIP-DOT-SLASH) 2SWAP
+\ The directory, then the name, in (PATH); the name alone if that is too long.
+: (JOIN) ( addr u dir dirlen -- addr' u' )
     DUP 3 PICK + 1024 > IF 2DROP EXIT THEN
     >R (PATH) R@ CMOVE TUCK (PATH) R@ + SWAP CMOVE R> + (PATH) SWAP ;
+: (EXISTS?) ( addr u -- flag ) 4 (FILE-OP) >R 2DROP R> 0= ;
+: (RESOLVE) ( addr u -- addr' u' )
+    DUP 0= IF EXIT THEN
+    OVER C@ [CHAR] / = IF EXIT THEN
+    (DIRECTORY) DUP 0= IF 2DROP EXIT THEN             ( addr u dir dirlen )
+    2OVER (RELATIVE?) IF 2SWAP (SKIP-DOT-SLASH) 2SWAP (JOIN) EXIT THEN
+    2OVER (EXISTS?) IF 2DROP EXIT THEN
+    2OVER 2SWAP (JOIN) 2DUP (EXISTS?) IF 2SWAP 2DROP ELSE 2DROP THEN ;
 : INCLUDED ( i*x addr u -- j*x )
     (RESOLVE) 2DUP R/O OPEN-FILE IF DROP (ERR-NAME!) -38 THROW THEN
     >R (REMEMBER) R> -ROT (INCLUDE-NAMED) ;

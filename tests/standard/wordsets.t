@@ -255,3 +255,20 @@ key? .
 -1  ok
 --- status
 0
+
+=== FILE: a plain relative name is the current directory's file, else the including file's
+--- file lib/a.fs
+include b.fs
+include c.fs
+--- file lib/b.fs
+." lib/b " 
+--- file lib/c.fs
+." lib/c " 
+--- file c.fs
+." ./c " 
+--- stdin
+include lib/a.fs
+--- stdout
+lib/b ./c  ok
+--- status
+0
