@@ -55,6 +55,8 @@ private:
     void spill_deepest();
     int owned_register(Item item);
     void drop_cells(std::size_t cells);
+    bool may_fault(const Item& address) const;
+    void exact_for_fault(std::size_t operands);
     // Emits the primitive from the cache and returns true, or returns
     // false for one the cache does not know. A comparison followed by
     // 0BRANCH to branch_if_false jumps there itself (compare: to branch

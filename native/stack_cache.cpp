@@ -4,6 +4,8 @@
 // is only ever a literal or an address, never a CONSTANT's cell.
 #include "emitter.h"
 
+#include "header.h"
+
 namespace {
 
 using Xbyak::Reg32;
@@ -93,6 +95,27 @@ void Emitter::flush() {
         release(item);
     }
     cache_.clear();
+}
+
+// An address the access may fault at: any but a known one in the data
+// area (a VARIABLE's, a CREATE word's), which is always there.
+bool Emitter::may_fault(const Item& address) const {
+    return !address.constant || address.value < data_area_start || address.value > data_area_end - 4;
+}
+
+// Before an access that may fault, memory as threaded code has it there:
+// the cells below the access's operands on the stack, and the operands,
+// which the primitive has popped, at their places right below it. A CATCH
+// of the fault, or the console after an uncaught one, then finds the
+// stack the default mode leaves.
+void Emitter::exact_for_fault(std::size_t operands) {
+    fill(operands);
+    while (cache_.size() > operands) spill_deepest();
+    for (std::size_t i = 0; i < cache_.size(); ++i) {
+        const int offset = -4 * static_cast<int>(i + 1);
+        if (cache_[i].constant) mov(dword[esp + offset], cache_[i].value);
+        else mov(ptr[esp + offset], Reg32(cache_[i].reg));
+    }
 }
 
 // At least `cells` cells in the cache, the missing ones popped from memory.
@@ -308,6 +331,8 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
         if (is(word, record_INVERT)) not_(reg);
         push_register(a.reg);
     } else if (is(word, record_FETCH) || is(word, record_FETCHBYTE)) {
+        fill(1);
+        if (may_fault(cache_.back())) exact_for_fault(1);
         const Item address = pop_item();
         const int reg = address.constant ? allocate() : address.reg;
         const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
@@ -317,6 +342,7 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
     } else if (is(word, record_STORE) || is(word, record_ADDSTORE) || is(word, record_SUBSTORE) ||
                is(word, record_STOREBYTE)) {
         fill(2);
+        if (may_fault(cache_.back())) exact_for_fault(2);
         const Item address = pop_item(), value = pop_item();
         const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
         const Xbyak::Address cell = dword[at];

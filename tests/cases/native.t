@@ -83,7 +83,7 @@ INC
 END OF FILE
 Enter to continue...
 
-=== faults in native code become the THROW codes of the default mode, the session going on
+=== faults in native code become the THROW codes of the default mode, the session and the stack below the fault as the default mode leaves them
 --- fixture quiet.fs
 --- args
 --native
@@ -97,12 +97,20 @@ Enter to continue...
 : FULL BEGIN 0 , AGAIN ;  HERE ' FULL CATCH . DP !
 1 2 .S DIV0
 3 .S
+: F 1+ 0 @ ;  5 7 SWAP ' F CATCH .S CR DROPALL
+: G 3 + DUP 0 ! ;  1 ' G CATCH .S CR DROPALL
+: H 1 2 3 + 0 C@ ;  H
+.S CR
 --- stdout noeol
 Loading quiet.fs
 -10 -9 -5 -3 UNCAUGHT THROW -4 
 2 UNCAUGHT THROW -4 
 -8 ( 1 2 ) UNCAUGHT THROW -10 
-( 1 2 3 ) END OF FILE
+( 1 2 3 ) ( 1 2 3 7 6 4294967287 ) 
+( 4 4294967287 ) 
+UNCAUGHT THROW -9 
+( 1 5 ) 
+END OF FILE
 Enter to continue...
 
 === loops whose index and cells stay in registers: sums, pushes, SWAP and ROT cycles, deep reach, nesting, ?DO, byte stores, a fault
