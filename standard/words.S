@@ -242,6 +242,28 @@ DEFCODE UGREATER
     mov %eax, (%esp)
 ENDCODE UGREATER
 
+/* (2>R) ( x1 x2 -- ) ( R: -- x1 x2 ) move a pair to the return stack */
+DEFCODE TWO_TOR
+    pop %eax
+    pop %edx
+    lea -8(%ebp), %ebp
+    mov %edx, 4(%ebp)
+    mov %eax, (%ebp)
+ENDCODE TWO_TOR
+
+/* (2R>) ( -- x1 x2 ) ( R: x1 x2 -- ) move a pair back from the return stack */
+DEFCODE TWO_FROMR
+    push 4(%ebp)
+    push (%ebp)
+    lea 8(%ebp), %ebp
+ENDCODE TWO_FROMR
+
+/* (2R@) ( -- x1 x2 ) ( R: x1 x2 -- x1 x2 ) a copy of the top return pair */
+DEFCODE TWO_RFETCH
+    push 4(%ebp)
+    push (%ebp)
+ENDCODE TWO_RFETCH
+
 /* R@ ( -- x ) ( R: x -- x ) a copy of the top return cell */
 DEFCODE RFETCH
     push (%ebp)

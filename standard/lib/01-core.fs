@@ -39,6 +39,11 @@
 : RECURSE ( -- ) (DEF-XT) @ COMPILE, ; IMMEDIATE
 
 \ ------------------------------------------------------------- stack
+\ The prelude's 2>R and 2R> compile their cells into the definition; here
+\ they are words of their own, which also run from EXECUTE.
+: 2>R ( x1 x2 -- ) ( R: -- x1 x2 ) ; ' (2>R) (CODE-OF)
+: 2R> ( -- x1 x2 ) ( R: x1 x2 -- ) ; ' (2R>) (CODE-OF)
+: 2R@ ( -- x1 x2 ) ( R: x1 x2 -- x1 x2 ) ; ' (2R@) (CODE-OF)
 : ROLL ( xu ... x0 u -- xu-1 ... x0 xu ) ?DUP IF SWAP >R 1- RECURSE R> SWAP THEN ;
 : 2ROT ( x1 x2 x3 x4 x5 x6 -- x3 x4 x5 x6 x1 x2 ) 5 ROLL 5 ROLL ;
 

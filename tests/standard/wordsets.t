@@ -272,3 +272,16 @@ include lib/a.fs
 lib/b ./c  ok
 --- status
 0
+
+=== 2>R 2R@ 2R> are words of their own, so EXECUTE runs them too
+--- stdin
+: t 1 2 2>r 2r@ 2r> ; t . . . .
+: u 5 6 ['] 2>r execute r> r> ; u . .
+see t
+--- stdout
+2 1 2 1  ok
+5 6  ok
+: t 1 2 2>R 2R@ 2R> ;
+ ok
+--- status
+0
