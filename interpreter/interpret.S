@@ -39,6 +39,8 @@ DEFCODE_SAVED INTERPRET
     mov %eax, %ecx
     mov $word_buffer, %edi
     call find_header
+    .globl interpret_found       /* a mode's INTERPRET with a search of its */
+interpret_found:                 /* own goes on here: EAX header, EDI ECX word */
     test %eax, %eax
     jz interpret_number
     movzbl 4(%eax), %ebx         /* the flags */

@@ -10,6 +10,8 @@
 #include "switches.h"
 #include "word_completion.h"
 
+extern "C" void code_BOOT_INTERPRET();
+
 namespace {
 
 constexpr int kSwitchColumn = 20;
@@ -65,6 +67,8 @@ int announce_nothing(int code) {
 
 void take_standard(const char*) {
     active_modes |= MODE_STANDARD;
+    // The prelude and the boot source are read with the hash index's search.
+    record_INTERPRET.codeword = reinterpret_cast<const void*>(code_BOOT_INTERPRET);
     exit_announcer = announce_nothing;
     complete_names_in_any_case();
     data_area_size = kStandardDataAreaSize;

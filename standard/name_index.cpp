@@ -70,15 +70,24 @@ struct NameIndex {
 
 NameIndex index;
 
-}  // namespace
-
-// The newest visible header named like name (letter case ignored), or 0.
-extern "C" Cell standard_find_name(const char* name, Cell length) {
+template <typename Match>
+Cell find_in_index(const char* name, Cell length, Match match) {
     if (length == 0 || length > kHeaderLengthMask) return 0;
     const std::string_view wanted(name, length);
     index.bring_up_to_date();
     const std::vector<Cell>& bucket = index.buckets[bucket_of(wanted)];
     for (auto it = bucket.rbegin(); it != bucket.rend(); ++it)
-        if ((header_flags(*it) & kHeaderHidden) == 0 && same_name(header_name(*it), wanted)) return *it;
+        if ((header_flags(*it) & kHeaderHidden) == 0 && match(header_name(*it), wanted)) return *it;
     return 0;
+}
+
+}  // namespace
+
+// The newest visible header named like name (letter case ignored), or 0.
+extern "C" Cell standard_find_name(const char* name, Cell length) { return find_in_index(name, length, same_name); }
+
+// The same with the letters' case as given, as the built-in search has it:
+// for the boot source, which the built-in interpreter reads.
+extern "C" Cell standard_find_exact(const char* name, Cell length) {
+    return find_in_index(name, length, [](std::string_view a, std::string_view b) { return a == b; });
 }

@@ -92,6 +92,39 @@ DEFCODE_SAVED FIND_NAME
     push %eax
 ENDCODE FIND_NAME
 
+/* boot_find_header: EDI = name, ECX = length; EAX = the newest visible
+   header of exactly that name, or 0, through the hash index. Keeps ECX
+   and EDI, as find_header does. */
+    ROUTINE boot_find_header
+    push %ecx
+    push %edi
+    push %ebx
+    mov %esp, %ebx
+    lea -16(%esp), %esp
+    and $-16, %esp
+    mov %edi, (%esp)
+    mov %ecx, 4(%esp)
+    call standard_find_exact
+    mov %ebx, %esp
+    pop %ebx
+    pop %edi
+    pop %ecx
+    ret
+    END_ROUTINE boot_find_header
+
+/* (BOOT-INTERPRET) ( -- ) INTERPRET with the hash index's search: the
+   standard mode's switch makes it INTERPRET's code, so that the prelude and
+   the boot source are not read with the linear search, which took most of
+   the start-up. After them nothing runs INTERPRET any more. */
+DEFCODE_SAVED BOOT_INTERPRET
+    SAVE_MACHINE
+    call parse_word
+    mov %eax, %ecx
+    mov $word_buffer, %edi
+    call boot_find_header
+    jmp interpret_found
+ENDCODE BOOT_INTERPRET
+
 /* >NUMBER ( ud1 addr1 len1 -- ud2 addr2 len2 ) add the digits of the
    string, in BASE, to ud1 (times BASE for each), up to the first byte
    that is no digit; letters of either case are digits from 10 on. */
