@@ -12,7 +12,6 @@ namespace {
 
 // guard | return stack | guard | data area | data guard
 constexpr Cell kReturnStackOffset = kPageSize;
-constexpr Cell kDataAreaOffset = kReturnStackOffset + kReturnStackSize + kPageSize;
 
 [[noreturn]] void fail(const char* what) {
     std::perror(what);
@@ -24,25 +23,27 @@ constexpr Cell kDataAreaOffset = kReturnStackOffset + kReturnStackSize + kPageSi
 extern "C" {
 
 Cell data_area_size = kDataAreaSize;
+Cell return_stack_size = kReturnStackSize;
 Cell data_area_start;
 Cell data_area_end;
 Cell return_stack_start;
 Cell return_stack_end;
 
 void setup_memory() {
-    const Cell mapping_size = kDataAreaOffset + data_area_size + kDataGuardSize;
+    const Cell data_area_offset = kReturnStackOffset + return_stack_size + kPageSize;
+    const Cell mapping_size = data_area_offset + data_area_size + kDataGuardSize;
     void* mapping = mmap(nullptr, mapping_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapping == MAP_FAILED) fail("tarnwick: cannot map memory");
     auto* base = static_cast<unsigned char*>(mapping);
 
-    if (mprotect(base + kReturnStackOffset, kReturnStackSize, PROT_READ | PROT_WRITE) != 0)
+    if (mprotect(base + kReturnStackOffset, return_stack_size, PROT_READ | PROT_WRITE) != 0)
         fail("tarnwick: cannot map the return stack");
-    if (mprotect(base + kDataAreaOffset, data_area_size, PROT_READ | PROT_WRITE | PROT_EXEC) != 0)
+    if (mprotect(base + data_area_offset, data_area_size, PROT_READ | PROT_WRITE | PROT_EXEC) != 0)
         fail("tarnwick: cannot map the data area");
 
     return_stack_start = reinterpret_cast<Cell>(base + kReturnStackOffset);
-    return_stack_end = return_stack_start + kReturnStackSize;
-    data_area_start = reinterpret_cast<Cell>(base + kDataAreaOffset);
+    return_stack_end = return_stack_start + return_stack_size;
+    data_area_start = reinterpret_cast<Cell>(base + data_area_offset);
     data_area_end = data_area_start + data_area_size;
 }
 

@@ -8,8 +8,10 @@ constexpr Cell kPageSize = 4096;
 constexpr Cell kReturnStackSize = RETURN_STACK_SIZE;
 constexpr Cell kDataAreaSize = DATA_AREA_SIZE;
 // Standard programs written for larger systems (gforth's matrix benchmark
-// wants half a megabyte) get a larger data area with --standard.
+// wants half a megabyte, recursive code a deeper return stack) get larger
+// areas with --standard.
 constexpr Cell kStandardDataAreaSize = 16 * 1024 * 1024;
+constexpr Cell kStandardReturnStackSize = 256 * 1024;
 // Inaccessible space after the data area: a store past its end by up to
 // this much faults as a data-area overflow instead of landing elsewhere.
 constexpr Cell kDataGuardSize = 1024 * 1024;
@@ -18,8 +20,9 @@ constexpr Cell kDataGuardSize = 1024 * 1024;
 constexpr Cell kDataStackReach = 8 * 1024 * 1024;
 
 extern "C" {
-// The data area's size, chosen by the switches before setup_memory maps it.
+// The sizes, chosen by the switches before setup_memory maps the areas.
 extern Cell data_area_size;
+extern Cell return_stack_size;
 extern Cell data_area_start;
 extern Cell data_area_end;
 extern Cell return_stack_start;

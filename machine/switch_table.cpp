@@ -72,6 +72,7 @@ void take_standard(const char*) {
     exit_announcer = announce_nothing;
     complete_names_in_any_case();
     data_area_size = kStandardDataAreaSize;
+    return_stack_size = kStandardReturnStackSize;
 }
 
 }  // namespace

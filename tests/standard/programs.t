@@ -203,3 +203,14 @@ s" ././lib/util.fs" required
 /f:main.fs
 --- stdout
 util loaded
+
+=== recursion 50,000 deep fits the return stack; endless recursion is -5 and the console goes on
+--- stdin
+: deep ( n -- 0 ) 1- dup if recurse then ; 50000 deep .
+: endless recurse ; endless
+s" RETURN-STACK-CELLS" environment? . .
+--- stdout
+0  ok
+-1 65536  ok
+--- stderr
+stdin:2: Return stack overflow
