@@ -49,11 +49,13 @@ VARIABLE (SOURCE-SP)  (SOURCE-STACK) (SOURCE-SP) !
 : (UNWIND-SOURCES) ( sp -- )
     BEGIN DUP (SOURCE-SP) @ U< WHILE (POP-SOURCE) REPEAT DROP ;
 
-CREATE (TIB) 4100 ALLOT
+VARIABLE (CONSOLE-LENGTH)
+\ A console line of any length; it stays where the host read it until the
+\ next one.
 : (REFILL-CONSOLE) ( -- flag )
-    4096 (TIB) (HOST-CONSOLE-LINE) SYSCALL2
-    DUP 0< IF DROP FALSE EXIT THEN
-    (TIB) SWAP (SOURCE!) 1 4 (SRC) +! TRUE ;
+    (CONSOLE-LENGTH) (HOST-CONSOLE-SOURCE) SYSCALL1
+    (CONSOLE-LENGTH) @ DUP 0< IF 2DROP FALSE EXIT THEN
+    (SOURCE!) 1 4 (SRC) +! TRUE ;
 : (READ-FILE-LINE) ( -- n ) \ the length, -1 at the end, -37 for a failure
     9 (SRC) @ 7 (SRC) @ SOURCE-ID (HOST-READ-LINE) SYSCALL3 DUP -2 = IF -37 THROW THEN ;
 \ A line as long as the buffer that goes on: the file is just past it.
@@ -350,5 +352,5 @@ VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
 \ The start line: the console becomes the bottom source, the hidden words
 \ come out, and the standard QUIT reads the library first.
 : (STD-BOOT) ( -- )
-    (TIB) 0 (SOURCE!) 0 3 (SRC) ! 0 4 (SRC) ! S" stdin" (NAME!) 0 7 (SRC) ! 4096 9 (SRC) !
+    (CONSOLE-LENGTH) 0 (SOURCE!) 0 3 (SRC) ! 0 4 (SRC) ! S" stdin" (NAME!) 0 7 (SRC) ! 4096 9 (SRC) !
     (REVEAL-ALL) ['] (BOOT) (STARTUP) ! (STD-QUIT) ;

@@ -117,6 +117,27 @@ int standard_console_line(char* buffer, int maximum) {
     return count;
 }
 
+// The next console line as the standard interpreter's source, however
+// long: its address, valid until the next call, and its length (without
+// the newline) in *length, -1 once the input has ended.
+const char* standard_console_source(int* length) {
+    static std::string line;
+    line.clear();
+    char part[4096];
+    for (;;) {
+        const int got = read_console_line_keeping_last(part, static_cast<int>(sizeof part));
+        if (got < 0) {
+            *length = line.empty() ? kEndOfFile : line_length(line.data(), static_cast<int>(line.size()));
+            return line.data();
+        }
+        line.append(part, static_cast<std::size_t>(got));
+        if (!line.empty() && line.back() == '\n') {
+            *length = line_length(line.data(), static_cast<int>(line.size()) - 1);
+            return line.data();
+        }
+    }
+}
+
 // KEY on a terminal: one key as it is pressed, not echoed, or
 // kEndOfFile; Ctrl-C stays a signal and ends the wait. kNotTerminal when
 // the console is no terminal: KEY takes its characters from whole lines.

@@ -420,6 +420,8 @@ ENDCODE MODES
 DEFCONST HOST_READ_LINE, standard_read_line
 /* (HOST-CONSOLE-LINE) ( -- handle ) the service reading a console line: buffer, max; the count without the newline, or -1 */
 DEFCONST HOST_CONSOLE_LINE, standard_console_line
+/* (HOST-CONSOLE-SOURCE) ( -- handle ) the service reading a console line of any length: the address of the length cell; the line's address, the length stored, -1 at the end */
+DEFCONST HOST_CONSOLE_SOURCE, standard_console_source
 /* (HOST-KEY) ( -- handle ) the service reading one key from a terminal: the key, -1 at the end, -2 for no terminal */
 DEFCONST HOST_KEY, standard_terminal_key
 /* (HOST-FILE-OP) ( -- handle ) the service of the file operations: arguments, operation (host_helpers.cpp) */
