@@ -9,12 +9,13 @@
  * A call from native code leaves the address of a return record on the
  * return stack, exactly where threaded code leaves its IP: the record is
  * one cell, native_resume_cfa, laid into the native code right after the
- * call, and the caller's code goes on after it. A callee returns through
- * it with an ordinary EXIT and NEXT; NEXT then runs native_resume with ESI
- * pointing just past the record, at the caller's next instruction.
+ * call, and the caller's code goes on after it. A threaded callee returns
+ * through it with an ordinary EXIT and NEXT; NEXT then runs native_resume
+ * with ESI pointing just past the record, at the caller's next
+ * instruction. A native callee sees the record and jumps there directly.
  *
- * The mode words call the translator in native/*.cpp with the data-stack
- * pointer and take the new one back.
+ * The mode words call the translator (the C++ files of native/) with the
+ * data-stack pointer and take the new one back.
  */
 #include "machine.inc"
 
