@@ -256,7 +256,10 @@ VARIABLE (PROMPTS)  0 (PROMPTS) !   \ ok after each console line
 VARIABLE (STARTUP)  0 (STARTUP) !   \ run once, before the first console line
 : (RESET-COMPILER) ( -- )
     0 STATE !  0 (LOCAL-COUNT) !  0 (LP) !  LEAVE-SP LEAVE-SP ! ;
-: (RECOVER) ( n -- ) (REPORT) (RESET-COMPILER) (SOURCE-STACK) (UNWIND-SOURCES) DROPALL ;
+\ (?STACK) also mends the start-up cells above the emptied stack that a
+\ word which took more than the stack held may have written over.
+: (RECOVER) ( n -- )
+    (REPORT) (RESET-COMPILER) (SOURCE-STACK) (UNWIND-SOURCES) DROPALL ['] (?STACK) CATCH DROP ;
 : (OK) ( -- )
     (PROMPTS) @ IF STATE @ IF ."  compiled" ELSE ."  ok" THEN CR THEN ;
 \ The standard QUIT: empty the return stack, interpret console lines for

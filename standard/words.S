@@ -392,12 +392,22 @@ DEFCODE NRFROM
 2:  push %edx
 ENDCODE NRFROM
 
-/* (?STACK) ( -- ) a stack that holds less than nothing is emptied, the
-   start-up cells above it mended, and -4 thrown. */
+/* (?STACK) ( -- ) a stack that holds less than nothing, or that was
+   taken and pushed back over the start-up cells above it (argc, argv,
+   envp), is emptied, those cells mended, and -4 thrown. */
 DEFCODE QSTACK
-    cmp machine_s0, %esp
-    jbe 1f
-    mov machine_s0, %esp
+    mov machine_s0, %eax
+    cmp %eax, %esp
+    ja 3f
+    xor %ecx, %ecx
+4:  mov (%eax,%ecx,4), %edx
+    cmp s0_block_copy(,%ecx,4), %edx
+    jne 3f
+    inc %ecx
+    cmp $3, %ecx
+    jb 4b
+    jmp 1f
+3:  mov machine_s0, %esp
     mov %esp, var_SZ
     xor %ecx, %ecx
 2:  mov s0_block_copy(,%ecx,4), %eax

@@ -214,3 +214,19 @@ s" RETURN-STACK-CELLS" environment? . .
 -1 65536  ok
 --- stderr
 stdin:2: Return stack overflow
+
+=== a word that takes more than the stack holds and pushes it back is -4, and ARGC and ARGV stay whole
+--- args
+one
+two
+--- stdin
+: x 2drop 2drop 2drop 1 2 3 4 5 6 ; x
+depth . argc . 2 argv type
+: t abort" taken from below" ; t
+argc . 1 argv type
+--- stdout
+0 3 two ok
+3 one ok
+--- stderr
+stdin:1: Stack underflow
+stdin:3: taken from below
