@@ -1,8 +1,9 @@
 // Ctrl-C while Forth code runs: the SIGINT handler sets the trap flag, and
 // the interrupted code is stepped until it stands at the first byte of a
-// NEXT, where the machine is between primitives, or in the native code of
-// a translated word, where it is sound at every instruction; there it is
-// resumed in THROW -28.
+// NEXT, where the machine is between primitives, or at the start of an
+// operation in the native code of a translated word, where the stack map
+// tells which cells are still in registers (they go on the stack); there
+// it is resumed in THROW -28.
 //
 // A host call that waits (an open of a fifo nobody writes, a read of an
 // empty pipe, a write to a full one) would not return for the stepping to
@@ -82,7 +83,7 @@ bool stepped_for_interrupt(ucontext_t* context, const siginfo_t* info) {
     }
     const Cell pc = context_register(context, REG_EIP);
     const bool stuck = ++interrupt_steps > kStepsInCodeWord;
-    if (at_next(pc) || native_code_at(pc) || (stuck && in_data_area(pc))) {
+    if (at_next(pc) || native_stack_known(context) || (stuck && in_data_area(pc))) {
         resume_with_throw(context, machine_in_registers(context), kUserInterrupt);
     } else if (stuck && in_machine_saved(pc)) {
         // a search through a dictionary whose links run in a circle

@@ -6,6 +6,7 @@
 #include "code_emitter.h"
 
 #include <cstring>
+#include <utility>
 
 #include "emitter.h"
 
@@ -50,7 +51,7 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
         whole_part(operations, does_at + 1, operations.size());
     }
     if (hasUndefinedLabel()) throw Xbyak::Error(Xbyak::ERR_LABEL_IS_NOT_FOUND);
-    return {entry, (here() + 3) & ~Cell{3}};
+    return {entry, (here() + 3) & ~Cell{3}, std::move(points_)};
 }
 
 // A part that returns to the word's caller.
@@ -83,6 +84,7 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
             flush();
             L(labels[operation.at]);
         }
+        mark_point();
         std::size_t loop_at = 0;
         if (operation.word.kind == WordKind::Copy && operation.word.cfa == record_PAREN_DO.flags_or_cfa &&
             register_loop(operations, i, to, targets, loop_at)) {
@@ -103,6 +105,13 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
         one(operation, labels, exit, i + 1 == to, next, next_is_target, next_done);
         if (next_done) ++i;
     }
+    mark_point();
+}
+
+void Emitter::mark_point() {
+    std::vector<CachedCell> cached;
+    for (const Item& item : cache_) cached.push_back({item.constant, item.constant ? item.value : Cell(item.reg)});
+    points_.add(here(), cached);
 }
 
 void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool last, const Operation* next,

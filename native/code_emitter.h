@@ -3,11 +3,13 @@
 
 #include <optional>
 
+#include "stack_map.h"
 #include "threaded_body.h"
 
 struct NativeBlock {
     Cell entry;  // the new codeword
     Cell end;    // the first byte after the block
+    StackPoints points;  // for the stack map
 };
 
 // Writes the block for the word whose threaded body ends at body_end,

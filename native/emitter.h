@@ -41,6 +41,8 @@ private:
              bool next_is_target, bool& next_done);
     void loop_step(const Operation& operation, Labels& labels);
     void through_threaded_code();
+    // A point of the stack map here: the cache as it stands.
+    void mark_point();
     template <typename Jump>
     void direct_call(Jump jump);
 
@@ -79,6 +81,7 @@ private:
     bool fused_ = false;  // the comparison just emitted took its 0BRANCH
     int loop_register_ = -1;  // the register holding I, in a register loop
     std::vector<Item> cache_;
+    StackPoints points_;
     unsigned free_registers_ = kAllRegisters;
     static constexpr unsigned kAllRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 7);
     static constexpr unsigned kByteRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3);

@@ -55,6 +55,7 @@ const char* translate(Cell header) {
         if (reads_return_address(words, operation.word)) return "calls a word that stayed threaded for its return stack";
     const auto block = emit_native_block(words, end, *operations, data_area_end);
     if (!block) return "no room for its code";
+    commit_stack_points(end, block->points);
     cell_at(cfa) = block->entry;
     var_DP = block->end;
     return nullptr;

@@ -91,9 +91,11 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     Labels labels;
     Label no_exit;
     for (std::size_t i = do_at + 1; i < end; ++i) {
+        mark_point();
         bool next_done = false;
         one(operations[i], labels, no_exit, false, nullptr, false, next_done);
     }
+    mark_point();
     loop_register_ = -1;
     reshape_cache(at_head);
     inc(counter);

@@ -233,6 +233,20 @@ BYE EXECUTED.
 '
 finish 0
 
+# A loop whose cells native code keeps in registers all the while: the
+# stack after the interrupt holds every cell, as between two primitives.
+start loop_keeps_its_cells
+send ': R3 ( a b c -- a b c ) BEGIN 1000000 0 DO ROT LOOP AGAIN ;'
+send '1 2 3 R3'
+interrupt_busy 'THROW -28' 1
+send 'DEPTH . + + . BYE'
+EXPECTED='Loading quiet.fs
+UNCAUGHT THROW -28 
+3 6 
+BYE EXECUTED.
+'
+finish 0
+
 # A loop that spends its time writing: the interrupt mostly lands in the
 # host's write routine, which finishes before the THROW. The stars are
 # removed before the comparison.

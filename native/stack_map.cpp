@@ -1,0 +1,62 @@
+// The stack map (stack_map.h) and its reading in the Ctrl-C handler.
+//
+// The map changes only while a definition is translated, in host code;
+// the handler reads it only when the interrupted instruction lies in
+// native code, so the two never meet.
+#include "stack_map.h"
+
+#include <algorithm>
+
+#include "fault_context.h"
+#include "native_code.h"
+
+namespace {
+
+StackPoints map;
+
+int context_index(Cell xbyak_register) {
+    static const int kIndex[8] = {REG_EAX, REG_ECX, REG_EDX, REG_EBX, REG_ESP, REG_EBP, REG_ESI, REG_EDI};
+    return kIndex[xbyak_register & 7];
+}
+
+}  // namespace
+
+void StackPoints::add(Cell pc, const std::vector<CachedCell>& cached) {
+    if (!points.empty() && points.back().pc == pc) {
+        cells.resize(points.back().first);
+        points.pop_back();
+    }
+    points.push_back({pc, static_cast<std::uint32_t>(cells.size()), static_cast<std::uint32_t>(cached.size())});
+    cells.insert(cells.end(), cached.begin(), cached.end());
+}
+
+void commit_stack_points(Cell block_start, const StackPoints& block) {
+    const auto dead = std::lower_bound(map.points.begin(), map.points.end(), block_start,
+                                       [](const StackPoint& point, Cell pc) { return point.pc < pc; });
+    map.cells.resize(dead == map.points.end() ? map.cells.size() : dead->first);
+    map.points.erase(dead, map.points.end());
+    const auto base = static_cast<std::uint32_t>(map.cells.size());
+    for (StackPoint point : block.points) {
+        point.first += base;
+        map.points.push_back(point);
+    }
+    map.cells.insert(map.cells.end(), block.cells.begin(), block.cells.end());
+}
+
+bool native_stack_known(ucontext_t* context) {
+    const Cell pc = context_register(context, REG_EIP);
+    if (!native_code_at(pc)) return false;
+    const auto found = std::lower_bound(map.points.begin(), map.points.end(), pc,
+                                        [](const StackPoint& point, Cell at) { return point.pc < at; });
+    if (found == map.points.end() || found->pc != pc) return false;
+    Cell& sp = context_register(context, REG_ESP);
+    const Cell room_below = sp - (machine_s0 - kDataStackReach);
+    if (sp > machine_s0 + kPageSize || room_below < 4 * found->count + kPageSize) return true;
+    for (std::uint32_t i = 0; i < found->count; ++i) {
+        const CachedCell& cell = map.cells[found->first + i];
+        sp -= 4;
+        *reinterpret_cast<Cell*>(sp) =
+            cell.known ? cell.value_or_register : context_register(context, context_index(cell.value_or_register));
+    }
+    return true;
+}
