@@ -1,13 +1,15 @@
 #!/bin/sh
 # The other test programs of Debian's gforth package (test/*.fs: POSTPONE,
 # DOUBLE, STRING, DEFER, CORE EXT), read from the installed package and
-# run in the standard mode with this directory's counting tester. They
-# use a few gforth words that are not standard (d<> str= ...): the
+# run in the standard mode with this directory's counting tester, and the
+# package's example programs (the benchmarks, mini-oof). They use a few
+# gforth words that are not standard (d<> str= cell noop ...): the
 # definitions below supply them, in standard Forth.
 #
 #   gforth_tests.sh BINARY SWITCH...     (--standard, maybe --native too)
 #
-# Each program must report "PASSED n OF n" with the count given here,
+# Each test program must report "PASSED n OF n" with the count given here,
+# each example print what it prints under gforth; all
 # write nothing to standard error and end with status 0.
 
 set -u
@@ -16,6 +18,7 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 
 suite=$(ls -d /usr/share/gforth/*/test 2>/dev/null | head -n 1)
+examples=${suite%/test}
 if [ -z "$suite" ]; then
     echo "FAIL: no /usr/share/gforth/*/test (tools/install-deps.sh installs gforth)"
     exit 1
@@ -39,6 +42,8 @@ cat >"$work/gforth-words.fs" <<'WORDS'
 : du>= ( ud1 ud2 -- flag ) du< 0= ;
 : du<= ( ud1 ud2 -- flag ) 2swap du< 0= ;
 : str= ( addr1 u1 addr2 u2 -- flag ) compare 0= ;
+1 cells constant cell
+: noop ( -- ) ;
 WORDS
 
 failures=0
@@ -68,4 +73,33 @@ check string 7 string.fs
 check deferred 18 deferred.fs
 check coreext 4 coreext.fs
 check coremore 8 coremore.fs
+
+# example NAME EXPECTED FILE... -- LINE: load the files, then LINE; the
+# output must be EXPECTED (printf format).
+example() {
+    name=$1 expected=$2
+    shift 2
+    args=""
+    while [ "$1" != "--" ]; do args="$args /f:$1"; shift; done
+    printf '%s\n' "$2" >"$work/$name-run.fs"
+    # shellcheck disable=SC2086
+    (cd "$work" && "$binary" $switches /f:gforth-words.fs $args "/f:$name-run.fs" \
+        </dev/null >"$name.out" 2>"$name.err")
+    status=$?
+    printf "$expected" >"$work/$name.expected"
+    if ! cmp -s "$work/$name.expected" "$work/$name.out" || [ -s "$work/$name.err" ] || [ $status -ne 0 ]; then
+        echo "FAIL: $name: status $status, output:"
+        od -c "$work/$name.out" | head -5
+        cat "$work/$name.err"
+        failures=$((failures + 1))
+    else
+        echo "$name: as expected"
+    fi
+}
+example bubble 'sorted\n' "$examples/bubble.fs" -- 'main .( sorted) cr'
+example siev '1899 \n' "$examples/siev.fs" -- 'flags 8190 + eflag ! primes . cr'
+example fib '10946 \n' "$examples/fib.fs" -- '20 fib . cr'
+example matrix '1736 18660 \n' "$examples/matrix.fs" -- 'main imr @ . imr 39999 cells + @ . cr'
+example mini-oof '\033[2J\033[1;1H\033[1;1Hthin foo\033[1m\033[2;1Hfat bar\033[0m' \
+    "$examples/mini-oof.fs" "$examples/moof-exm.fs" -- ''
 [ $failures -eq 0 ]
