@@ -13,6 +13,7 @@
 namespace {
 
 StackPoints map;
+constexpr Cell kGuardRoom = 64 * 1024 + kPageSize;
 
 int context_index(Cell xbyak_register) {
     static const int kIndex[8] = {REG_EAX, REG_ECX, REG_EDX, REG_EBX, REG_ESP, REG_EBP, REG_ESI, REG_EDI};
@@ -49,9 +50,12 @@ bool native_stack_known(ucontext_t* context) {
     const auto found = std::lower_bound(map.points.begin(), map.points.end(), pc,
                                         [](const StackPoint& point, Cell at) { return point.pc < at; });
     if (found == map.points.end() || found->pc != pc) return false;
+    // The cells go below the stack pointer; not into the guard pages
+    // under the stack's reach (at most kGuardRoom), which a full stack
+    // has reached: its fault empties the stack anyway.
     Cell& sp = context_register(context, REG_ESP);
-    const Cell room_below = sp - (machine_s0 - kDataStackReach);
-    if (sp > machine_s0 + kPageSize || room_below < 4 * found->count + kPageSize) return true;
+    const Cell lowest = machine_s0 - kDataStackReach + kGuardRoom + 4 * found->count;
+    if (sp > machine_s0 + kPageSize || sp < lowest) return true;
     for (std::uint32_t i = 0; i < found->count; ++i) {
         const CachedCell& cell = map.cells[found->first + i];
         sp -= 4;
