@@ -10,13 +10,19 @@
 
 #include "emitter.h"
 
+using Xbyak::Reg32;
+
 extern "C" {
 extern Cell native_resume_cfa;
+extern Cell native_resume_top_cfa;
 }
 
 namespace {
 
 Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
+
+// The first byte of a native word's code: pop %eax.
+constexpr unsigned char kPopEax = 0x58;
 
 bool has_destination(WordKind kind) {
     return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||
@@ -38,9 +44,15 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     }
     dd(kNativeMark);
     dd(body_end);
+    // The codeword's way in takes the top cell to EAX; native callers
+    // come in right after, with it there (kTopInEax).
     const Cell entry = here();
+    pop(eax);
     L(self_entry_);
+    top_is_eax();
+    mark_point();
     lea(ebp, ptr[ebp - 4]);
+    mark_point();
     mov(ptr[ebp], esi);
     const std::size_t first_end = does_at < operations.size() ? does_at + 1 : operations.size();
     whole_part(operations, 0, first_end);
@@ -54,23 +66,57 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     return {entry, (here() + 3) & ~Cell{3}, std::move(points_)};
 }
 
-// A part that returns to the word's caller.
+// A part that returns to the word's caller. It leaves with the top cell
+// in EAX; the jumps to `exit` come with the cache flushed.
 void Emitter::whole_part(const Operations& operations, std::size_t from, std::size_t to) {
-    Label exit;
+    Label exit, exit_with_top;
     part(operations, from, to, exit);
-    flush();
-    L(exit);
-    // EXIT and NEXT; to native code straight past its return record.
-    Label threaded_caller;
+    top_in_eax();
+    L(exit_with_top);
+    top_is_eax();
+    mark_point();
+    cache_.clear();
+    free_registers_ = kAllRegisters;
+    // EXIT and NEXT; to native code straight past its return record, the
+    // top cell in EAX for a direct call's record, on the stack for others.
+    Label pushed, threaded_caller;
     mov(esi, ptr[ebp]);
     lea(ebp, ptr[ebp + 4]);
+    cmp(dword[esi], address_of(&native_resume_top_cfa));
+    jne(pushed);
+    add(esi, 4);
+    jmp(esi);
+    L(pushed);
+    push(eax);
     cmp(dword[esi], address_of(&native_resume_cfa));
     jne(threaded_caller);
-    lea(eax, ptr[esi + 4]);
-    jmp(eax);
+    add(esi, 4);
+    jmp(esi);
     L(threaded_caller);
     lodsd();
     jmp(ptr[eax]);
+    L(exit);
+    mark_point();
+    pop(eax);
+    jmp(exit_with_top);
+}
+
+// The cache's cells on the stack but the top one, which goes to EAX; the
+// cache is empty then.
+void Emitter::top_in_eax() {
+    fill(1);
+    while (cache_.size() > 1) spill_deepest();
+    const Item top = cache_.back();
+    if (top.constant) mov(eax, top.value);
+    else if (top.reg != eax.getIdx()) mov(eax, Reg32(top.reg));
+    release(top);
+    cache_.clear();
+}
+
+// The cache is the top cell, in EAX.
+void Emitter::top_is_eax() {
+    cache_.assign(1, Item{false, 0, eax.getIdx()});
+    free_registers_ = kAllRegisters & ~(1u << eax.getIdx());
 }
 
 void Emitter::part(const Operations& operations, std::size_t from, std::size_t to, Label& exit) {
@@ -160,13 +206,16 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             if (!last) jmp(exit, T_NEAR);
             break;
         case WordKind::Self:
-            flush();
-            direct_call([&] { jmp(self_entry_, T_NEAR); });
+            call_with_top([&] { jmp(self_entry_, T_NEAR); });
             break;
         case WordKind::Native: {
-            flush();
             const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
-            direct_call([&] { jmp(reinterpret_cast<const void*>(entry), T_NEAR); });
+            if (*reinterpret_cast<const unsigned char*>(entry) == kPopEax) {
+                call_with_top([&] { jmp(reinterpret_cast<const void*>(entry + 1), T_NEAR); });
+            } else {
+                flush();
+                direct_call([&] { jmp(reinterpret_cast<const void*>(entry), T_NEAR); }, native_resume_cfa);
+            }
             break;
         }
         case WordKind::Copy: {
@@ -245,12 +294,19 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
 
 // Run the word whose CFA is in EAX, as NEXT would.
 void Emitter::through_threaded_code() {
-    direct_call([&] { jmp(ptr[eax]); });
+    direct_call([&] { jmp(ptr[eax]); }, native_resume_cfa);
+}
+
+template <typename Jump>
+void Emitter::call_with_top(Jump jump) {
+    top_in_eax();
+    direct_call(jump, native_resume_top_cfa);
+    top_is_eax();
 }
 
 // A jump that leaves the return record in ESI for the callee.
 template <typename Jump>
-void Emitter::direct_call(Jump jump) {
+void Emitter::direct_call(Jump jump, const Cell& record_cfa) {
     mov(esi, 0);
     unsigned char* record_operand = const_cast<unsigned char*>(getCurr()) - 4;
     if (record_operand[-1] != 0xBE) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
@@ -258,7 +314,7 @@ void Emitter::direct_call(Jump jump) {
     while (here() % 4 != 0) db(0xCC);
     const Cell record = here();
     std::memcpy(record_operand, &record, sizeof record);
-    dd(address_of(&native_resume_cfa));
+    dd(address_of(&record_cfa));
 }
 
 std::optional<NativeBlock> emit_native_block(const WordTable& words, Cell body_end, const Operations& operations,

@@ -44,7 +44,13 @@ private:
     // A point of the stack map here: the cache as it stands.
     void mark_point();
     template <typename Jump>
-    void direct_call(Jump jump);
+    void direct_call(Jump jump, const Cell& record);
+    // A call of a native word's way in for native callers, the top cell
+    // handed over and back in EAX.
+    template <typename Jump>
+    void call_with_top(Jump jump);
+    void top_in_eax();
+    void top_is_eax();
 
     // stack_cache.cpp: the cache and the primitives it knows.
     void flush();

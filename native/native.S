@@ -31,6 +31,21 @@ native_resume_cfa:
     jmp *%esi
     END_ROUTINE native_resume
 
+/* The record of a direct call between native words, whose caller takes
+   the top cell back in EAX. A native callee returns past it with the cell
+   there; through NEXT (after anything else made the return) the cell is
+   on the stack and goes to EAX first. */
+    .section .rodata
+    .balign 4
+    .globl native_resume_top_cfa
+native_resume_top_cfa:
+    .long native_resume_top
+
+    ROUTINE_START native_resume_top, machine_code
+    pop %eax
+    jmp *%esi
+    END_ROUTINE native_resume_top
+
 /* Call the C++ routine fn(data-stack pointer), which returns the new one. */
 .macro CALL_TRANSLATOR fn
     SAVE_MACHINE

@@ -113,6 +113,21 @@ UNCAUGHT THROW -9
 END OF FILE
 Enter to continue...
 
+=== a return-stack overflow in a recursion that hands its cell over in a register leaves that cell on the stack, caught or not
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: DEEPER ( n -- n ) 1+ RECURSE ;  5 ' DEEPER CATCH . 5 > .
+5 DEEPER
+DEPTH . 5 > .
+--- stdout noeol
+Loading quiet.fs
+-5 -1 UNCAUGHT THROW -5 
+1 -1 END OF FILE
+Enter to continue...
+
 === loops whose index and cells stay in registers: sums, pushes, SWAP and ROT cycles, deep reach, nesting, ?DO, byte stores, a fault
 --- fixture quiet.fs
 --- args
