@@ -69,6 +69,23 @@ VARIABLE (L-BASE)    \ the locals declared before this {:
         THEN THEN THEN THEN
     AGAIN ; IMMEDIATE
 
+\ [: ... ;] is a quotation: a nameless definition inside the one being
+\ compiled, which jumps over it; ;] compiles its xt as a literal. What
+\ the outer definition was compiling waits on the stack meanwhile, its
+\ locals' names on the heap.
+: (SAVE-LOCAL-NAMES) ( -- names | 0 )
+    (LOCAL-COUNT) @ 0= IF 0 EXIT THEN
+    16 32 * ALLOCATE THROW DUP >R (LOCAL-NAMES) SWAP 16 32 * MOVE R> ;
+: (RESTORE-LOCAL-NAMES) ( names | 0 -- )
+    ?DUP IF DUP (LOCAL-NAMES) 16 32 * MOVE FREE THROW THEN ;
+: [: ( -- quotation-sys )
+    POSTPONE AHEAD (DEF-XT) @ (DEF-DEPTH) @ (LOCAL-COUNT) @ (SAVE-LOCAL-NAMES)
+    HERE DUP DOCOL , (START-DEF) ; IMMEDIATE
+: ;] ( quotation-sys -- )
+    (CS-BALANCED) POSTPONE EXIT >R
+    (RESTORE-LOCAL-NAMES) (LOCAL-COUNT) ! (DEF-DEPTH) ! (DEF-XT) !
+    POSTPONE THEN R> (XT-LIT,) ; IMMEDIATE
+
 \ Words that only make sense inside a definition: interpreting one is -14.
 : (COMPILE-ONLY) ( "name" -- ) (PARSE-DEFINED) 4 + DUP C@ 64 OR SWAP C! ;
 (COMPILE-ONLY) IF  (COMPILE-ONLY) ELSE  (COMPILE-ONLY) THEN  (COMPILE-ONLY) BEGIN
@@ -82,7 +99,7 @@ VARIABLE (L-BASE)    \ the locals declared before this {:
 (COMPILE-ONLY) ENDCASE  (COMPILE-ONLY) ABORT"  (COMPILE-ONLY) ;  (COMPILE-ONLY) >R
 (COMPILE-ONLY) R>  (COMPILE-ONLY) R@  (COMPILE-ONLY) RDROP  (COMPILE-ONLY) 2>R
 (COMPILE-ONLY) 2R>  (COMPILE-ONLY) 2R@  (COMPILE-ONLY) N>R  (COMPILE-ONLY) NR>
-(COMPILE-ONLY) {:  (COMPILE-ONLY) (LOCALS)  (COMPILE-ONLY) (L@)  (COMPILE-ONLY) (L!)
+(COMPILE-ONLY) {:  (COMPILE-ONLY) [:  (COMPILE-ONLY) ;]  (COMPILE-ONLY) (LOCALS)  (COMPILE-ONLY) (L@)  (COMPILE-ONLY) (L!)
 \ and the words that read the cell after their own in threaded code
 (COMPILE-ONLY) LIT  (COMPILE-ONLY) BRANCH  (COMPILE-ONLY) 0BRANCH  (COMPILE-ONLY) LITSTRING
 (COMPILE-ONLY) (DO)  (COMPILE-ONLY) (LOOP)  (COMPILE-ONLY) (+LOOP)

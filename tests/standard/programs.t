@@ -230,3 +230,25 @@ argc . 1 argv type
 --- stderr
 stdin:1: Stack underflow
 stdin:3: taken from below
+
+=== quotations: [: ;] inside a definition, nested, with locals inside and out, RECURSE in one
+--- file qt.fs
+: t1 [: 1 2 + ;] execute . ; t1 cr
+: t2 ( n -- ) 0 ?do i [: dup * ;] execute . loop ; 4 t2 cr
+: t3 {: a :} [: {: b :} b 10 * ;] a swap execute a + . ; 5 t3 cr
+: t4 [: [: 7 ;] execute 1+ ;] execute . ; t4 cr
+: t5 [: dup 0> if 1- recurse else drop 99 then ;] ; 3 t5 execute . cr
+: apply ( xt n -- ) 0 do dup execute loop drop ;
+: t6 [: ." x" ;] 3 apply ; t6 cr
+: t7 [: if ;] ;
+--- args
+/f:qt.fs
+--- stdout
+3 
+0 1 4 9 
+55 
+8 
+99 
+xxx
+--- stderr
+qt.fs:8: Control structure mismatch
