@@ -129,7 +129,12 @@ CREATE (WORD-BUFFER) 258 ALLOT
 : S\" ( "ccc<quote>" -- addr u ) (PARSE-ESCAPED) STATE @ IF (SLITERAL,) THEN ; IMMEDIATE (STATE-SMART)
 
 \ ----------------------------------------------------- defining words
-: VALUE ( x "name" -- ) PARSE-NAME (HEADER) DOCOL , (LIT,) ['] EXIT , ;
+\ A VALUE is LIT x EXIT and then a tag, so that TO knows it from a
+\ constant or a colon definition whose code it would write over.
+: (VALUE-TAG) ( -- ) ;
+: VALUE ( x "name" -- ) PARSE-NAME (HEADER) DOCOL , (LIT,) ['] EXIT , ['] (VALUE-TAG) , ;
+: (VALUE?) ( xt -- flag ) DUP @ DOCOL <> IF DROP FALSE EXIT THEN 4 CELLS + @ ['] (VALUE-TAG) = ;
+: (VALUE-XT) ( xt -- xt ) DUP (VALUE?) 0= IF -32 THROW THEN ;
 : 2CONSTANT ( x1 x2 "name" -- ) CREATE , , DOES> 2@ ;
 : 2VARIABLE ( "name" -- ) CREATE 0 , 0 , ;
 : 2VALUE ( x1 x2 "name" -- ) CREATE , , DOES> 2@ ;
@@ -146,16 +151,20 @@ CREATE (2VALUE-DOES) ' 2VALUE (DOES-CODE) ,
     DUP @ DODOES = OVER CELL+ @ (2VALUE-DOES) @ = AND IF
         >BODY STATE @ IF POSTPONE LITERAL POSTPONE 2! ELSE 2! THEN EXIT
     THEN
-    8 + STATE @ IF POSTPONE LITERAL POSTPONE ! ELSE ! THEN ; IMMEDIATE (STATE-SMART)
+    (VALUE-XT) 8 + STATE @ IF POSTPONE LITERAL POSTPONE ! ELSE ! THEN ; IMMEDIATE (STATE-SMART)
 : +TO ( n "name" -- )
-    ' 8 + STATE @ IF POSTPONE LITERAL POSTPONE +! ELSE +! THEN ; IMMEDIATE (STATE-SMART)
+    ' (VALUE-XT) 8 + STATE @ IF POSTPONE LITERAL POSTPONE +! ELSE +! THEN ; IMMEDIATE (STATE-SMART)
 : BUFFER: ( u "name" -- ) CREATE ALLOT ;
 : (DEFER-UNSET) ( -- ) -21 THROW ;
 : DEFER ( "name" -- ) CREATE ['] (DEFER-UNSET) , DOES> @ EXECUTE ;
 : DEFER@ ( xt -- xt' ) >BODY @ ;
 : DEFER! ( xt' xt -- ) >BODY ! ;
-: IS ( xt "name" -- ) STATE @ IF POSTPONE ['] POSTPONE DEFER! ELSE ' DEFER! THEN ; IMMEDIATE (STATE-SMART)
-: ACTION-OF ( "name" -- xt ) STATE @ IF POSTPONE ['] POSTPONE DEFER@ ELSE ' DEFER@ THEN ; IMMEDIATE (STATE-SMART)
+CREATE (DEFER-DOES) ' DEFER (DOES-CODE) ,
+\ IS and ACTION-OF take a DEFER word only: -32 for any other.
+: (DEFER-XT) ( "name" -- xt )
+    ' DUP @ DODOES = OVER CELL+ @ (DEFER-DOES) @ = AND 0= IF -32 THROW THEN ;
+: IS ( xt "name" -- ) (DEFER-XT) STATE @ IF (XT-LIT,) POSTPONE DEFER! ELSE DEFER! THEN ; IMMEDIATE (STATE-SMART)
+: ACTION-OF ( "name" -- xt ) (DEFER-XT) STATE @ IF (XT-LIT,) POSTPONE DEFER@ ELSE DEFER@ THEN ; IMMEDIATE (STATE-SMART)
 : MARKER ( "name" -- ) HERE LATEST @ CREATE , , DOES> DUP @ LATEST ! CELL+ @ DP ! ;
 : AHEAD ( -- orig ) POSTPONE BRANCH HERE 0 , ; IMMEDIATE
 : CS-PICK ( ... u -- ... x ) PICK ;

@@ -252,3 +252,24 @@ stdin:3: taken from below
 xxx
 --- stderr
 qt.fs:8: Control structure mismatch
+
+=== TO takes a VALUE, IS and ACTION-OF a DEFER: any other word is -32 and stays as it was
+--- stdin
+: sq dup * ; 5 constant five
+7 to sq
+6 to five
+' drop is sq
+: t 1 to five ;
+3 sq . five .
+5 value v 2 to v v . : w 4 to v 1 +to v ; w v .
+defer d ' sq is d 4 d . : e ['] negate is d ; e 4 d . action-of d ' negate = .
+--- stdout
+ ok
+9 5  ok
+2 5  ok
+16 -4 -1  ok
+--- stderr
+stdin:2: Invalid name argument
+stdin:3: Invalid name argument
+stdin:4: Invalid name argument
+stdin:5: Invalid name argument
