@@ -21,8 +21,13 @@ namespace {
 
 Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
 
-// The first byte of a native word's code: pop %eax.
-constexpr unsigned char kPopEax = 0x58;
+// The first bytes of a native word's code: pop %eax, jmp past the
+// native callers' way in (pop %esi, inc %esi), which is at kNativeWayIn.
+constexpr unsigned char kWayIns[] = {0x58, 0xEB, 0x02, 0x5E, 0x46};
+constexpr Cell kNativeWayIn = 3;
+// cmp $imm32, %eax: a CALL's return record is its operand, so the return
+// to the byte before the record runs on past it.
+constexpr unsigned char kCmpEaxImmediate = 0x3D;
 
 bool has_destination(WordKind kind) {
     return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||
@@ -44,11 +49,17 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     }
     dd(kNativeMark);
     dd(body_end);
-    // The codeword's way in takes the top cell to EAX; native callers
-    // come in right after, with it there (kTopInEax).
+    // The codeword's way in takes the top cell to EAX. Native callers
+    // come in with a CALL (kNativeWayIn), the cell already there: the
+    // return address it pushed is the byte before the return record.
     const Cell entry = here();
+    Label prologue;
     pop(eax);
+    jmp(prologue, T_SHORT);
     L(self_entry_);
+    pop(esi);
+    inc(esi);
+    L(prologue);
     top_is_eax();
     mark_point();
     lea(ebp, ptr[ebp - 4]);
@@ -70,7 +81,9 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
 // in EAX; the jumps to `exit` come with the cache flushed.
 void Emitter::whole_part(const Operations& operations, std::size_t from, std::size_t to) {
     Label exit, exit_with_top;
+    exit_with_top_ = &exit_with_top;
     part(operations, from, to, exit);
+    exit_with_top_ = nullptr;
     top_in_eax();
     L(exit_with_top);
     top_is_eax();
@@ -84,8 +97,9 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     lea(ebp, ptr[ebp + 4]);
     cmp(dword[esi], address_of(&native_resume_top_cfa));
     jne(pushed);
-    add(esi, 4);
-    jmp(esi);
+    dec(esi);
+    push(esi);
+    ret();  // to where the CALL came from: the processor foresees it
     L(pushed);
     push(eax);
     cmp(dword[esi], address_of(&native_resume_cfa));
@@ -122,11 +136,19 @@ void Emitter::top_is_eax() {
 void Emitter::part(const Operations& operations, std::size_t from, std::size_t to, Label& exit) {
     Labels labels;
     std::unordered_set<Cell> targets;
-    for (std::size_t i = from; i < to; ++i)
-        if (has_destination(operations[i].word.kind)) targets.insert(operations[i].target);
+    std::unordered_map<Cell, int> jumps_to;
+    for (std::size_t i = from; i < to; ++i) {
+        if (has_destination(operations[i].word.kind)) {
+            targets.insert(operations[i].target);
+            ++jumps_to[operations[i].target];
+        }
+    }
+    // Targets whose only jump became the jump to the exit of a comparison,
+    // IF EXIT THEN: no label, so the cache goes on past them.
+    std::unordered_set<Cell> no_label;
     for (std::size_t i = from; i < to; ++i) {
         const Operation& operation = operations[i];
-        if (targets.count(operation.at) != 0) {
+        if (targets.count(operation.at) != 0 && no_label.count(operation.at) == 0) {
             flush();
             L(labels[operation.at]);
         }
@@ -141,7 +163,8 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
         if (i + 3 < to && operation.word.kind == WordKind::Copy &&
             operations[i + 1].word.kind == WordKind::ZeroBranch && operations[i + 2].word.kind == WordKind::Exit &&
             operations[i + 1].target == operations[i + 3].at && targets.count(operations[i + 1].at) == 0 &&
-            targets.count(operations[i + 2].at) == 0 && compare(operation.word, &exit, true)) {
+            targets.count(operations[i + 2].at) == 0 && compare(operation.word, &exit, true, exit_with_top_)) {
+            if (jumps_to[operations[i + 1].target] == 1) no_label.insert(operations[i + 1].target);
             i += 2;
             continue;
         }
@@ -165,7 +188,11 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
     const Word& word = operation.word;
     switch (word.kind) {
         case WordKind::Exit:
-            if (!last) {
+            if (last) break;
+            if (exit_with_top_ != nullptr) {
+                top_in_eax();
+                jmp(*exit_with_top_, T_NEAR);
+            } else {
                 flush();
                 jmp(exit, T_NEAR);
             }
@@ -206,12 +233,12 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             if (!last) jmp(exit, T_NEAR);
             break;
         case WordKind::Self:
-            call_with_top([&] { jmp(self_entry_, T_NEAR); });
+            call_with_top([&] { call(self_entry_); });
             break;
         case WordKind::Native: {
             const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
-            if (*reinterpret_cast<const unsigned char*>(entry) == kPopEax) {
-                call_with_top([&] { jmp(reinterpret_cast<const void*>(entry + 1), T_NEAR); });
+            if (std::memcmp(reinterpret_cast<const void*>(entry), kWayIns, sizeof kWayIns) == 0) {
+                call_with_top([&] { call(reinterpret_cast<const void*>(entry + kNativeWayIn)); });
             } else {
                 flush();
                 direct_call([&] { jmp(reinterpret_cast<const void*>(entry), T_NEAR); }, native_resume_cfa);
@@ -248,7 +275,10 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             for (std::size_t i = 0; i + 1 < body->size(); ++i)
                 if ((*body)[i].word.kind == WordKind::Exit) returns_early = true;
             Label after;
+            Label* const word_exit = exit_with_top_;
+            exit_with_top_ = nullptr;
             part(*body, 0, body->size(), after);
+            exit_with_top_ = word_exit;
             if (returns_early) flush();
             L(after);
             break;
@@ -297,10 +327,12 @@ void Emitter::through_threaded_code() {
     direct_call([&] { jmp(ptr[eax]); }, native_resume_cfa);
 }
 
-template <typename Jump>
-void Emitter::call_with_top(Jump jump) {
+template <typename Call>
+void Emitter::call_with_top(Call call_instruction) {
     top_in_eax();
-    direct_call(jump, native_resume_top_cfa);
+    call_instruction();
+    db(kCmpEaxImmediate);
+    dd(address_of(&native_resume_top_cfa));
     top_is_eax();
 }
 

@@ -45,10 +45,10 @@ private:
     void mark_point();
     template <typename Jump>
     void direct_call(Jump jump, const Cell& record);
-    // A call of a native word's way in for native callers, the top cell
+    // A CALL of a native word's way in for native callers, the top cell
     // handed over and back in EAX.
-    template <typename Jump>
-    void call_with_top(Jump jump);
+    template <typename Call>
+    void call_with_top(Call call_instruction);
     void top_in_eax();
     void top_is_eax();
 
@@ -70,7 +70,7 @@ private:
     // 0BRANCH to branch_if_false jumps there itself (compare: to branch
     // when the comparison fails, or, when_true, when it holds).
     bool cached_primitive(const Word& word, Label* branch_if_false);
-    bool compare(const Word& word, Label* branch, bool when_true = false);
+    bool compare(const Word& word, Label* branch, bool when_true = false, Label* branch_with_top = nullptr);
     void zero_branch(Label& target);
     Item open_loop();
 
@@ -83,6 +83,9 @@ private:
 
     const WordTable& words_;
     Label self_entry_;
+    // The word's exit for a cache that is the top cell in EAX; none in
+    // the expansion of a prelude word, whose EXIT is not the word's.
+    Label* exit_with_top_ = nullptr;
     Cell does_ip_ = 0;
     bool fused_ = false;  // the comparison just emitted took its 0BRANCH
     int loop_register_ = -1;  // the register holding I, in a register loop

@@ -13,6 +13,8 @@
  * through it with an ordinary EXIT and NEXT; NEXT then runs native_resume
  * with ESI pointing just past the record, at the caller's next
  * instruction. A native callee sees the record and jumps there directly.
+ * A call of a native word by native code is a CALL instead, the top data
+ * cell in EAX both ways, and its record is native_resume_top_cfa (below).
  *
  * The mode words call the translator (the C++ files of native/) with the
  * data-stack pointer and take the new one back.
@@ -31,10 +33,12 @@ native_resume_cfa:
     jmp *%esi
     END_ROUTINE native_resume
 
-/* The record of a direct call between native words, whose caller takes
-   the top cell back in EAX. A native callee returns past it with the cell
-   there; through NEXT (after anything else made the return) the cell is
-   on the stack and goes to EAX first. */
+/* The record of a direct call between native words (a CALL, then the
+   record as the operand of a cmp $imm32, %eax), whose caller takes the
+   top cell back in EAX. A native callee returns to the byte before it
+   with the cell there; through NEXT (after anything else made the
+   return) the cell is on the stack and goes to EAX first, and ESI points
+   past the record. */
     .section .rodata
     .balign 4
     .globl native_resume_top_cfa

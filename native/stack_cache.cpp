@@ -178,7 +178,7 @@ Emitter::Item Emitter::open_loop() {
     return index;
 }
 
-bool Emitter::compare(const Word& word, Label* branch, bool when_true) {
+bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* branch_with_top) {
     const Comparison* found = nullptr;
     for (const Comparison& comparison : kComparisons)
         if (is(word, *comparison.record)) found = &comparison;
@@ -193,7 +193,11 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true) {
     release(b);
     if (branch != nullptr) {
         free_registers_ |= 1u << left.getIdx();
-        flush();  // pushes only: the flags survive
+        // To the exit with the cache as it is when that is the top cell in
+        // EAX, as the exit takes it; else with the cache flushed.
+        const bool top_in_eax = cache_.size() == 1 && !cache_[0].constant && cache_[0].reg == eax.getIdx();
+        if (branch_with_top != nullptr && top_in_eax) branch = branch_with_top;
+        else flush();  // pushes only: the flags survive
         Condition jump_on = found->condition;
         if (!when_true) {
             static const Condition kOpposite[] = {Condition::NotEqual, Condition::Equal,
