@@ -2,7 +2,8 @@
 # The other test programs of Debian's gforth package (test/*.fs: POSTPONE,
 # DOUBLE, STRING, DEFER, CORE EXT), read from the installed package and
 # run in the standard mode with this directory's counting tester, and the
-# package's example programs (the benchmarks, mini-oof). They use a few
+# package's example programs (the benchmarks, mini-oof, sokoban, which is
+# also run in gforth to compare the screens). They use a few
 # gforth words that are not standard (d<> str= cell noop ...): the
 # definitions below supply them, in standard Forth.
 #
@@ -102,4 +103,27 @@ example fib '10946 \n' "$examples/fib.fs" -- '20 fib . cr'
 example matrix '1736 18660 \n' "$examples/matrix.fs" -- 'main imr @ . imr 39999 cells + @ . cr'
 example mini-oof '\033[2J\033[1;1H\033[1;1Hthin foo\033[1m\033[2;1Hfat bar\033[0m' \
     "$examples/mini-oof.fs" "$examples/moof-exm.fs" -- ''
+
+# like_gforth NAME KEYS FILE -- LINE: load FILE and run LINE with KEYS as
+# standard input (KEY reads them), in Tarnwick and in gforth itself: the
+# output must be the same.
+like_gforth() {
+    name=$1 keys=$2 file=$3 line=$5
+    printf '%s\n' "$keys" >"$work/$name.keys"
+    printf '%s bye\n' "$line" >"$work/$name-run.fs"
+    (cd "$work" && gforth -e 'warnings off' "$file" -e "$line bye" <"$name.keys" >"$name.gforth" 2>&1)
+    # shellcheck disable=SC2086
+    (cd "$work" && "$binary" $switches "/f:$file" "/f:$name-run.fs" <"$name.keys" >"$name.out" 2>"$name.err")
+    status=$?
+    if ! cmp -s "$work/$name.gforth" "$work/$name.out" || [ -s "$work/$name.err" ] || [ $status -ne 0 ]; then
+        echo "FAIL: $name: status $status; gforth's output, then Tarnwick's:"
+        od -c "$work/$name.gforth" | head -3
+        od -c "$work/$name.out" | head -3
+        cat "$work/$name.err"
+        failures=$((failures + 1))
+    else
+        echo "$name: as in gforth"
+    fi
+}
+like_gforth sokoban 'llkkhhjj?hq' "$examples/sokoban.fs" -- sokoban
 [ $failures -eq 0 ]
