@@ -117,16 +117,27 @@ CREATE (WORD-BUFFER) 258 ALLOT
     DUP
     ENDCASE ;
 : (ADD-CHAR) ( addr n char -- addr n+1 ) >R 2DUP + R> SWAP C! 1+ ;
-\ The text up to an unescaped double quote, escapes decoded, in one of
-\ the transient buffers.
-: (PARSE-ESCAPED) ( "ccc<quote>" -- addr u )
-    (NEXT-SBUF) 0
-    BEGIN (NEXT-CHAR) DUP -1 <> OVER 34 <> AND WHILE
+\ The text up to an unescaped double quote, each character with its
+\ escape decoded given to xt.
+: (ESCAPED-CHARS) ( "ccc<quote>" xt -- ) \ xt ( char -- )
+    >R BEGIN (NEXT-CHAR) DUP -1 <> OVER 34 <> AND WHILE
         DUP 92 = IF
-            DROP (NEXT-CHAR) DUP [CHAR] m = IF DROP 13 (ADD-CHAR) 10 ELSE (ESCAPE) THEN
-        THEN (ADD-CHAR)
-    REPEAT DROP ;
-: S\" ( "ccc<quote>" -- addr u ) (PARSE-ESCAPED) STATE @ IF (SLITERAL,) THEN ; IMMEDIATE (STATE-SMART)
+            DROP (NEXT-CHAR) DUP [CHAR] m = IF DROP 13 R@ EXECUTE 10 ELSE (ESCAPE) THEN
+        THEN R@ EXECUTE
+    REPEAT DROP R> DROP ;
+\ Interpreting, the text goes to a transient buffer: its first 1024
+\ characters; compiling, straight into the definition, however long.
+VARIABLE (ESC-BUF)
+VARIABLE (ESC-LEN)
+: (TO-TRANSIENT) ( char -- )
+    (ESC-LEN) @ 1024 < IF (ESC-BUF) @ (ESC-LEN) @ + C! ELSE DROP THEN 1 (ESC-LEN) +! ;
+: (PARSE-ESCAPED) ( "ccc<quote>" -- addr u )
+    (NEXT-SBUF) (ESC-BUF) !  0 (ESC-LEN) !  ['] (TO-TRANSIENT) (ESCAPED-CHARS)
+    (ESC-BUF) @ (ESC-LEN) @ 1024 MIN ;
+: S\" ( "ccc<quote>" -- addr u )
+    STATE @ IF
+        POSTPONE LITSTRING HERE 0 ,  ['] C, (ESCAPED-CHARS)  HERE OVER CELL+ - SWAP !  ALIGN
+    ELSE (PARSE-ESCAPED) THEN ; IMMEDIATE (STATE-SMART)
 
 \ ----------------------------------------------------- defining words
 \ A VALUE is LIT x EXIT and then a tag, so that TO knows it from a
