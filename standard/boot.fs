@@ -149,9 +149,10 @@ VARIABLE (N-NEG)    \ true for a minus sign
     (N-LEN) ! (N-ADDR) !  BASE @ >R (N-CONVERT) R> BASE ! ;
 
 \ ----------------------------------------------------------- the compiler
-\ Locals of the definition being compiled: up to 16 names of up to 31
+\ Locals of the definition being compiled: up to (MAX-LOCALS) names of up to 31
 \ characters, each a counted string in a slot of 32 bytes.
-CREATE (LOCAL-NAMES) 16 32 * ALLOT
+: (MAX-LOCALS) ( -- n ) 64 ;
+CREATE (LOCAL-NAMES) (MAX-LOCALS) 32 * ALLOT
 VARIABLE (LOCAL-COUNT)  0 (LOCAL-COUNT) !
 : (UPPER) ( c -- C ) DUP 97 123 WITHIN IF 32 - THEN ;
 : (NAME=) ( addr1 len1 addr2 len2 -- flag )
@@ -236,6 +237,7 @@ CREATE (EBUF) 4 ALLOT
     -59 OF S" ALLOCATE failed" ENDOF
     -60 OF S" FREE failed" ENDOF
     -61 OF S" RESIZE failed" ENDOF
+    -270 OF S" Too many locals" ENDOF
         0 OVER
     ENDCASE ;
 \ FILE:LINE: message, on standard error; ABORT (-1) says nothing.

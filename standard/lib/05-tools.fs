@@ -49,7 +49,7 @@ VARIABLE (L-PHASE)   \ 0 arguments, 1 after |, 2 after --
 VARIABLE (L-ZEROS)
 VARIABLE (L-BASE)    \ the locals declared before this {:
 : (ADD-LOCAL) ( addr u -- )
-    (LOCAL-COUNT) @ 16 = IF -34 THROW THEN
+    (LOCAL-COUNT) @ (MAX-LOCALS) = IF -270 THROW THEN
     31 MIN (LOCAL-NAMES) (LOCAL-COUNT) @ 32 * + 2DUP C! 1+ SWAP CMOVE 1 (LOCAL-COUNT) +! ;
 : (KEEP-LOCALS) ( -- ) \ at run time: the earlier locals under the new ones
     (LOCAL-COUNT) @ (L-BASE) @ - POSTPONE LITERAL POSTPONE N>R
@@ -75,9 +75,9 @@ VARIABLE (L-BASE)    \ the locals declared before this {:
 \ locals' names on the heap.
 : (SAVE-LOCAL-NAMES) ( -- names | 0 )
     (LOCAL-COUNT) @ 0= IF 0 EXIT THEN
-    16 32 * ALLOCATE THROW DUP >R (LOCAL-NAMES) SWAP 16 32 * MOVE R> ;
+    (MAX-LOCALS) 32 * ALLOCATE THROW DUP >R (LOCAL-NAMES) SWAP (MAX-LOCALS) 32 * MOVE R> ;
 : (RESTORE-LOCAL-NAMES) ( names | 0 -- )
-    ?DUP IF DUP (LOCAL-NAMES) 16 32 * MOVE FREE THROW THEN ;
+    ?DUP IF DUP (LOCAL-NAMES) (MAX-LOCALS) 32 * MOVE FREE THROW THEN ;
 : [: ( -- quotation-sys )
     POSTPONE AHEAD (DEF-XT) @ (DEF-DEPTH) @ (LOCAL-COUNT) @ (SAVE-LOCAL-NAMES)
     HERE DUP DOCOL , (START-DEF) ; IMMEDIATE
