@@ -23,6 +23,8 @@
 : REPEAT ( orig dest -- ) 2 (CS-NEED) POSTPONE REPEAT ; IMMEDIATE
 : LOOP ( do-sys -- ) 2 (CS-NEED) POSTPONE LOOP ; IMMEDIATE
 : +LOOP ( do-sys -- ) 2 (CS-NEED) POSTPONE +LOOP ; IMMEDIATE
+\ The LEAVEs of the loops open at a time wait in LEAVE-SP: 31 of them.
+: LEAVE ( -- ) LEAVE-SP @ LEAVE-SP - 31 CELLS < 0= IF -7 THROW THEN POSTPONE LEAVE ; IMMEDIATE
 : ENDOF ( orig1 -- orig2 ) 1 (CS-NEED) POSTPONE ENDOF ; IMMEDIATE
 \ ENDCASE resolves the ENDOFs down to the 0 CASE left.
 : ENDCASE ( 0 orig ... -- )

@@ -295,3 +295,12 @@ s" #LOCALS" environment? . .
 -1 64  ok
 --- stderr
 stdin:2: Too many locals
+
+=== 32 LEAVEs waiting for the end of their loop are -7, not a silent ABORT
+--- stdin
+: u 40 0 do i 0 = if leave then i 1 = if leave then i 2 = if leave then i 3 = if leave then i 4 = if leave then i 5 = if leave then i 6 = if leave then i 7 = if leave then i 8 = if leave then i 9 = if leave then i 10 = if leave then i 11 = if leave then i 12 = if leave then i 13 = if leave then i 14 = if leave then i 15 = if leave then i 16 = if leave then i 17 = if leave then i 18 = if leave then i 19 = if leave then i 20 = if leave then i 21 = if leave then i 22 = if leave then i 23 = if leave then i 24 = if leave then i 25 = if leave then i 26 = if leave then i 27 = if leave then i 28 = if leave then i 29 = if leave then i 30 = if leave then i 31 = if leave then loop ;
+: v 40 0 do i 5 = if leave then i . loop ; v
+--- stdout
+0 1 2 3 4  ok
+--- stderr
+stdin:1: Do-loops nested too deeply
