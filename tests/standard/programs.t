@@ -304,3 +304,14 @@ stdin:2: Too many locals
 0 1 2 3 4  ok
 --- stderr
 stdin:1: Do-loops nested too deeply
+
+=== LOCALS: a defining word's locals end at DOES>, whose part has locals of its own
+--- stdin
+: mk {: a :} create a 2* , does> {: b :} b @ 1+ ;
+5 mk m m .
+: mk2 {: a :} create a , does> @ a + ;
+--- stdout
+ ok
+11  ok
+--- stderr
+stdin:3: Undefined word: a
