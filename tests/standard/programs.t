@@ -315,3 +315,31 @@ stdin:1: Do-loops nested too deeply
 11  ok
 --- stderr
 stdin:3: Undefined word: a
+
+=== CATCH around INCLUDED: a THROW two files deep comes back to it, and the outer file goes on
+--- file outer.fs
+.( outer start) cr
+: try-inc ( addr u -- ) ['] included catch ?dup if ." caught " . 2drop cr then ;
+s" mid.fs" try-inc
+.( outer goes on, from a file: ) source-id 0> . cr
+s" nonexistent.fs" try-inc
+s" mid.fs" ' included catch nip nip . source-id 0> . cr
+--- file mid.fs
+.( mid start) cr
+include inner.fs
+.( mid not reached) cr
+--- file inner.fs
+.( inner start) cr
+42 throw
+--- args
+/f:outer.fs
+--- stdout
+outer start
+mid start
+inner start
+caught 42 
+outer goes on, from a file: -1 
+caught -38 
+mid start
+inner start
+42 -1 
