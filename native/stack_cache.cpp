@@ -279,7 +279,11 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
     } else if (is(word, record_ADD) || is(word, record_SUB) || is(word, record_MUL) || is(word, record_AND) ||
                is(word, record_OR) || is(word, record_XOR)) {
         fill(2);
-        const Item b = pop_item(), a = pop_item();
+        Item b = pop_item(), a = pop_item();
+        // The result in EAX when an operand is there and the operation
+        // allows the swap: EAX is where a call or the exit wants the top.
+        const bool commutative = !is(word, record_SUB);
+        if (commutative && !a.constant && !b.constant && b.reg == eax.getIdx()) std::swap(a, b);
         if (a.constant && b.constant) {
             Cell value = 0;
             if (is(word, record_ADD)) value = a.value + b.value;
