@@ -62,10 +62,11 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     L(prologue);
     top_is_eax();
     mark_point();
-    lea(ebp, ptr[ebp - 4]);
-    mark_point();
-    mov(ptr[ebp], esi);
     const std::size_t first_end = does_at < operations.size() ? does_at + 1 : operations.size();
+    frame_before_ = deferred_frame(operations, first_end);
+    frame_ops_ = &operations;
+    framed_ = false;
+    if (frame_before_ == 0) push_frame();
     whole_part(operations, 0, first_end);
     if (does_at < operations.size()) {
         align(4);
@@ -77,24 +78,59 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     return {entry, (here() + 3) & ~Cell{3}, std::move(points_)};
 }
 
+// Where the return cell is pushed in a word that starts DUP [x]
+// comparison IF EXIT THEN: the index of the operation after THEN; 0 (at
+// once) for any other word.
+std::size_t Emitter::deferred_frame(const Operations& operations, std::size_t first_end) const {
+    std::size_t k = 1;
+    if (first_end < 5 || operations[0].word.kind != WordKind::Copy || operations[0].word.cfa != record_DUP.flags_or_cfa)
+        return 0;
+    if (operations[k].word.kind == WordKind::Literal) ++k;
+    if (k + 3 >= first_end || comparison_operands(operations[k].word) != static_cast<int>(k)) return 0;
+    const Operation& zero_branch = operations[k + 1];
+    if (zero_branch.word.kind != WordKind::ZeroBranch || operations[k + 2].word.kind != WordKind::Exit ||
+        zero_branch.target != operations[k + 3].at)
+        return 0;
+    // Nothing else jumps into those operations or to the THEN.
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        if (i == k + 1 || !has_destination(operations[i].word.kind)) continue;
+        for (std::size_t j = 0; j <= k + 3; ++j)
+            if (operations[i].target == operations[j].at) return 0;
+    }
+    return k + 3;
+}
+
+// The return cell (ESI, the caller's IP or return record) on the return
+// stack, as DOCOL pushes it.
+void Emitter::push_frame() {
+    lea(ebp, ptr[ebp - 4]);
+    mark_point();
+    mov(ptr[ebp], esi);
+    framed_ = true;
+}
+
 // A part that returns to the word's caller. It leaves with the top cell
 // in EAX; the jumps to `exit` come with the cache flushed.
 void Emitter::whole_part(const Operations& operations, std::size_t from, std::size_t to) {
-    Label exit, exit_with_top;
+    Label exit, exit_with_top, exit_unframed;
     exit_with_top_ = &exit_with_top;
+    exit_unframed_ = &exit_unframed;
     part(operations, from, to, exit);
-    exit_with_top_ = nullptr;
+    exit_with_top_ = exit_unframed_ = nullptr;
+    if (!framed_) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
     top_in_eax();
     L(exit_with_top);
     top_is_eax();
     mark_point();
-    cache_.clear();
-    free_registers_ = kAllRegisters;
     // EXIT and NEXT; to native code straight past its return record, the
     // top cell in EAX for a direct call's record, on the stack for others.
     Label pushed, threaded_caller;
     mov(esi, ptr[ebp]);
     lea(ebp, ptr[ebp + 4]);
+    L(exit_unframed);
+    mark_point();
+    cache_.clear();
+    free_registers_ = kAllRegisters;
     cmp(dword[esi], address_of(&native_resume_top_cfa));
     jne(pushed);
     dec(esi);
@@ -148,6 +184,7 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
     std::unordered_set<Cell> no_label;
     for (std::size_t i = from; i < to; ++i) {
         const Operation& operation = operations[i];
+        if (!framed_ && &operations == frame_ops_ && i == frame_before_) push_frame();
         if (targets.count(operation.at) != 0 && no_label.count(operation.at) == 0) {
             flush();
             L(labels[operation.at]);
@@ -163,7 +200,9 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
         if (i + 3 < to && operation.word.kind == WordKind::Copy &&
             operations[i + 1].word.kind == WordKind::ZeroBranch && operations[i + 2].word.kind == WordKind::Exit &&
             operations[i + 1].target == operations[i + 3].at && targets.count(operations[i + 1].at) == 0 &&
-            targets.count(operations[i + 2].at) == 0 && compare(operation.word, &exit, true, exit_with_top_)) {
+            targets.count(operations[i + 2].at) == 0 &&
+            compare(operation.word, &exit, true, framed_ ? exit_with_top_ : exit_unframed_)) {
+            if (!framed_ && !jumped_with_top_) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
             if (jumps_to[operations[i + 1].target] == 1) no_label.insert(operations[i + 1].target);
             i += 2;
             continue;

@@ -86,6 +86,19 @@ private:
     // The word's exit for a cache that is the top cell in EAX; none in
     // the expansion of a prelude word, whose EXIT is not the word's.
     Label* exit_with_top_ = nullptr;
+    // A word that starts DUP [x] comparison IF EXIT THEN pushes its return
+    // cell only after that (frame_before_, an index of frame_ops_), so its
+    // early exit leaves with the record still in ESI (exit_unframed_).
+    // Until then nothing has touched the stack but through copies of the
+    // top cell, kept in EAX: a fault at the push finds the stack of the
+    // word's entry, as at DOCOL in threaded code.
+    bool framed_ = true;
+    const Operations* frame_ops_ = nullptr;
+    std::size_t frame_before_ = 0;
+    Label* exit_unframed_ = nullptr;
+    bool jumped_with_top_ = false;  // the comparison just emitted took branch_with_top
+    std::size_t deferred_frame(const Operations& operations, std::size_t first_end) const;
+    void push_frame();
     Cell does_ip_ = 0;
     bool fused_ = false;  // the comparison just emitted took its 0BRANCH
     int loop_register_ = -1;  // the register holding I, in a register loop
@@ -104,3 +117,6 @@ struct StackEffect {
     int left;
 };
 bool cached_effect(const Word& word, StackEffect& effect);
+// The operands a comparison the cache runs takes (1 for those with zero),
+// or 0 for any other word.
+int comparison_operands(const Word& word);

@@ -53,6 +53,12 @@ const CachedWord kCachedWords[] = {
 
 }  // namespace
 
+int comparison_operands(const Word& word) {
+    for (const Comparison& comparison : kComparisons)
+        if (is(word, *comparison.record)) return comparison.with_zero ? 1 : 2;
+    return 0;
+}
+
 bool cached_effect(const Word& word, StackEffect& effect) {
     for (const CachedWord& cached : kCachedWords) {
         if (is(word, *cached.record)) {
@@ -196,7 +202,8 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
         // To the exit with the cache as it is when that is the top cell in
         // EAX, as the exit takes it; else with the cache flushed.
         const bool top_in_eax = cache_.size() == 1 && !cache_[0].constant && cache_[0].reg == eax.getIdx();
-        if (branch_with_top != nullptr && top_in_eax) branch = branch_with_top;
+        jumped_with_top_ = branch_with_top != nullptr && top_in_eax;
+        if (jumped_with_top_) branch = branch_with_top;
         else flush();  // pushes only: the flags survive
         Condition jump_on = found->condition;
         if (!when_true) {

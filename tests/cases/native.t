@@ -113,7 +113,7 @@ UNCAUGHT THROW -9
 END OF FILE
 Enter to continue...
 
-=== a return-stack overflow in a recursion that hands its cell over in a register leaves that cell on the stack, caught or not
+=== a return-stack overflow in a recursion that hands its cell over in a register leaves that cell on the stack, caught or not, also where the return cell is pushed after an early exit
 --- fixture quiet.fs
 --- args
 --native
@@ -122,10 +122,14 @@ Enter to continue...
 : DEEPER ( n -- n ) 1+ RECURSE ;  5 ' DEEPER CATCH . 5 > .
 5 DEEPER
 DEPTH . 5 > .
+: DOWN ( n -- n ) DUP 0< IF EXIT THEN 1+ RECURSE ;  5 ' DOWN CATCH . .
+5 DOWN
+.S
 --- stdout noeol
 Loading quiet.fs
 -5 -1 UNCAUGHT THROW -5 
-1 -1 END OF FILE
+1 -1 -5 2050 UNCAUGHT THROW -5 
+( 2053 ) END OF FILE
 Enter to continue...
 
 === loops whose index and cells stay in registers: sums, pushes, SWAP and ROT cycles, deep reach, nesting, ?DO, byte stores, a fault
