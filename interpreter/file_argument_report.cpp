@@ -50,8 +50,11 @@ bool asked_for_by_load_arg() {
 
 }  // namespace
 
-void report_unopened_file_argument(const char* path, int error) {
-    if (!asked_for_by_load_arg()) return;
+void report_unopenable_file_argument(const char* path, int error) {
     std::fflush(stdout);
     std::fprintf(stderr, "tarnwick: cannot open %s: %s\n", path, std::strerror(error));
+}
+
+void report_unopened_file_argument(const char* path, int error) {
+    if (asked_for_by_load_arg()) report_unopenable_file_argument(path, error);
 }

@@ -5,3 +5,6 @@
 // by the loading of the /f: arguments (LOAD-FILE called from LOAD-ARG),
 // writes one line naming the path and the host's reason.
 void report_unopened_file_argument(const char* path, int error);
+
+// Writes that line, whoever found the file argument could not be opened.
+void report_unopenable_file_argument(const char* path, int error);

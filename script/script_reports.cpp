@@ -23,11 +23,21 @@ void script_fail(const char* message) {
     std::exit(1);
 }
 
+namespace {
+
+constexpr int kUndefinedWord = -13;
+
+[[noreturn]] void fail_undefined(const std::string& word) {
+    script_fail((std::string(standard_throw_meaning(kUndefinedWord)) + ": " + word).c_str());
+}
+
+}  // namespace
+
 extern "C" {
 
 // A word that is neither defined nor a number (script_words.S).
 [[noreturn]] void script_undefined_word(const char* word, int length) {
-    script_fail(("undefined word: " + std::string(word, static_cast<std::size_t>(length))).c_str());
+    fail_undefined(std::string(word, static_cast<std::size_t>(length)));
 }
 
 // ABEND, which the prelude's words run when a name they read is not
@@ -40,7 +50,8 @@ extern "C" {
     while (start > keybuf && static_cast<unsigned char>(start[-1]) > ' ') --start;
     const bool in_buffer = current >= keybuf && current <= keybuf + INPUT_BUFFER_SIZE;
     const std::string word = in_buffer ? std::string(start, end) : std::string();
-    script_fail(word.empty() || word == "ABEND" ? "ABEND" : ("undefined word: " + word).c_str());
+    if (word.empty() || word == "ABEND") script_fail("ABEND");
+    fail_undefined(word);
 }
 
 // A THROW that the script did not catch, taken by SCRIPT-ERROR.

@@ -205,41 +205,9 @@ CREATE (EBUF) 4 ALLOT
 : (EU.) ( u -- ) 10 U/MOD ?DUP IF RECURSE THEN 48 + (EBUF) C! (EBUF) 1 (ETYPE) ;
 : (E.) ( n -- ) DUP 0< IF S" -" (ETYPE) NEGATE THEN (EU.) ;
 : (MESSAGE) ( n -- addr len | n 0 )
-    CASE
-    -3 OF S" Stack overflow" ENDOF
-    -4 OF S" Stack underflow" ENDOF
-    -5 OF S" Return stack overflow" ENDOF
-    -6 OF S" Return stack underflow" ENDOF
-    -7 OF S" Do-loops nested too deeply" ENDOF
-    -8 OF S" Dictionary overflow" ENDOF
-    -9 OF S" Invalid memory address" ENDOF
-    -10 OF S" Division by zero" ENDOF
-    -11 OF S" Result out of range" ENDOF
-    -12 OF S" Argument type mismatch" ENDOF
-    -13 OF S" Undefined word" ENDOF
-    -14 OF S" Interpreting a compile-only word" ENDOF
-    -15 OF S" Invalid FORGET" ENDOF
-    -16 OF S" Attempt to use a zero-length string as a name" ENDOF
-    -17 OF S" Pictured numeric output string overflow" ENDOF
-    -18 OF S" Parsed string overflow" ENDOF
-    -19 OF S" Definition name too long" ENDOF
-    -21 OF S" Unsupported operation" ENDOF
-    -22 OF S" Control structure mismatch" ENDOF
-    -24 OF S" Invalid numeric argument" ENDOF
-    -26 OF S" Loop parameters unavailable" ENDOF
-    -28 OF S" User interrupt" ENDOF
-    -29 OF S" Compiler nesting" ENDOF
-    -31 OF S" >BODY used on a non-CREATEd definition" ENDOF
-    -32 OF S" Invalid name argument" ENDOF
-    -37 OF S" File I/O exception" ENDOF
-    -38 OF S" Non-existent file" ENDOF
-    -39 OF S" Unexpected end of file" ENDOF
-    -59 OF S" ALLOCATE failed" ENDOF
-    -60 OF S" FREE failed" ENDOF
-    -61 OF S" RESIZE failed" ENDOF
-    -270 OF S" Too many locals" ENDOF
-        0 OVER
-    ENDCASE ;
+    DUP -270 = IF DROP S" Too many locals" EXIT THEN   \ the system's own code
+    \ the standard's codes: the system's one table (host_helpers.cpp, 11)
+    DUP 11 DSP@ 4+ (HOST-FILE-OP) SYSCALL2 NIP ?DUP IF NIP DUP STRLEN ELSE 0 THEN ;
 \ FILE:LINE: message, on standard error; ABORT (-1) says nothing.
 : (REPORT) ( n -- )
     DUP -1 = IF DROP EXIT THEN

@@ -15,8 +15,10 @@
 #include <string>
 
 #include "console.h"
+#include "file_argument_report.h"
 #include "interrupt.h"
 #include "output_line.h"
+#include "throw_meanings.h"
 
 namespace {
 
@@ -181,6 +183,8 @@ int standard_terminal_key() {
 //   9 key ready  ( )                     true when KEY would not wait
 //  10 fresh line ( )                     0; a newline first if the terminal's
 //                                        line has output on it
+//  11 meaning    ( n )                   the meaning of THROW n, a NUL-
+//                                        terminated string, or 0 for none
 int standard_file_operation(const Cell* args, int operation) {
     switch (operation) {
         case 0:
@@ -205,8 +209,7 @@ int standard_file_operation(const Cell* args, int operation) {
             const int fd = open(path.c_str(), O_RDONLY);
             if (fd >= 0) return close(fd), 0;
             const int error = errno;
-            std::fflush(stdout);
-            std::fprintf(stderr, "tarnwick: cannot open %s: %s\n", path.c_str(), std::strerror(error));
+            report_unopenable_file_argument(path.c_str(), error);
             return error;
         }
         case 7: {
@@ -234,6 +237,8 @@ int standard_file_operation(const Cell* args, int operation) {
                 forget_output_line();
             }
             return 0;
+        case 11:
+            return static_cast<int>(reinterpret_cast<Cell>(standard_throw_meaning(static_cast<int>(args[0]))));
         default:
             return EINVAL;
     }

@@ -47,7 +47,7 @@ prog.fs
 two
 three
 --- stderr
-prog.fs:3: undefined word: NOSUCH
+prog.fs:3: Undefined word: NOSUCH
 --- status
 1
 
@@ -61,7 +61,7 @@ prog.fs
 --- stdout noeol
 1 
 --- stderr
-prog.fs:2: undefined word: #!/bin/sh
+prog.fs:2: Undefined word: #!/bin/sh
 --- status
 1
 
@@ -112,7 +112,7 @@ prog.fs
 --- stdout
 start
 --- stderr
-prog.fs:3: undefined word: UNKNOWN-WORD
+prog.fs:3: Undefined word: UNKNOWN-WORD
 --- status
 1
 
@@ -126,7 +126,7 @@ prog.fs
 --- stdout noeol
 1 2 
 --- stderr
-prog.fs:2: undefined word: 12X
+prog.fs:2: Undefined word: 12X
 --- status
 1
 
@@ -142,7 +142,7 @@ prog.fs
 --- stdout
 before
 --- stderr
-prog.fs:3: uncaught THROW -9: invalid memory address
+prog.fs:3: uncaught THROW -9: Invalid memory address
 --- status
 1
 
@@ -176,7 +176,7 @@ abort.fs:2: uncaught THROW -1: ABORT
 --script
 divide.fs
 --- stderr
-divide.fs:1: uncaught THROW -10: division by zero
+divide.fs:1: uncaught THROW -10: Division by zero
 --- status
 1
 
@@ -189,7 +189,7 @@ under.fs
 --- stdout
 x
 --- stderr
-under.fs:1: uncaught THROW -4: stack underflow
+under.fs:1: uncaught THROW -4: Stack underflow
 --- status
 1
 
@@ -288,7 +288,7 @@ prog.fs
 --- stdout
 1 NOSUCH ?
 --- stderr
-prog.fs:2: undefined word: NOSUCH
+prog.fs:2: Undefined word: NOSUCH
 --- status
 1
 
@@ -317,7 +317,7 @@ prog.fs
 --- stdout
 after QUIT
 --- stderr
-prog.fs:3: uncaught THROW -9: invalid memory address
+prog.fs:3: uncaught THROW -9: Invalid memory address
 --- status
 1
 
@@ -329,6 +329,6 @@ prog.fs:3: uncaught THROW -9: invalid memory address
 --script
 prog.fs
 --- stderr
-prog.fs:2: uncaught THROW -9: invalid memory address
+prog.fs:2: uncaught THROW -9: Invalid memory address
 --- status
 1

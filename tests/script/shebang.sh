@@ -74,13 +74,13 @@ check "used in a condition" 0 "failed" "" sh -c 'if ./status.fs 1; then echo ok;
     echo '  1 2 MISSPELT 3'
     echo '." never"'
 } | script long.fs
-check "an error in a long script" 1 "last" "./long.fs:403: undefined word: MISSPELT" ./long.fs
+check "an error in a long script" 1 "last" "./long.fs:403: Undefined word: MISSPELT" ./long.fs
 
 script fault.fs <<'FORTH'
 ." reading" CR
 -4 @ .
 FORTH
-check "a fault" 1 "reading" "./fault.fs:3: uncaught THROW -9: invalid memory address" ./fault.fs
+check "a fault" 1 "reading" "./fault.fs:3: uncaught THROW -9: Invalid memory address" ./fault.fs
 
 check "the shell sees the error's status" 0 "1" "" sh -c './fault.fs >/dev/null 2>&1; echo $?'
 

@@ -303,7 +303,7 @@ stdin:2: Too many locals
 --- stdout
 0 1 2 3 4  ok
 --- stderr
-stdin:1: Do-loops nested too deeply
+stdin:1: Do-loops nested too deeply during execution
 
 === LOCALS: a defining word's locals end at DOES>, whose part has locals of its own
 --- stdin
