@@ -72,7 +72,9 @@ private:
     bool cached_primitive(const Word& word, Label* branch_if_false);
     bool compare(const Word& word, Label* branch, bool when_true = false, Label* branch_with_top = nullptr);
     void zero_branch(Label& target);
-    Item open_loop();
+    // The limit is handed back in *limit when wanted (released: a known
+    // value is all it can tell).
+    Item open_loop(Item* limit = nullptr);
 
     // register_loop.cpp: a DO ... LOOP whose body is straight code the
     // cache runs keeps its index in a register and the cells its body

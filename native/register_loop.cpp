@@ -67,7 +67,8 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
 
     // (DO): the loop's cells as the primitive lays them down, the index
     // also in the loop register.
-    const Item index = open_loop();
+    Item limit{};
+    const Item index = open_loop(&limit);
     if ((free_registers_ & (1u << kLoopRegister)) == 0 && !(!index.constant && index.reg == kLoopRegister))
         flush();
     const Reg32 counter(kLoopRegister);
@@ -99,7 +100,10 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     loop_register_ = -1;
     reshape_cache(at_head);
     inc(counter);
-    cmp(counter, ptr[ebp + 4]);
+    // A known limit is compared as it is: nothing in the body can change
+    // the return-stack cell that holds it.
+    if (limit.constant) cmp(counter, limit.value);
+    else cmp(counter, ptr[ebp + 4]);
     jne(turn, T_NEAR);
     lea(ebp, ptr[ebp + 8]);
     free_registers_ |= 1u << kLoopRegister;

@@ -172,7 +172,7 @@ void Emitter::zero_branch(Label& target) {
 
 // (DO): limit and index from the stack to the return stack, as the
 // primitive lays them down. The index is handed back, still owned.
-Emitter::Item Emitter::open_loop() {
+Emitter::Item Emitter::open_loop(Item* limit_out) {
     fill(2);
     const Item index = pop_item(), limit = pop_item();
     lea(ebp, ptr[ebp - 8]);
@@ -181,6 +181,7 @@ Emitter::Item Emitter::open_loop() {
         else mov(ptr[ebp + offset], Reg32(item.reg));
     }
     release(limit);
+    if (limit_out != nullptr) *limit_out = limit;
     return index;
 }
 
