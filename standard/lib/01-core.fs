@@ -8,28 +8,58 @@
 \ Compile state is -1 here, as STATE's true flag.
 : ] ( -- ) -1 STATE ! ;
 
-\ The control structures of a definition keep their origs and dests on
-\ the stack above the depth it began with: a word that resolves one
-\ finds it there or is -22, and so is a ; that finds some left. A THEN
-\ without IF cannot take a cell it was not given.
-: (CS-NEED) ( n -- ) DEPTH 1- (DEF-DEPTH) @ - > IF -22 THROW THEN ;
+\ The control-flow stack is the data stack above the depth the definition
+\ began with. Each entry is two cells: what the built-in word of the
+\ structure left (an orig's offset cell, a dest's address, a loop's dest,
+\ the count of a CASE's ENDOFs) and on top a tag naming its kind. A word
+\ that resolves an entry checks that it has the kind it needs, else it is
+\ -22 before it compiles anything; so is a ; that finds entries left.
+: (ORIG) ( -- tag ) $C5F0001 ;
+: (DEST) ( -- tag ) $C5F0002 ;
+: (DO-SYS) ( -- tag ) $C5F0003 ;   \ DO; ?DO is one more
+: (CASE-SYS) ( -- tag ) $C5F0005 ;
+: (OF-SYS) ( -- tag ) $C5F0006 ;
+\ The tag of the u-th entry from the top (0 the top), or 0 when there are
+\ not u+1 entries.
+: (CS-TAG) ( u -- tag | 0 )
+    DUP 0< IF DROP 0 EXIT THEN
+    DEPTH 1- (DEF-DEPTH) @ - 2/ OVER > IF 2* PICK ELSE DROP 0 THEN ;
+: (CS-CHECK) ( tag u -- ) SWAP >R (CS-TAG) R> <> IF -22 THROW THEN ;
+\ A do-sys on top: the dest and the flag of the built-in LOOP, 1 after ?DO.
+: (CS-DO) ( dest tag -- dest flag ) 0 (CS-TAG) (DO-SYS) - DUP 2 U< 0= IF -22 THROW THEN NIP ;
 \ A LEAVE outside any loop is left pending too.
 : (CS-BALANCED) ( -- ) DEPTH (DEF-DEPTH) @ <> LEAVE-SP @ LEAVE-SP <> OR IF -22 THROW THEN ;
-: THEN ( orig -- ) 1 (CS-NEED) POSTPONE THEN ; IMMEDIATE
-: ELSE ( orig1 -- orig2 ) 1 (CS-NEED) POSTPONE ELSE ; IMMEDIATE
-: UNTIL ( dest -- ) 1 (CS-NEED) POSTPONE UNTIL ; IMMEDIATE
-: AGAIN ( dest -- ) 1 (CS-NEED) POSTPONE AGAIN ; IMMEDIATE
-: WHILE ( dest -- orig dest ) 1 (CS-NEED) POSTPONE WHILE ; IMMEDIATE
-: REPEAT ( orig dest -- ) 2 (CS-NEED) POSTPONE REPEAT ; IMMEDIATE
-: LOOP ( do-sys -- ) 2 (CS-NEED) POSTPONE LOOP ; IMMEDIATE
-: +LOOP ( do-sys -- ) 2 (CS-NEED) POSTPONE +LOOP ; IMMEDIATE
+: IF ( -- orig ) POSTPONE IF (ORIG) ; IMMEDIATE
+: UNLESS ( -- orig ) POSTPONE UNLESS (ORIG) ; IMMEDIATE
+: THEN ( orig -- ) (ORIG) 0 (CS-CHECK) DROP POSTPONE THEN ; IMMEDIATE
+: ELSE ( orig1 -- orig2 ) (ORIG) 0 (CS-CHECK) DROP POSTPONE ELSE (ORIG) ; IMMEDIATE
+: AHEAD ( -- orig ) POSTPONE BRANCH HERE 0 , (ORIG) ; IMMEDIATE
+: BEGIN ( -- dest ) POSTPONE BEGIN (DEST) ; IMMEDIATE
+: UNTIL ( dest -- ) (DEST) 0 (CS-CHECK) DROP POSTPONE UNTIL ; IMMEDIATE
+: AGAIN ( dest -- ) (DEST) 0 (CS-CHECK) DROP POSTPONE AGAIN ; IMMEDIATE
+: WHILE ( dest -- orig dest ) (DEST) 0 (CS-CHECK) POSTPONE IF 2SWAP ; IMMEDIATE
+: REPEAT ( orig dest -- ) (DEST) 0 (CS-CHECK) (ORIG) 1 (CS-CHECK) POSTPONE AGAIN POSTPONE THEN ; IMMEDIATE
+: DO ( -- do-sys ) POSTPONE DO (DO-SYS) + ; IMMEDIATE
+: ?DO ( -- do-sys ) POSTPONE ?DO (DO-SYS) + ; IMMEDIATE
+: LOOP ( do-sys -- ) (CS-DO) POSTPONE LOOP ; IMMEDIATE
+: +LOOP ( do-sys -- ) (CS-DO) POSTPONE +LOOP ; IMMEDIATE
+\ Whether a DO's entry is on the control-flow stack, at any depth.
+: (IN-LOOP?) ( -- flag )
+    0 >R BEGIN R@ (CS-TAG) ?DUP WHILE
+        (DO-SYS) - 2 U< IF R> DROP TRUE EXIT THEN R> 1+ >R
+    REPEAT R> DROP FALSE ;
 \ The LEAVEs of the loops open at a time wait in LEAVE-SP: 31 of them.
-: LEAVE ( -- ) LEAVE-SP @ LEAVE-SP - 31 CELLS < 0= IF -7 THROW THEN POSTPONE LEAVE ; IMMEDIATE
-: ENDOF ( orig1 -- orig2 ) 1 (CS-NEED) POSTPONE ENDOF ; IMMEDIATE
-\ ENDCASE resolves the ENDOFs down to the 0 CASE left.
-: ENDCASE ( 0 orig ... -- )
-    DEPTH (DEF-DEPTH) @ - 0 ?DO I PICK 0= IF UNLOOP POSTPONE ENDCASE EXIT THEN LOOP
-    -22 THROW ; IMMEDIATE
+: LEAVE ( -- )
+    (IN-LOOP?) 0= IF -22 THROW THEN
+    LEAVE-SP @ LEAVE-SP - 31 CELLS < 0= IF -7 THROW THEN POSTPONE LEAVE ; IMMEDIATE
+\ A case-sys counts the origs of its ENDOFs, which lie under it.
+: CASE ( -- case-sys ) 0 (CASE-SYS) ; IMMEDIATE
+: OF ( case-sys -- case-sys of-sys ) (CASE-SYS) 0 (CS-CHECK) POSTPONE OF (OF-SYS) ; IMMEDIATE
+: ENDOF ( case-sys of-sys -- orig case-sys )
+    (OF-SYS) 0 (CS-CHECK) (CASE-SYS) 1 (CS-CHECK)
+    DROP POSTPONE ENDOF >R DROP 1+ R> (ORIG) ROT (CASE-SYS) ; IMMEDIATE
+: ENDCASE ( orig ... case-sys -- )
+    (CASE-SYS) 0 (CS-CHECK) DROP >R 0 POSTPONE ENDCASE R> 0 ?DO POSTPONE THEN LOOP ; IMMEDIATE
 
 \ ; ends what : or :NONAME began and makes a named definition visible.
 : ; ( -- )
@@ -179,9 +209,11 @@ CREATE (DEFER-DOES) ' DEFER (DOES-CODE) ,
 : IS ( xt "name" -- ) (DEFER-XT) STATE @ IF (XT-LIT,) POSTPONE DEFER! ELSE DEFER! THEN ; IMMEDIATE (STATE-SMART)
 : ACTION-OF ( "name" -- xt ) (DEFER-XT) STATE @ IF (XT-LIT,) POSTPONE DEFER@ ELSE DEFER@ THEN ; IMMEDIATE (STATE-SMART)
 : MARKER ( "name" -- ) HERE LATEST @ CREATE , , DOES> DUP @ LATEST ! CELL+ @ DP ! ;
-: AHEAD ( -- orig ) POSTPONE BRANCH HERE 0 , ; IMMEDIATE
-: CS-PICK ( ... u -- ... x ) PICK ;
-: CS-ROLL ( ... u -- ... ) ROLL ;
+: (CS-ITEMS?) ( u -- ) \ -22 unless entries u ... 0 are origs and dests
+    DUP 0< IF -22 THROW THEN
+    1+ 0 DO I (CS-TAG) DUP (ORIG) = SWAP (DEST) = OR 0= IF -22 THROW THEN LOOP ;
+: CS-PICK ( ... u -- ... x ) >R R@ (CS-ITEMS?) R> 2* 1+ DUP >R PICK R> PICK ;
+: CS-ROLL ( ... u -- ... ) >R R@ (CS-ITEMS?) R> 2* 1+ DUP >R ROLL R> ROLL ;
 : QUIT ( -- ) (STD-QUIT) ;
 
 \ ------------------------------------------------------------- input
