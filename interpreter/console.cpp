@@ -67,6 +67,7 @@ int read_line(char* buffer, int maximum, bool keep_last_line) {
     const int count = console_is_terminal() ? read_terminal_line(buffer, maximum)
                                             : read_stream_line(buffer, maximum, keep_last_line);
     waiting_for_line = 0;
+    if (console_is_terminal()) let_interrupts_in();  // the line runs now: Ctrl-C can stop it
     return count;
 }
 

@@ -50,7 +50,16 @@ public:
         sigaction(SIGINT, nullptr, &previous_);
         route_interrupts_to_editor();
     }
-    ~InterruptsWhileEditing() { sigaction(SIGINT, &previous_, nullptr); }
+    // No key is read after Enter: a Ctrl-C noted by now came after it. It
+    // and any later one wait, blocked, for the line to run.
+    ~InterruptsWhileEditing() {
+        sigset_t interrupt;
+        sigemptyset(&interrupt);
+        sigaddset(&interrupt, SIGINT);
+        sigprocmask(SIG_BLOCK, &interrupt, nullptr);
+        sigaction(SIGINT, &previous_, nullptr);
+        if (interrupt_pending || rl_pending_signal() == SIGINT) raise(SIGINT);
+    }
     InterruptsWhileEditing(const InterruptsWhileEditing&) = delete;
     InterruptsWhileEditing& operator=(const InterruptsWhileEditing&) = delete;
 
@@ -130,6 +139,13 @@ void remember(const std::string& line) {
 }
 
 }  // namespace
+
+void let_interrupts_in() {
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    sigprocmask(SIG_UNBLOCK, &interrupt, nullptr);
+}
 
 std::optional<std::string> read_edited_line() {
     static bool readline_ready = false;

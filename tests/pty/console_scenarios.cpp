@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
 
 #include "console_test.h"
 
@@ -283,14 +282,6 @@ void complete_prelude_words(ConsoleTest& console) {
     console.expect_exit_status(10);
 }
 
-// Enter, without waiting for the editor: the line keeps running. The pause
-// lets the terminal leave the editor's raw mode, so that a Ctrl-C after it
-// is a signal, not a key.
-void start_without_waiting(ConsoleTest& console) {
-    console.type(keys::enter);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-}
-
 // The whole system: Ctrl-C stops a running word with THROW -28; the
 // session and its definitions go on.
 void interrupt_running_word(ConsoleTest& console) {
@@ -298,15 +289,18 @@ void interrupt_running_word(ConsoleTest& console) {
     console.type(": SPIN BEGIN AGAIN ; : THREE 1 2 + ;");
     console.enter();
     console.type("SPIN");
-    start_without_waiting(console);
+    console.enter_to_run(ConsoleTest::RunningLine::takes_signals);
     console.type(keys::ctrl_c);
     console.wait_for_editor();
     console.expect_line_above("^CUNCAUGHT THROW -28");  // ^C is the terminal's echo
     console.type("THREE .");
     console.enter();
     console.expect_line("3", 2);
-    console.type(": LONG 2000000000 0 DO LOOP ; ' LONG CATCH .");
-    start_without_waiting(console);
+    console.type(": LONG CR 2000000000 0 DO LOOP ;");  // CR shows that the loop, inside CATCH, has begun
+    console.enter();
+    console.type("' LONG CATCH .");
+    console.enter_to_run(ConsoleTest::RunningLine::takes_signals);
+    console.expect_printed("\n");
     console.type(keys::ctrl_c);
     console.wait_for_editor();
     console.expect_line("^C-28", 6);
@@ -332,8 +326,9 @@ void standard_console(ConsoleTest& console) {
     console.type("nonsense");
     console.enter();
     console.expect_line_above("stdin:4: Undefined word: nonsense");
-    console.type(": spin begin again ; spin");
-    start_without_waiting(console);
+    console.type(": spin cr begin again ; spin");  // cr shows that spin has begun
+    console.enter_to_run(ConsoleTest::RunningLine::takes_signals);
+    console.expect_printed("\n");
     console.type(keys::ctrl_c);
     console.wait_for_editor();
     console.expect_line_above("^Cstdin:5: User interrupt");
@@ -341,7 +336,7 @@ void standard_console(ConsoleTest& console) {
     console.enter();
     console.expect_line_above("49  ok");
     console.type("key . key .");
-    start_without_waiting(console);
+    console.enter_to_run(ConsoleTest::RunningLine::reads_keys);
     console.type("ab");  // each key as it is pressed, without Enter
     console.wait_for_editor();
     console.expect_line_above("97 98  ok");

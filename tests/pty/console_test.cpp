@@ -77,6 +77,33 @@ void ConsoleTest::enter() {
     wait_for_editor_since(offset, "after Enter");
 }
 
+void ConsoleTest::enter_to_run(RunningLine mode) {
+    const std::size_t offset = session_.transcript().size();
+    type(keys::enter);
+    wait_or_fail(
+        [&] {
+            const std::string& output = session_.transcript();
+            const std::size_t stopped = output.rfind(kEditorStopped);
+            if (stopped == std::string::npos || stopped < offset ||
+                output.find(kEditorStarted, stopped) != std::string::npos)
+                return false;
+            if (mode == RunningLine::reads_keys) return session_.reads_raw_keys();
+            return !session_.reads_raw_keys() && session_.signals_enabled();
+        },
+        mode == RunningLine::reads_keys ? "the running line to read raw keys"
+                                        : "the editor to give the terminal back to the running line");
+}
+
+void ConsoleTest::expect_printed(std::string_view text) {
+    wait_or_fail(
+        [&] {
+            const std::string& output = session_.transcript();
+            const std::size_t stopped = output.rfind(kEditorStopped);
+            return stopped != std::string::npos && output.find(text, stopped) != std::string::npos;
+        },
+        "the running line to print " + quoted(text));
+}
+
 void ConsoleTest::interrupt() {
     const std::size_t offset = session_.transcript().size();
     type(keys::ctrl_c);

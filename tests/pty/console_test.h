@@ -38,6 +38,15 @@ public:
     void type(std::string_view keys);
     // Enter: the line runs, then the editor waits for the next one.
     void enter();
+    // Enter, without waiting for the editor to come back: the line keeps
+    // running. Returns once the editor has given the terminal back and the
+    // running line has it in the mode it wants (line mode, where Ctrl-C is a
+    // signal; or raw keys, as KEY reads them), so that the keys typed next
+    // reach the running line and not the editor or the terminal's echo.
+    enum class RunningLine { takes_signals, reads_keys };
+    void enter_to_run(RunningLine mode);
+    // The running line has printed text since the editor stopped.
+    void expect_printed(std::string_view text);
     // Ctrl-C: the line is dropped, then the editor waits on a new line.
     void interrupt();
 

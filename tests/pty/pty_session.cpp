@@ -57,15 +57,34 @@ PtySession::~PtySession() {
     close(terminal_);
 }
 
+ssize_t PtySession::take_output() {
+    char chunk[4096];
+    const ssize_t got = read(terminal_, chunk, sizeof chunk);
+    if (got > 0) {
+        transcript_.append(chunk, static_cast<std::size_t>(got));
+        screen_.feed(std::string_view(chunk, static_cast<std::size_t>(got)));
+    }
+    return got;
+}
+
 void PtySession::collect(int wait_milliseconds) {
     pollfd watched{terminal_, POLLIN, 0};
     if (poll(&watched, 1, wait_milliseconds) <= 0) return;
-    char chunk[4096];
+    while (take_output() > 0) {
+    }  // stops when nothing more is there for now, or the program has gone (EIO)
+}
+
+// A program can write its last lines and end between one look at the
+// terminal and the next: what it wrote stays there until read, up to EIO
+// once the program's side is closed.
+void PtySession::collect_rest() {
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
     for (;;) {
-        const ssize_t got = read(terminal_, chunk, sizeof chunk);
-        if (got <= 0) return;  // nothing more for now, or the program has gone (EIO)
-        transcript_.append(chunk, static_cast<std::size_t>(got));
-        screen_.feed(std::string_view(chunk, static_cast<std::size_t>(got)));
+        const ssize_t got = take_output();
+        if (got > 0 || (got < 0 && errno == EINTR)) continue;
+        if (got == 0 || errno != EAGAIN || Clock::now() >= deadline) return;
+        pollfd watched{terminal_, POLLIN, 0};
+        poll(&watched, 1, kPollSliceMilliseconds);
     }
 }
 
@@ -99,6 +118,7 @@ bool PtySession::has_exited() {
     int status = 0;
     if (waitpid(child_, &status, WNOHANG) != child_) return false;
     exited_ = true;
+    collect_rest();
     if (WIFEXITED(status)) exit_status_ = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) terminating_signal_ = WTERMSIG(status);
     return true;
@@ -106,7 +126,6 @@ bool PtySession::has_exited() {
 
 std::optional<int> PtySession::wait_for_exit(std::chrono::milliseconds timeout) {
     if (!wait_until([this] { return has_exited(); }, timeout)) return std::nullopt;
-    collect(0);
     if (terminating_signal_ != 0) return std::nullopt;
     return exit_status_;
 }

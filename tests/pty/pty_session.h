@@ -33,6 +33,7 @@ public:
     // ended_by_signal is set).
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
 
+    // Once it has, everything the program wrote has been collected.
     bool has_exited();
     int terminating_signal() const { return terminating_signal_; }
 
@@ -44,7 +45,9 @@ public:
     const TerminalScreen& screen() const { return screen_; }
 
 private:
+    ssize_t take_output();
     void collect(int wait_milliseconds);
+    void collect_rest();
 
     int terminal_ = -1;
     pid_t child_ = -1;
