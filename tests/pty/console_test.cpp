@@ -87,7 +87,9 @@ void ConsoleTest::enter_to_run(RunningLine mode) {
             if (stopped == std::string::npos || stopped < offset ||
                 output.find(kEditorStarted, stopped) != std::string::npos)
                 return false;
-            if (mode == RunningLine::reads_keys) return session_.reads_raw_keys();
+            // readline's raw keys, still there for a moment after it stopped,
+            // do not map Return; KEY's do.
+            if (mode == RunningLine::reads_keys) return session_.reads_raw_keys() && session_.maps_return_to_newline();
             return !session_.reads_raw_keys() && session_.signals_enabled();
         },
         mode == RunningLine::reads_keys ? "the running line to read raw keys"

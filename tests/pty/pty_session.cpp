@@ -141,3 +141,9 @@ bool PtySession::signals_enabled() const {
     if (tcgetattr(terminal_, &modes) != 0) return false;
     return (modes.c_lflag & ISIG) != 0;
 }
+
+bool PtySession::maps_return_to_newline() const {
+    termios modes{};
+    if (tcgetattr(terminal_, &modes) != 0) return false;
+    return (modes.c_iflag & ICRNL) != 0;
+}

@@ -40,6 +40,7 @@ public:
     // The terminal's input modes as the program last set them.
     bool reads_raw_keys() const;       // no line buffering, no echo
     bool signals_enabled() const;      // Ctrl-C becomes SIGINT
+    bool maps_return_to_newline() const;  // off while readline reads
 
     const std::string& transcript() const { return transcript_; }
     const TerminalScreen& screen() const { return screen_; }
