@@ -1,4 +1,4 @@
-\ Tarnwick standard library, part 4: the MEMORY and STRING words.
+\ Tarnwick standard library, part 3: the MEMORY and STRING words.
 \ ALLOCATE and friends use the host's heap; an ior is 0 for success.
 
 : ALLOCATE ( u -- addr ior ) DUP 0= - SYS_MALLOC SYSCALL1 DUP 0= IF -59 ELSE 0 THEN ;

@@ -1,4 +1,4 @@
-\ Tarnwick standard library, part 3: the FILE and FILE EXT words.
+\ Tarnwick standard library, part 4: the FILE and FILE EXT words.
 \ A fileid is the host's file descriptor; an ior is 0 for success. The
 \ prelude's OPEN-FILE, CREATE-FILE, READ-FILE, CLOSE-FILE, R/O and R/W
 \ already have the standard meaning.
