@@ -13,6 +13,12 @@
 \ goes on with the script under a new CATCH.
 : QUIT ( -- ) LEAVE-SP LEAVE-SP !  R0 @ RSP!  (RUN) ;
 
+\ LOAD-FILE in a script nests: the file is read after the rest of the
+\ line that loads it, and then the loading file goes on with its next
+\ line. Errors in it name the file and its line.
+: LOAD-FILE ( addr len -- 0 | -1 )
+    2DUP R/O OPEN-FILE IF DROP 2DROP -1 ELSE (LOAD-NESTED) 0 THEN ;
+
 \ The dictionary the script sees is the console's, but for QUIT: the
 \ banner word and these helpers are hidden.
 HIDE WELCOME
@@ -20,3 +26,4 @@ HIDE (SCRIPT)
 HIDE (RUN)
 HIDE SCRIPT-FD
 HIDE SCRIPT-ERROR
+HIDE (LOAD-NESTED)

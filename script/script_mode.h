@@ -8,12 +8,13 @@
 //                          on are the arguments after it
 //   script_descriptor()    FILE, opened read-only at start-up; the start
 //                          line stores it in KEYFD
-//   script_line_at_input() the line of the script the interpreter is
-//                          reading (the word just parsed), 0 when the
-//                          current input is not the script's
+//   script_place_at_input() the file (the script, or a file it loaded)
+//                          and line the interpreter is reading (the word
+//                          just parsed); line 0 when the current input is
+//                          no file's
 //   script_fail(message)   FILE:LINE: message on standard error, status 1
-// The script's first line is blanked when it starts with #!, and its lines
-// are counted, as its chunks are read (script_input.cpp).
+// The script's first line is blanked when it starts with #!, and the lines
+// of every file are counted, as its chunks are read (script_input.cpp).
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,11 @@ void take_script_switch(const char* path);
 
 const char* script_path();
 int script_descriptor();
-int script_line_at_input();
+struct ScriptPlace {
+    const char* file;
+    int line;
+};
+ScriptPlace script_place_at_input();
 [[noreturn]] void script_fail(const char* message);
 
 extern "C" {
@@ -34,4 +39,6 @@ int read_script_chunk(int fd, char* buffer, std::uint32_t count);
 // itself fails (report_uncaught); ends the run with status 1.
 [[noreturn]] void script_uncaught_throw(int code);
 int end_script_at_console(char* buffer, int maximum);
+// LOAD-FILE's nested load (NAME LENGTH, opened as FD), by (LOAD-NESTED).
+void script_load_file(const char* name, int length, int fd);
 }

@@ -15,11 +15,11 @@ extern char keybuf[];
 
 void script_fail(const char* message) {
     std::fflush(stdout);
-    const int line = script_line_at_input();
-    if (line > 0)
-        std::fprintf(stderr, "%s:%d: %s\n", script_path(), line, message);
+    const ScriptPlace place = script_place_at_input();
+    if (place.line > 0)
+        std::fprintf(stderr, "%s:%d: %s\n", place.file, place.line, message);
     else
-        std::fprintf(stderr, "%s: %s\n", script_path(), message);
+        std::fprintf(stderr, "%s: %s\n", place.file, message);
     std::exit(1);
 }
 

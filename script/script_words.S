@@ -1,5 +1,5 @@
 /*
- * Script mode's machine code: its two built-in words, its ABEND and its
+ * Script mode's machine code: its three built-in words, its ABEND and its
  * parse-error report.
  *
  * Registers: ESI IP, ESP data stack, EBP return stack; EAX EBX ECX EDX EDI
@@ -11,6 +11,22 @@
 DEFCODE SCRIPT_FD
     push script_file_descriptor
 ENDCODE SCRIPT_FD
+
+/* (LOAD-NESTED) ( addr len fd -- ) read the file opened as fd, named by
+   addr len, after the current line; then the current file goes on */
+DEFCODE_SAVED LOAD_NESTED
+    SAVE_MACHINE
+    HOST_ENTER
+    mov 8(%ebx), %eax
+    mov %eax, (%esp)
+    mov 4(%ebx), %eax
+    mov %eax, 4(%esp)
+    mov (%ebx), %eax
+    mov %eax, 8(%esp)
+    call script_load_file
+    HOST_LEAVE
+    add $12, %esp
+ENDCODE LOAD_NESTED
 
 /* SCRIPT-ERROR ( n -- ) report THROW n at the script's line, status 1 */
 DEFCODE SCRIPT_ERROR

@@ -332,3 +332,146 @@ prog.fs
 prog.fs:2: uncaught THROW -9: Invalid memory address
 --- status
 1
+
+=== a loaded file is read after the rest of its line, and the script goes on with the next line
+--- file prog.fs
+." one" CR
+S" lib.fs" LOAD-FILE . ." rest of the line" CR
+." three" CR
+S" nosuch.fs" LOAD-FILE . CR
+S" lib.fs" LOAD-FILE . S" other.fs" LOAD-FILE . CR
+." last" CR
+--- file lib.fs
+." in lib" CR
+--- file other.fs
+." in other" CR
+--- args
+--script
+prog.fs
+--- stdout
+one
+0 rest of the line
+in lib
+three
+-1 
+0 0 
+in lib
+in other
+last
+--- status
+0
+
+=== an error in a loaded file names that file and its line, and nothing more runs
+--- file prog.fs
+." one" CR
+S" lib.fs" LOAD-FILE DROP
+." not run" CR
+--- file lib.fs
+." in lib" CR
+: TWICE ( n -- 2n ) DUP + ;
+
+3 TWICE . NOSUCH ." not run"
+--- args
+--script
+prog.fs
+--- stdout noeol
+one
+in lib
+6 
+--- stderr
+lib.fs:4: Undefined word: NOSUCH
+--- status
+1
+
+=== an uncaught THROW in a file loaded by a loaded file names the innermost file
+--- file prog.fs
+S" middle.fs" LOAD-FILE DROP
+." not run" CR
+--- file middle.fs
+." middle" CR
+S" inner.fs" LOAD-FILE DROP ." same line" CR
+." not run" CR
+--- file inner.fs
+." inner" CR
+1 0 /
+--- args
+--script
+prog.fs
+--- stdout
+middle
+same line
+inner
+--- stderr
+inner.fs:2: uncaught THROW -10: Division by zero
+--- status
+1
+
+=== after nested loads the loading files' lines are counted on
+--- file prog.fs
+\ first
+S" middle.fs" LOAD-FILE DROP
+." back in prog" CR
+
+ BAD
+--- file middle.fs
+S" inner.fs" LOAD-FILE DROP
+." back in middle" CR
+--- file inner.fs
+." inner" CR
+--- args
+--script
+prog.fs
+--- stdout
+inner
+back in middle
+back in prog
+--- stderr
+prog.fs:5: Undefined word: BAD
+--- status
+1
+
+=== an error in a word a loaded file defined is the script's, at the line that runs the word
+--- file prog.fs
+S" lib.fs" LOAD-FILE DROP
+
+READS-NOWHERE
+--- file lib.fs
+: READS-NOWHERE ( -- x ) 0 @ ;
+--- args
+--script
+prog.fs
+--- stderr
+prog.fs:3: uncaught THROW -9: Invalid memory address
+--- status
+1
+
+=== the last word of a loaded file with no newline at its end ends there
+--- file prog.fs
+S" lib.fs" LOAD-FILE DROP
+." not run"
+--- file lib.fs noeol
+1 .
+2 . 12X
+--- args
+--script
+prog.fs
+--- stdout noeol
+1 2 
+--- stderr
+lib.fs:2: Undefined word: 12X
+--- status
+1
+
+=== a load on the script's last line, with no newline at its end, still runs
+--- file prog.fs noeol
+." a" CR S" lib.fs" LOAD-FILE DROP
+--- file lib.fs
+." lib" CR
+--- args
+--script
+prog.fs
+--- stdout
+a
+lib
+--- status
+0

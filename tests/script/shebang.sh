@@ -62,19 +62,52 @@ FORTH
 check "the exit service's code is the shell's status" 0 "" "" sh -c './status.fs 7; test $? -eq 7'
 check "used in a condition" 0 "failed" "" sh -c 'if ./status.fs 1; then echo ok; else echo failed; fi'
 
-# An error far past the first 4,096-byte chunk names its own line.
-{
-    i=2
-    while [ $i -le 400 ]; do
+# comment_lines FIRST LAST: comment lines numbered FIRST to LAST.
+comment_lines() {
+    i=$1
+    while [ "$i" -le "$2" ]; do
         echo "\\ line $i of comments to fill several chunks of the file"
         i=$((i + 1))
     done
+}
+
+# An error far past the first 4,096-byte chunk names its own line.
+{
+    comment_lines 2 400
     echo ': LAST ( -- ) ." last" ;'
     echo 'LAST CR'
     echo '  1 2 MISSPELT 3'
     echo '." never"'
 } | script long.fs
 check "an error in a long script" 1 "last" "./long.fs:403: Undefined word: MISSPELT" ./long.fs
+
+# A file loaded in the middle of a long script: the script goes on after
+# it, past its first chunk, and still counts its own lines.
+printf '." lib" CR\n' >lib.fs
+{
+    comment_lines 2 150
+    echo 'S" lib.fs" LOAD-FILE . ." rest of the line" CR'
+    comment_lines 152 300
+    echo '." back" CR MISSPELT'
+} | script loads.fs
+check "a load in a long script" 1 "0 rest of the line
+lib
+back" "./loads.fs:301: Undefined word: MISSPELT" ./loads.fs
+
+# The line that loads a file crosses from one chunk into the next, cut in
+# the file name, in LOAD-FILE, before and after its blank, in the words
+# after it and before its newline: the whole line runs first. The #! line
+# and the filler before the load line take 4096 - CUT bytes.
+for cut in 5 15 20 21 30 39; do
+    {
+        printf '%*s\n' $((4096 - cut - 37)) '\'
+        echo 'S" lib.fs" LOAD-FILE . ." the line" CR'
+        echo '." next" CR MISSPELT'
+    } | script crossing.fs
+    check "a load line cut $cut bytes after its start" 1 "0 the line
+lib
+next" "./crossing.fs:4: Undefined word: MISSPELT" ./crossing.fs
+done
 
 script fault.fs <<'FORTH'
 ." reading" CR
