@@ -3,6 +3,7 @@
 #include "script_mode.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -42,6 +43,14 @@ void take_script_switch(const char* path) {
     } while (script_file_descriptor < 0 && errno == EINTR);
     if (script_file_descriptor < 0) {
         std::fprintf(stderr, "tarnwick: cannot open %s: %s\n", path, std::strerror(errno));
+        std::exit(1);
+    }
+    // A directory opens and only its first read fails, which the standard
+    // mode's interpreter would report as a failure of its file words: it is
+    // named here, in every mode, before anything runs.
+    struct stat status;
+    if (fstat(script_file_descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fprintf(stderr, "tarnwick: cannot read %s: %s\n", path, std::strerror(EISDIR));
         std::exit(1);
     }
     path_given = path;

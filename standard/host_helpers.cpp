@@ -77,6 +77,23 @@ bool key_ready() {
     return ready;
 }
 
+// A /f: argument is loaded when it opens and is no directory, whose read
+// would fail; else the reason is named, as without --standard.
+int check_file_argument(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        const int error = errno;
+        report_unopenable_file_argument(path.c_str(), error);
+        return error;
+    }
+    struct stat status;
+    const bool directory = fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+    close(fd);
+    if (!directory) return 0;
+    report_unreadable_file_argument(path.c_str(), EISDIR);
+    return EISDIR;
+}
+
 }  // namespace
 
 extern "C" {
@@ -175,8 +192,9 @@ int standard_terminal_key() {
 //   3 size       ( fd )                  the size, or -1
 //   4 status     ( addr u )              0 if the file exists, else errno
 //   5 terminal   ( )                     true when the console is a terminal
-//   6 argument   ( addr u )              0 if the /f: file opens; else the
-//                                        reason on standard error, and errno
+//   6 argument   ( addr u )              0 if the /f: file opens and is no
+//                                        directory; else the reason on
+//                                        standard error, and errno
 //   7 sleep      ( u )                   0 after u milliseconds, or at Ctrl-C
 //   8 clock      ( addr )                0; the local time at addr: second,
 //                                        minute, hour, day, month, year
@@ -204,14 +222,8 @@ int standard_file_operation(const Cell* args, int operation) {
         }
         case 5:
             return console_is_terminal() ? -1 : 0;
-        case 6: {
-            const std::string path = text_of(args[1], args[0]);
-            const int fd = open(path.c_str(), O_RDONLY);
-            if (fd >= 0) return close(fd), 0;
-            const int error = errno;
-            report_unopenable_file_argument(path.c_str(), error);
-            return error;
-        }
+        case 6:
+            return check_file_argument(text_of(args[1], args[0]));
         case 7: {
             const WaitingHostCall waiting;
             timespec left{static_cast<time_t>(args[0] / 1000), static_cast<long>(args[0] % 1000) * 1000000L};

@@ -269,6 +269,21 @@ tarnwick: cannot read .: Is a directory
 --- status
 1
 
+=== a directory the script loads ends the run with the reason, after the rest of its line
+--- file dir/x.fs
+--- file prog.fs
+S" dir" LOAD-FILE . ." rest" CR
+." not run"
+--- args
+--script
+prog.fs
+--- stdout
+0 rest
+--- stderr
+tarnwick: cannot read dir: Is a directory
+--- status
+1
+
 === --script needs its FILE
 --- args
 --script

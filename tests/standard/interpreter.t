@@ -112,6 +112,20 @@ stdin:1: Non-existent file: no-such-file.fs
 --- status
 0
 
+=== a directory opens but cannot be read: INCLUDED of it is -37, which CATCH sees
+--- file dir/x.fs
+--- stdin
+s" dir" ' included catch . 2drop depth .
+s" dir" included 1 .
+2 .
+--- stdout
+-37 0  ok
+2  ok
+--- stderr
+dir:0: File I/O exception
+--- status
+0
+
 === other exceptions have their standard messages; ABORT says nothing; ABORT" its text
 --- stdin
 1 0 /
@@ -183,6 +197,22 @@ ev.fs:7: Undefined word: bad-word
 1  ok
 --- stderr
 tarnwick: cannot open missing.fs: No such file or directory
+--- status
+0
+
+=== a /f: directory is named with the reason, and the loading stops
+--- file dir/x.fs
+--- file b.fs
+." never loaded"
+--- args
+/f:dir
+/f:b.fs
+--- stdin
+1 .
+--- stdout
+1  ok
+--- stderr
+tarnwick: cannot read dir: Is a directory
 --- status
 0
 

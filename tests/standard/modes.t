@@ -54,3 +54,12 @@ see diff
  ok
 --- status
 0
+
+=== a script that is a directory is named with the reason before anything runs
+--- args
+--script
+.
+--- stderr
+tarnwick: cannot read .: Is a directory
+--- status
+1
