@@ -9,11 +9,9 @@ count=${1:-5000}
 seed=${2:-1}
 make -s build >/dev/null
 bin=$PWD/build/tarnwick
-native=$PWD/build/tests/tarnwick-native
-moved=$PWD/build/tests/tarnwick-moved
 jobs=$(nproc)
 seq 0 500 $((count - 1)) | xargs -P "$jobs" -I{} \
-    build/tests/tarnwick_differential "$bin" "$native" "$moved" --seed "$seed" --first {} --count 500 \
+    build/tests/tarnwick_differential "$bin" --seed "$seed" --first {} --count 500 \
     >"${TMPDIR:-/tmp}/differential.$$" || true
 grep -a -A40 '^DIFFERS' "${TMPDIR:-/tmp}/differential.$$" | head -200 || true
 status=0

@@ -1,15 +1,18 @@
 // The differential test of native mode: random programs from the fuzz
 // test's generator must print the same with --native as without.
 //
-//   differential BINARY NATIVE_BINARY MOVED_BINARY [--seed N] [--first N]
-//                [--count N]
+//   differential BINARY [--seed N] [--first N] [--count N]
 //
-// NATIVE_BINARY runs BINARY with --native, MOVED_BINARY with the switch
-// -- (wrapper scripts). A program takes part only if its output does not
-// depend on where things lie: it must print the same in the default mode
-// when every definition is moved by 64 bytes and the argument strings by
-// the switch, and it must not need Ctrl-C (whose moment varies). Words that show the layout itself (SEE, WORDS, DUMP,
-// HERE, addresses of words) are left out of the programs.
+// Every run starts BINARY itself (with --native, or without), with the
+// same fixed environment and no address-space randomization, so that a
+// program prints the same each time it runs in a mode. A program takes
+// part only if its output does not depend on where things lie: it must
+// print the same in the default mode when every definition is moved by
+// 64 bytes, the strings on the process stack by an environment entry and
+// the switch --, and the mapped memory (the return stack) by a larger
+// stack limit, and it must not need Ctrl-C (whose moment varies).
+// Words that show the layout itself (SEE, WORDS, DUMP, HERE, addresses of
+// words) or the time (RDTSC) are left out of the programs.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +31,7 @@ namespace {
 
 const char* const kLayoutWords[] = {"SEE", "WORDS", "DUMP",  "HERE", "UNUSED", "DP",  "LATEST",  "BUILT-IN",
                                     "'",   "[']",   ">CFA",  ">DFA", "CFA>",   "ID.", "GET-BRK", "INLINE",
-                                    ";CODE", "PRINT-STACK-TRACE"};
+                                    ";CODE", "PRINT-STACK-TRACE", "RDTSC"};
 
 void leave_out_layout_words(std::vector<std::string>& names) {
     std::erase_if(names, [](const std::string& name) {
@@ -37,8 +40,8 @@ void leave_out_layout_words(std::vector<std::string>& names) {
 }
 
 // Phrases that the generator writes itself may name the words that show
-// the layout, or measure the room that native code takes, or count the environment
-// (which the wrapper script that adds --native may change).
+// the layout, or measure the room that native code takes, or read the
+// environment, which the moved run changes.
 bool mentions_layout_word(const FuzzProgram& program) {
     static const char* const kShown[] = {"SEE", "WORDS", "DUMP", "HERE", "UNUSED", "ENVIRON"};
     std::istringstream text(program.file_text + "\n" + program.stdin_text);
@@ -83,16 +86,22 @@ std::uint64_t number_after(int& i, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: differential BINARY NATIVE_BINARY MOVED_BINARY [--seed N] [--first N] [--count N]\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: differential BINARY [--seed N] [--first N] [--count N]\n");
         return 2;
     }
-    const std::string binary = argv[1];
-    const std::string native = argv[2];
-    const std::string moved_binary = argv[3];
+    // The environment of every run; the moved run adds an entry, which
+    // moves the argument strings and the stack below them, and its stack
+    // limit, twice the 128 MB gap the kernel keeps at least above the
+    // mappings, moves them down.
+    const std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "LANG=C"};
+    std::vector<std::string> moved_environment = environment;
+    moved_environment.push_back("LAYOUT_SHIFT=" + std::string(64, 'x'));
+    const RunCommand threaded_run = {argv[1], {}, true, environment, 0};
+    const RunCommand moved_run = {argv[1], {"--"}, true, moved_environment, 256ul << 20};
+    const RunCommand native_run = {argv[1], {"--native"}, true, environment, 0};
     std::uint64_t seed = 1, first = 0, count = 300;
-    for (int i = 4; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         if (option == "--seed") seed = number_after(i, argc, argv);
         else if (option == "--first") first = number_after(i, argc, argv);
@@ -105,12 +114,9 @@ int main(int argc, char** argv) {
     char directory_template[] = "/tmp/differential.XXXXXX";
     const char* directory = mkdtemp(directory_template);
     if (directory == nullptr) return 2;
-    // The wrapper's shell sets PWD if it is missing or wrong: give both
-    // runs the same environment (programs print from it).
-    setenv("PWD", directory, 1);
-    std::optional<FuzzWords> words = read_fuzz_words(binary, directory, false);
+    std::optional<FuzzWords> words = read_fuzz_words(threaded_run, directory, false);
     if (!words) {
-        std::fprintf(stderr, "differential: could not read the word list from %s\n", binary.c_str());
+        std::fprintf(stderr, "differential: could not read the word list from %s\n", argv[1]);
         return 2;
     }
     for (auto* names : {&words->runnable, &words->compilable, &words->nameable}) leave_out_layout_words(*names);
@@ -120,11 +126,11 @@ int main(int argc, char** argv) {
     for (std::uint64_t index = first; index < first + count; ++index) {
         const FuzzProgram program = generate_program(*words, seed, index);
         if (mentions_layout_word(program)) continue;
-        const RunResult threaded = without_free_cells(run_program(binary, directory, program, limits));
+        const RunResult threaded = without_free_cells(run_program(threaded_run, directory, program, limits));
         if (threaded.interrupts > 0) continue;
-        const RunResult moved = without_free_cells(run_program(moved_binary, directory, shifted(program), limits));
+        const RunResult moved = without_free_cells(run_program(moved_run, directory, shifted(program), limits));
         if (!same(threaded, moved) || moved.interrupts > 0) continue;
-        const RunResult translated = without_free_cells(run_program(native, directory, program, limits));
+        const RunResult translated = without_free_cells(run_program(native_run, directory, program, limits));
         if (translated.interrupts > 0) continue;  // it ran long: the moment of Ctrl-C decides
         ++compared;
         if (same(threaded, translated)) continue;

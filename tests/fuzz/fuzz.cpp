@@ -3,8 +3,12 @@
 // never by a signal and never by hanging: a program that runs long gets
 // a Ctrl-C every interval, and one still running after eight is a hang.
 //
-//   fuzz BINARY [--seed N] [--count N] [--first N] [--jobs N]
-//               [--interval-ms N] [--out DIR] [--show] [--hazards]
+//   fuzz BINARY [--switch SWITCH]... [--seed N] [--count N] [--first N]
+//               [--jobs N] [--interval-ms N] [--out DIR] [--show] [--hazards]
+//
+// Each --switch SWITCH goes before the program's arguments of every run
+// (--switch --native for native mode), so that the runs use the private
+// copy of BINARY itself, not a wrapper that starts the shared one.
 //
 // Program i of seed s is always the same (for a given word list, which
 // is read from the binary's WORDS). A failure prints the seed, the index,
@@ -44,6 +48,7 @@ struct Options {
     std::string self;  // this program, as it was started
     std::string binary;  // as named on the command line, for the reports
     std::string copy;    // the private copy that the runs use
+    std::vector<std::string> switches;
     std::uint64_t seed = 1;
     std::uint64_t first = 0;
     std::uint64_t count = 400;
@@ -68,7 +73,7 @@ struct Tally {
 
 [[noreturn]] void usage() {
     std::fprintf(stderr,
-                 "usage: fuzz BINARY [--seed N] [--count N] [--first N] [--jobs N] "
+                 "usage: fuzz BINARY [--switch SWITCH]... [--seed N] [--count N] [--first N] [--jobs N] "
                  "[--interval-ms N] [--out DIR] [--show] [--hazards]\n");
     std::exit(2);
 }
@@ -86,7 +91,8 @@ Options parse_options(int argc, char** argv) {
         }
         if (i + 1 >= argc) usage();
         const std::string value = argv[++i];
-        if (option == "--seed") options.seed = std::stoull(value);
+        if (option == "--switch") options.switches.push_back(value);
+        else if (option == "--seed") options.seed = std::stoull(value);
         else if (option == "--count") options.count = std::stoull(value);
         else if (option == "--first") options.first = std::stoull(value);
         else if (option == "--jobs") options.jobs = std::max(1, std::stoi(value));
@@ -113,6 +119,17 @@ std::string escaped(const std::string& bytes) {
         }
     }
     return text;
+}
+
+// The command as given, for the reports; the runs use the copy.
+RunCommand given_command(const Options& options) { return {options.binary, options.switches, false, {}, 0}; }
+RunCommand copy_command(const Options& options) { return {options.copy, options.switches, false, {}, 0}; }
+
+// The options again, for a rerun of one program.
+std::string rerun_line(const Options& options, std::uint64_t index) {
+    std::string line = options.self + " " + options.binary;
+    for (const std::string& name : options.switches) line += " --switch " + name;
+    return line + " --seed " + std::to_string(options.seed) + " --first " + std::to_string(index) + " --count 1";
 }
 
 std::string make_directory(const std::string& path) {
@@ -165,9 +182,8 @@ std::string save_failure(const Options& options, std::uint64_t index, const Fuzz
                                                  std::to_string(index));
     write_program_files(directory, program);
     std::ofstream script(directory + "/run.sh");
-    script << "#!/bin/sh\n# " << options.self << " " << options.binary << " --seed " << options.seed << " --first "
-           << index << " --count 1\n"
-           << "cd \"$(dirname \"$0\")\" && exec " << command_line(options.binary, program) << "\n";
+    script << "#!/bin/sh\n# " << rerun_line(options, index) << "\n"
+           << "cd \"$(dirname \"$0\")\" && exec " << command_line(given_command(options), program) << "\n";
     return directory;
 }
 
@@ -176,9 +192,8 @@ void report_failure(const Options& options, std::uint64_t index, const FuzzProgr
     const std::string saved = save_failure(options, index, program);
     std::ostringstream text;
     text << "FAIL seed " << options.seed << " program " << index << ": " << reason << "\n"
-         << "  rerun: " << options.self << " " << options.binary << " --seed " << options.seed << " --first " << index
-         << " --count 1   (files in " << saved << ")\n"
-         << "  command: " << command_line(options.binary, program) << "\n";
+         << "  rerun: " << rerun_line(options, index) << "   (files in " << saved << ")\n"
+         << "  command: " << command_line(given_command(options), program) << "\n";
     if (program.use_file) text << "--- prog.fs\n" << escaped(program.file_text) << "\n";
     text << "--- stdin\n" << escaped(program.stdin_text) << "\n"
          << "--- last output (" << result.output_bytes << " bytes in all)\n" << escaped(result.output_tail) << "\n";
@@ -243,7 +258,7 @@ Tally run_share(const Options& options, const FuzzWords& words, int worker) {
          i += static_cast<std::uint64_t>(options.jobs)) {
         const FuzzProgram program = generate_program(words, options.seed, i);
         if (options.show) show_program(i, program);
-        const RunResult result = run_program(options.copy, directory, program, options.limits);
+        const RunResult result = run_program(copy_command(options), directory, program, options.limits);
         count_run(result, tally);
         const std::string reason = failure_of(result);
         if (reason.empty()) {
@@ -325,7 +340,7 @@ int main(int argc, char** argv) {
 
     const auto started = std::chrono::steady_clock::now();
     const std::string words_directory = make_directory(options.out_dir + "/fuzz-words-" + std::to_string(getpid()));
-    const std::optional<FuzzWords> read = read_fuzz_words(options.copy, words_directory, options.hazards);
+    const std::optional<FuzzWords> read = read_fuzz_words(copy_command(options), words_directory, options.hazards);
     if (!read) {
         std::fprintf(stderr, "fuzz: could not read the word list from %s\n", options.binary.c_str());
         unlink(options.copy.c_str());

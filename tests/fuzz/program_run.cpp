@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/personality.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,8 +27,9 @@ void write_file(const std::string& path, const std::string& text) {
     file << text;
 }
 
-std::vector<std::string> arguments(const std::string& binary, const FuzzProgram& program) {
-    std::vector<std::string> args = {binary};
+std::vector<std::string> arguments(const RunCommand& command, const FuzzProgram& program) {
+    std::vector<std::string> args = {command.binary};
+    args.insert(args.end(), command.switches.begin(), command.switches.end());
     if (program.quiet) args.push_back("/f:quiet.fs");
     if (program.use_file) args.push_back("/f:prog.fs");
     return args;
@@ -34,8 +37,8 @@ std::vector<std::string> arguments(const std::string& binary, const FuzzProgram&
 
 // In the child: stdin from stdin.txt, both outputs into the pipes, and
 // death with the fuzzer, so that no binary outlives an interrupted run.
-[[noreturn]] void exec_child(const std::string& directory, const std::vector<std::string>& args, int out_fd,
-                             int err_fd) {
+[[noreturn]] void exec_child(const std::string& directory, const RunCommand& command,
+                             const std::vector<std::string>& args, int out_fd, int err_fd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (chdir(directory.c_str()) != 0) _exit(126);
     const int in_fd = open("stdin.txt", O_RDONLY);
@@ -48,7 +51,20 @@ std::vector<std::string> arguments(const std::string& binary, const FuzzProgram&
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    if (command.repeatable) {
+        personality(ADDR_NO_RANDOMIZE);
+        rlimit stack;
+        if (command.stack_limit != 0 && getrlimit(RLIMIT_STACK, &stack) == 0) {
+            stack.rlim_cur = std::min<rlim_t>(command.stack_limit, stack.rlim_max);
+            setrlimit(RLIMIT_STACK, &stack);
+        }
+        std::vector<char*> envp;
+        for (const std::string& entry : command.environment) envp.push_back(const_cast<char*>(entry.c_str()));
+        envp.push_back(nullptr);
+        execve(argv[0], argv.data(), envp.data());
+    } else {
+        execv(argv[0], argv.data());
+    }
     _exit(127);
 }
 
@@ -148,13 +164,13 @@ void write_program_files(const std::string& directory, const FuzzProgram& progra
     write_file(directory + "/stdin.txt", program.stdin_text);
 }
 
-std::string command_line(const std::string& binary, const FuzzProgram& program) {
+std::string command_line(const RunCommand& command, const FuzzProgram& program) {
     std::string line;
-    for (const std::string& arg : arguments(binary, program)) line += arg + " ";
+    for (const std::string& arg : arguments(command, program)) line += arg + " ";
     return line + "<stdin.txt";
 }
 
-RunResult run_program(const std::string& binary, const std::string& directory, const FuzzProgram& program,
+RunResult run_program(const RunCommand& command, const std::string& directory, const FuzzProgram& program,
                       const RunLimits& limits) {
     RunResult result;
     write_program_files(directory, program);
@@ -166,9 +182,9 @@ RunResult run_program(const std::string& binary, const std::string& directory, c
         close(out_pipe[1]);
         return result;
     }
-    const std::vector<std::string> args = arguments(binary, program);
+    const std::vector<std::string> args = arguments(command, program);
     const pid_t child = fork();
-    if (child == 0) exec_child(directory, args, out_pipe[1], err_pipe[1]);
+    if (child == 0) exec_child(directory, command, args, out_pipe[1], err_pipe[1]);
     close(out_pipe[1]);
     close(err_pipe[1]);
     if (child < 0) {

@@ -5,12 +5,26 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "program_generator.h"
 
 struct RunLimits {
     int interrupt_interval_ms = 1000;  // a SIGINT this often while the program runs
     int interrupts_before_hang = 8;    // still running after this many: a hang
+};
+
+// The program a run starts: the binary, with these switches before the
+// program's own arguments. A repeatable run also gets exactly the given
+// environment and no address-space randomization, so that every address
+// it could print (the stacks, the arguments, the heap) is the same each
+// time; a stack limit other than 0 moves the memory it maps.
+struct RunCommand {
+    std::string binary;
+    std::vector<std::string> switches;
+    bool repeatable = false;
+    std::vector<std::string> environment;  // NAME=value, for a repeatable run
+    unsigned long stack_limit = 0;         // bytes, for a repeatable run
 };
 
 struct RunResult {
@@ -26,13 +40,13 @@ struct RunResult {
 };
 
 // Writes the program's files into `directory` (which must exist) and runs
-// the binary there: arguments /f:quiet.fs and /f:prog.fs as the program
+// the command there: arguments /f:quiet.fs and /f:prog.fs as the program
 // asks, standard input from stdin.txt.
-RunResult run_program(const std::string& binary, const std::string& directory, const FuzzProgram& program,
+RunResult run_program(const RunCommand& command, const std::string& directory, const FuzzProgram& program,
                       const RunLimits& limits);
 
 // The command line that run_program uses, for a reproduction script.
-std::string command_line(const std::string& binary, const FuzzProgram& program);
+std::string command_line(const RunCommand& command, const FuzzProgram& program);
 
 // Writes the files that run_program reads.
 void write_program_files(const std::string& directory, const FuzzProgram& program);

@@ -3,20 +3,20 @@
 
 #include <cstdio>
 
-#include "program_run.h"
-
 // WORDS, then "@@", then the built-in words from the chain that starts at
 // BUILT-IN.
-std::optional<FuzzWords> read_fuzz_words(const std::string& binary, const std::string& directory, bool hazards) {
+std::optional<FuzzWords> read_fuzz_words(const RunCommand& command, const std::string& directory, bool hazards) {
     FuzzProgram listing;
     listing.quiet = true;
     listing.stdin_text =
         ": BUILT-INS BUILT-IN @ BEGIN ?DUP WHILE DUP ID. SPACE @ REPEAT ;\n"
         "WORDS .\" @@\" BUILT-INS\nBYE\n";
     write_program_files(directory, listing);
-    const std::string command = "cd '" + directory + "' && '" + binary + "' /f:quiet.fs <stdin.txt";
+    std::string shell_command = "cd '" + directory + "' && '" + command.binary + "'";
+    for (const std::string& name : command.switches) shell_command += " '" + name + "'";
+    shell_command += " /f:quiet.fs <stdin.txt";
     std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
+    if (FILE* pipe = popen(shell_command.c_str(), "r")) {
         char buffer[4096];
         std::size_t count;
         while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, count);

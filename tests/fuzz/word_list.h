@@ -5,7 +5,8 @@
 #include <string>
 
 #include "program_generator.h"
+#include "program_run.h"
 
-// Runs `binary` in `directory` (which must exist) for WORDS and the chain
-// of built-in words; nothing if its output cannot be read.
-std::optional<FuzzWords> read_fuzz_words(const std::string& binary, const std::string& directory, bool hazards);
+// Runs the command in `directory` (which must exist) for WORDS and the
+// chain of built-in words; nothing if its output cannot be read.
+std::optional<FuzzWords> read_fuzz_words(const RunCommand& command, const std::string& directory, bool hazards);
