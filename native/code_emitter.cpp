@@ -330,8 +330,8 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
     }
 }
 
-// (LOOP) and (+LOOP): step the index on the return stack, as the
-// primitives do, and go back while the loop goes on.
+// (LOOP), (+LOOP) and (+LOOP-STD): step the index on the return stack,
+// as the primitives do, and go back while the loop goes on.
 void Emitter::loop_step(const Operation& operation, Labels& labels) {
     Label& body = labels[operation.target];
     if (operation.word.kind == WordKind::Loop) {
@@ -352,9 +352,16 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
     Label done;
     mov(eax, ptr[ebp]);
     sub(eax, ptr[ebp + 4]);
-    lea(edx, ptr[eax + ecx]);
-    xor_(eax, edx);
-    js(done, T_NEAR);
+    if (operation.word.cfa == record_PAREN_PLUSLOOP_STD.flags_or_cfa) {
+        // index-limit moved by 2^31 overflows exactly at the crossing
+        add(eax, 0x80000000);
+        add(eax, ecx);
+        jo(done, T_NEAR);
+    } else {
+        lea(edx, ptr[eax + ecx]);
+        xor_(eax, edx);
+        js(done, T_NEAR);
+    }
     add(ptr[ebp], ecx);
     jmp(body, T_NEAR);
     L(done);

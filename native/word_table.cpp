@@ -105,7 +105,7 @@ Word WordTable::classify(Cell cfa) const {
     else if (is(cfa, record_LITSTRING)) word.kind = WordKind::String;
     else if (is(cfa, record_EXECUTE)) word.kind = WordKind::Execute;
     else if (is(cfa, record_PAREN_LOOP)) word.kind = WordKind::Loop;
-    else if (is(cfa, record_PAREN_PLUSLOOP)) word.kind = WordKind::PlusLoop;
+    else if (is(cfa, record_PAREN_PLUSLOOP) || is(cfa, record_PAREN_PLUSLOOP_STD)) word.kind = WordKind::PlusLoop;
     else if (cfa == does_cfa) word.kind = WordKind::Does;
     else if (codeword == address_of(docol)) {
         if (constant_layout(cfa, body_end(cfa))) word.kind = WordKind::Constant;

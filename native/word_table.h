@@ -16,7 +16,7 @@ enum class WordKind {
     String,       // LITSTRING, its length and bytes
     Execute,
     Loop,
-    PlusLoop,
+    PlusLoop,     // (+LOOP) and the standard mode's (+LOOP-STD)
     Does,         // the prelude's DOES>
     Self,         // the definition being translated (RECURSE)
     Copy,         // a primitive whose code is copied in line

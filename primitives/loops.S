@@ -39,12 +39,7 @@ DEFCODE PAREN_PLUSLOOP
     lea (%eax,%ecx), %edx
     xor %edx, %eax
     js 1f
-    add %ecx, (%ebp)
-    add (%esi), %esi
-    jmp 2f
-1:  lea 8(%ebp), %ebp
-    lea 4(%esi), %esi
-2:
+    PLUSLOOP_TURN
 ENDCODE PAREN_PLUSLOOP
 
 /* UNLOOP ( -- ) ( R: limit index -- ) drop the loop parameters */

@@ -2,7 +2,8 @@
  * The machine-code words of the standard mode (machine/mode_words.def):
  * the input source block, name parsing and case-blind lookup, number
  * conversion, double-cell arithmetic, shifts and unsigned comparisons,
- * the locals frame, N>R and NR>, and the host helpers of host_helpers.cpp.
+ * the locals frame, N>R and NR>, the standard +LOOP step, and the host
+ * helpers of host_helpers.cpp.
  *
  * Registers: ESI IP, ESP data stack, EBP return stack; EAX EBX ECX EDX EDI
  * scratch. No word here borrows ESI; (FIND-NAME) calls C++ and records the
@@ -391,6 +392,20 @@ DEFCODE NRFROM
     jmp 1b
 2:  push %edx
 ENDCODE NRFROM
+
+/* (+LOOP-STD) ( n -- ) step the index by n, the loop's offset in-line;
+   end when the index crosses from limit-1 to limit, either way. The
+   difference index-limit, moved by 2^31, overflows on adding n exactly
+   then; a pass between 2^31-1 and -2^31 is no crossing. */
+DEFCODE PAREN_PLUSLOOP_STD
+    pop %ecx
+    mov (%ebp), %eax
+    sub 4(%ebp), %eax
+    add $0x80000000, %eax
+    add %ecx, %eax
+    jo 1f
+    PLUSLOOP_TURN
+ENDCODE PAREN_PLUSLOOP_STD
 
 /* (?STACK) ( -- ) a stack that holds less than nothing, or that was
    taken and pushed back over the start-up cells above it (argc, argv,

@@ -42,7 +42,8 @@
 : DO ( -- do-sys ) POSTPONE DO (DO-SYS) + ; IMMEDIATE
 : ?DO ( -- do-sys ) POSTPONE ?DO (DO-SYS) + ; IMMEDIATE
 : LOOP ( do-sys -- ) (CS-DO) POSTPONE LOOP ; IMMEDIATE
-: +LOOP ( do-sys -- ) (CS-DO) POSTPONE +LOOP ; IMMEDIATE
+\ The standard step: the index may pass between MAX-N and MIN-N.
+: +LOOP ( do-sys -- ) (CS-DO) ['] (+LOOP-STD) , RESOLVE-DO RESOLVE-LEAVES ; IMMEDIATE
 \ Whether a DO's entry is on the control-flow stack, at any depth.
 : (IN-LOOP?) ( -- flag )
     0 >R BEGIN R@ (CS-TAG) ?DUP WHILE

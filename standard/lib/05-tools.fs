@@ -12,7 +12,13 @@ CREATE (FORGET-REST) ' FORGET (AFTER-LOOKUP) ,
 CREATE (INLINE-REST) ' INLINE (AFTER-LOOKUP) ,
 : SEE ( "name" -- ) (PARSE-DEFINED) (SEE-REST) @ (RUN-FROM) ;
 : FORGET ( "name" -- ) (PARSE-DEFINED) (FORGET-REST) @ (RUN-FROM) ;
-: INLINE ( "name" -- ) (PARSE-DEFINED) (INLINE-REST) @ (RUN-FROM) ; IMMEDIATE
+\ The mode's own words that read the cell after theirs cannot be moved
+\ either: INLINE refuses them as the prelude's refuses its own.
+: (FIXED-CODE?) ( xt -- flag )
+    DUP ['] (+LOOP-STD) = OVER ['] (LOCALS) = OR OVER ['] (L@) = OR SWAP ['] (L!) = OR ;
+: INLINE ( "name" -- )
+    (PARSE-DEFINED) DUP >CFA (FIXED-CODE?) IF ." Cannot INLINE " ID. CR ABORT THEN
+    (INLINE-REST) @ (RUN-FROM) ; IMMEDIATE
 : HIDE ( "name" -- ) (PARSE-DEFINED) HIDDEN ;
 : Z" ( "ccc<quote>" -- addr )
     34 PARSE STATE @ IF
@@ -102,7 +108,7 @@ VARIABLE (L-BASE)    \ the locals declared before this {:
 (COMPILE-ONLY) {:  (COMPILE-ONLY) [:  (COMPILE-ONLY) ;]  (COMPILE-ONLY) (LOCALS)  (COMPILE-ONLY) (L@)  (COMPILE-ONLY) (L!)
 \ and the words that read the cell after their own in threaded code
 (COMPILE-ONLY) LIT  (COMPILE-ONLY) BRANCH  (COMPILE-ONLY) 0BRANCH  (COMPILE-ONLY) LITSTRING
-(COMPILE-ONLY) (DO)  (COMPILE-ONLY) (LOOP)  (COMPILE-ONLY) (+LOOP)
+(COMPILE-ONLY) (DO)  (COMPILE-ONLY) (LOOP)  (COMPILE-ONLY) (+LOOP)  (COMPILE-ONLY) (+LOOP-STD)
 
 \ (LOCAL) declares one local a call, its name addr u, and 0 0 ends the
 \ list; the first declared takes the top of the stack, so the names are

@@ -63,3 +63,25 @@ see diff
 tarnwick: cannot read .: Is a directory
 --- status
 1
+
+=== --standard --native translates +LOOP to the standard step: the index passes between MAX-N and MIN-N and goes on
+--- args
+--native
+--- stdin
+: up ( -- ) 0 0 do i . 2147483647 +loop ;
+: down ( step -- ) 5 0 do i . dup +loop drop ;
+up  -2147483648 down
+see up
+see down
+--- stdout
+ ok
+ ok
+0 2147483647 -2 0 -2147483648  ok
+\ native code
+: up 0 0 (DO) I . 2147483647 (+LOOP-STD) ( -20 ) ;
+ ok
+\ native code
+: down 5 0 (DO) I . DUP (+LOOP-STD) ( -16 ) DROP ;
+ ok
+--- status
+0
