@@ -14,6 +14,7 @@
 
 #include "faults.h"
 #include "interrupt.h"
+#include "modes.h"
 #include "native_code.h"
 #include "throw_codes.h"
 #include "throw_resume.h"
@@ -25,9 +26,11 @@ alignas(16) unsigned char handler_stack[64 * 1024];
 void on_fault(int signal_number, siginfo_t* info, void* raw_context) {
     auto* context = static_cast<ucontext_t*>(raw_context);
     if (signal_number == SIGTRAP && stepped_for_interrupt(context, info)) return;
-    const int code = throw_code_for_fault(signal_number, info, context);
+    int code = throw_code_for_fault(signal_number, info, context);
     native_stack_known(context);  // the cells native code holds in registers go on the stack
-    resume_with_throw(context, interrupted_machine(context, is_fetch_fault(signal_number, info, context)), code);
+    const Machine machine = interrupted_machine(context, is_fetch_fault(signal_number, info, context));
+    if (mode_active(MODE_STANDARD)) code = standard_code_for_fault(code, info, machine.rp);
+    resume_with_throw(context, machine, code);
 }
 
 constexpr int kHandledSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT, SIGINT, SIGALRM};

@@ -47,6 +47,13 @@ int throw_code_for_fault(int signal_number, const siginfo_t* info, ucontext_t* c
     }
 }
 
+int standard_code_for_fault(int code, const siginfo_t* info, Cell rp) {
+    constexpr Cell kReturnStackReach = 4 * 4;  // primitives read up to the third cell above rp (J)
+    if (code != kReturnStackUnderflow) return code;
+    const Cell address = reinterpret_cast<Cell>(info->si_addr);
+    return address >= rp && address - rp < kReturnStackReach ? code : kInvalidAddress;
+}
+
 bool is_fetch_fault(int signal_number, const siginfo_t* info, ucontext_t* context) {
     return is_address_fault(signal_number) &&
            reinterpret_cast<Cell>(info->si_addr) == context_register(context, REG_EIP);

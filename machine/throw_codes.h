@@ -18,6 +18,13 @@ constexpr int kUserInterrupt = -28;
 // SIGABRT) met at the context's instruction.
 int throw_code_for_fault(int signal_number, const siginfo_t* info, ucontext_t* context);
 
+// The standard mode's code for the same fault: an access to the page
+// above the return stack is an underflow only when it is the return
+// stack's own, near the return-stack pointer rp (R>, EXIT, 2R> on too few
+// cells); any other, such as R0 @ @, is an invalid address, and the
+// return stack, with the catch frames on it, stays.
+int standard_code_for_fault(int code, const siginfo_t* info, Cell rp);
+
 // True when the fault is the fetch of the instruction itself: a jump to
 // an address that holds no code.
 bool is_fetch_fault(int signal_number, const siginfo_t* info, ucontext_t* context);

@@ -223,3 +223,16 @@ tarnwick: cannot read dir: Is a directory
 3000 200  ok
 --- status
 0
+
+=== a fetch from the page above the return stack is an invalid address, not a return-stack underflow: the console goes on
+--- stdin
+r0 @ @
+r0 @ 8 + @
+1 2 + .
+--- stdout
+3  ok
+--- stderr
+stdin:1: Invalid memory address
+stdin:2: Invalid memory address
+--- status
+0
