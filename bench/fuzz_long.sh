@@ -5,13 +5,19 @@
 # input (survived) and how many crashed or hung; failing programs are
 # printed and saved under OUT/fuzz-failures.
 #
-# Usage: bench/fuzz_long.sh [COUNT] [SEED] [JOBS] [OUT]
+# Usage: bench/fuzz_long.sh [--standard] [COUNT] [SEED] [JOBS] [OUT]
+#   --standard  the standard mode's programs, run with the switch
 #   COUNT  programs to run (default 20000)
 #   SEED   seed of the series (default 1000; the test suite uses 1)
 #   JOBS   programs run at once (default: the number of processors)
 #   OUT    where failures are saved (default build/fuzz-long)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=()
+if [ "${1:-}" = --standard ]; then
+  mode=(--switch --standard)
+  shift
+fi
 count=${1:-20000}
 seed=${2:-1000}
 jobs=${3:-$(nproc)}
@@ -20,6 +26,6 @@ out=${4:-build/fuzz-long}
 cmake --build build --target tarnwick tarnwick_fuzz >/dev/null
 mkdir -p "$out"
 status=0
-build/tests/tarnwick_fuzz build/tarnwick --seed "$seed" --count "$count" --jobs "$jobs" --out "$out" |
+build/tests/tarnwick_fuzz build/tarnwick "${mode[@]}" --seed "$seed" --count "$count" --jobs "$jobs" --out "$out" |
   tee "$out/last-run.txt" || status=$?
 exit "$status"

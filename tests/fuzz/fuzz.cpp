@@ -8,7 +8,10 @@
 //
 // Each --switch SWITCH goes before the program's arguments of every run
 // (--switch --native for native mode), so that the runs use the private
-// copy of BINARY itself, not a wrapper that starts the shared one.
+// copy of BINARY itself, not a wrapper that starts the shared one. With
+// --switch --standard the programs are the standard mode's: each must
+// print its marker line at the end (unless a BYE of its own came first)
+// and end with status 0.
 //
 // Program i of seed s is always the same (for a given word list, which
 // is read from the binary's WORDS). A failure prints the seed, the index,
@@ -143,8 +146,13 @@ void remove_work_directory(const std::string& path) {
     rmdir(path.c_str());
 }
 
+// Whether the last output holds the marker line.
+bool shows_marker(const std::string& output) {
+    return output.find(std::string("\n") + kStandardMarker + "\n") != std::string::npos;
+}
+
 // Why a run failed, or an empty string if it survived.
-std::string failure_of(const RunResult& result) {
+std::string failure_of(const FuzzProgram& program, const RunResult& result) {
     switch (result.end) {
         case RunResult::End::not_started: return "could not start the binary";
         case RunResult::End::hung:
@@ -157,6 +165,12 @@ std::string failure_of(const RunResult& result) {
                    ")" + (outside ? ", not sent by the fuzzer" : "");
         }
         case RunResult::End::exited: break;
+    }
+    if (program.standard) {
+        if (result.code != 0) return "exit status " + std::to_string(result.code);
+        if (!shows_marker(result.output_tail) && !program.may_end_early)
+            return "status 0 without the marker line at the end: the session did not go on";
+        return "";
     }
     if (result.code == 0) {
         const std::string bye = "\nBYE EXECUTED.\n";
@@ -260,7 +274,7 @@ Tally run_share(const Options& options, const FuzzWords& words, int worker) {
         if (options.show) show_program(i, program);
         const RunResult result = run_program(copy_command(options), directory, program, options.limits);
         count_run(result, tally);
-        const std::string reason = failure_of(result);
+        const std::string reason = failure_of(program, result);
         if (reason.empty()) {
             ++tally.survived;
         } else {

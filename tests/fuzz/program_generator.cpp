@@ -23,6 +23,41 @@ const std::set<std::string> kNeverRun = {
 const std::set<std::string> kCompileOnly = {"LIT", "BRANCH", "0BRANCH", "LITSTRING",
                                             "(LOOP)", "(+LOOP)", "(DO)", "[']"};
 
+// The standard mode's words left out besides: those that write memory
+// or any word's cell, compile an arbitrary token, take the input away
+// from the program (so that the marker line is never read), skip lines
+// ([IF] and [ELSE], and {: which reads names up to its :}, come in
+// phrases of their own), name files or free arbitrary memory. FORGET and
+// HIDE take only the program's own words: forgetting or hiding one of the
+// system's takes the standard interpreter or the marker line's words
+// away. INTERPRET is the built-in interpreter, which would take the input
+// over. The marker line's own .( and CR never appear before it, so that
+// no defining word run in the program can take one as its new name.
+// Names in parentheses are the system's internals.
+const std::set<std::string> kStandardNeverRun = {
+    "CMOVE>", "FILL", "ERASE", "BLANK", "DEFER!", "IS", "COMPILE,", "N>R", "KEY", "EKEY", "ACCEPT",
+    "REFILL", "RESTORE-INPUT", "INCLUDE", "INCLUDED", "REQUIRE", "REQUIRED", "FREE", "RESIZE", "[IF]",
+    "[ELSE]", "{:", "LOCALS|", "FORGET", "HIDE", "INTERPRET", ".(", "CR", "RUN-SCRIPT"};
+// The standard mode's internals that read the cell after their own.
+const std::set<std::string> kStandardCompileOnly = {"(+LOOP-STD)", "(L@)"};
+
+bool standard_never_run(const std::string& word) {
+    return kStandardNeverRun.count(word) || word.find("FILE") != std::string::npos ||
+           (word.size() > 1 && word.front() == '(' && word.back() == ')');
+}
+
+std::string upper_case(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+std::string lower_case(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 // Words that appear only in fixed phrases, unless hazards are asked for.
 // An unbalanced THEN, ELSE, REPEAT, ENDOF or ENDCASE stores into whatever
 // address the stack holds, and LOOP into that address less 8. With the
@@ -70,6 +105,7 @@ public:
         std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
                                static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(index >> 32)};
         random_.seed(sequence);
+        if (words_.standard) lower_case_all_ = percent(50);
     }
 
     FuzzProgram program();
@@ -87,6 +123,10 @@ private:
     // may the operand-reading words go in, which must never run at the
     // console.
     bool clean_body_ = false;
+    // Standard mode: every name in lower case, else now and then one.
+    bool lower_case_all_ = false;
+    bool has_bye_ = false;
+    int deferred_ = 0;  // the DEFER words made so far: D0, D1, ...
 
     // Random choices. The modulo keeps the series the same on every
     // standard library, which a distribution object would not.
@@ -123,6 +163,10 @@ private:
     std::string examined_name();
     std::string program_word_name();
     std::string value_name();
+    // The standard mode's own pieces.
+    void standard_item(bool in_body);
+    std::string standard_number();
+    std::string standard_ending();
 };
 
 // Blanks, tabs and line ends between tokens; a new line now and then,
@@ -136,7 +180,7 @@ std::string Generator::separator() {
 }
 
 void Generator::put(const std::string& token) {
-    text_ += token;
+    text_ += words_.standard && (lower_case_all_ || percent(20)) ? lower_case(token) : token;
     text_ += separator();
 }
 
@@ -177,7 +221,10 @@ std::string Generator::random_bytes() {
         std::string bytes;
         const unsigned length = 1 + below(6);
         for (unsigned i = 0; i < length; ++i) bytes += static_cast<char>(below(256));
-        if (!kNeverRun.count(bytes) && !kCompileOnly.count(bytes)) return bytes;
+        const std::string name = words_.standard ? upper_case(bytes) : bytes;
+        if (!kNeverRun.count(name) && !kCompileOnly.count(name) &&
+            !(words_.standard && (standard_never_run(name) || kStandardCompileOnly.count(name))))
+            return bytes;
     }
 }
 
@@ -229,6 +276,10 @@ std::string Generator::program_word_name() {
 // Mostly the program's own words or the prelude's: forgetting a built-in
 // word leaves little that a program can still do.
 std::string Generator::forgettable_name() {
+    // The standard interpreter is made of the prelude's words and its own:
+    // FORGET of one takes the interpreter away.
+    if (words_.standard && percent(90) && !colon_words_.empty()) return pick(colon_words_);
+    if (words_.standard) return "NOPE" + std::to_string(below(3));
     const unsigned r = below(100);
     if (r < 60 && !colon_words_.empty()) return pick(colon_words_);
     if (r < 75 && !data_words_.empty()) return pick(data_words_);
@@ -309,7 +360,7 @@ void Generator::dictionary_tool_item() {
         case 0: put("SEE"); put(examined_name()); break;
         case 1: put("WORDS"); break;
         case 2: put("FORGET"); put(forgettable_name()); break;
-        case 3: put("HIDE"); put(examined_name()); break;
+        case 3: put("HIDE"); put(words_.standard ? forgettable_name() : examined_name()); break;
         case 4:
             if (long_calls_left_ > 0) {
                 --long_calls_left_;
@@ -428,6 +479,7 @@ void Generator::body_word(const std::string& word) {
 }
 
 void Generator::body_item(int depth) {
+    if (words_.standard && percent(12)) return standard_item(true);
     const unsigned r = below(100);
     if (r < 38) {
         body_word(pick(words_.runnable));
@@ -501,6 +553,7 @@ void Generator::definition() {
 }
 
 void Generator::top_level_item() {
+    if (words_.standard && percent(15)) return standard_item(false);
     const unsigned r = below(100);
     if (r < 27) runnable_word();
     else if (r < 46) put(number());
@@ -525,21 +578,133 @@ void Generator::top_level_item() {
         put("]");
     } else if (r < 97) {
         put("BYE");  // early
+        has_bye_ = true;
     } else {
         put(percent(50) ? "QUIT" : "ABORT");
     }
+}
+
+// Numbers as the standard mode reads them: prefixes, a sign after them,
+// characters, doubles; and some that are no number.
+std::string Generator::standard_number() {
+    static const char* const kNumbers[] = {"$1F", "$-10", "#-12", "#99", "%101", "%-1", "'a'", "'''", "123.",
+                                           "-5.", "$FFFFFFFF", "$80000000", "%", "$", "#", "'ab'", "1.2.",
+                                           "$G", "%2", "#A"};
+    if (percent(30)) return number();
+    if (percent(20)) return "'" + std::string(1, static_cast<char>(33 + below(94))) + "'";
+    return kNumbers[below(std::size(kNumbers))];
+}
+
+// CATCH and THROW, locals, quotations, :NONAME, DEFER, [IF], EVALUATE,
+// ABORT", the number prefixes and words that do not exist (-13).
+void Generator::standard_item(bool in_body) {
+    static const char* const kCodes[] = {"-1", "-2", "-3", "-4", "-9", "-10", "-13", "-14", "-22", "-28", "-56",
+                                         "1",  "5",  "-256", "0"};
+    switch (below(in_body ? 11 : 9)) {
+        case 0:
+            put(percent(50) ? kCodes[below(std::size(kCodes))] : number());
+            put("THROW");
+            break;
+        case 1: put(standard_number()); break;
+        case 2: put("nope-" + std::to_string(below(5))); break;
+        case 3:
+            if (deferred_ == 0 || percent(30)) {
+                put("DEFER");
+                put("D" + std::to_string(deferred_++));
+            } else {
+                const std::string name = "D" + std::to_string(below(static_cast<std::size_t>(deferred_)));
+                put(in_body ? "[']" : "'");
+                put(program_word_name());
+                put("IS");
+                put(name);
+                if (percent(50)) put(name);
+            }
+            break;
+        case 4:
+            // on a line of its own, so that nothing is left to skip
+            text_ += "\n";
+            put(well_formed_number());
+            put("[IF]");
+            put(pick(words_.runnable));
+            put("[ELSE]");
+            put(number());
+            put("[THEN]");
+            text_ += "\n";
+            break;
+        case 5:
+            put("S\" " + pick(words_.runnable) + " " + number() + "\"");
+            put("EVALUATE");
+            break;
+        case 6: {
+            // a quotation only inside a definition
+            const bool quotation = in_body && percent(50);
+            put(quotation ? "[:" : ":NONAME");
+            body(1, static_cast<int>(below(4)));
+            put(quotation ? ";]" : ";");
+            if (long_calls_left_ > 0) {
+                --long_calls_left_;
+                put("CATCH");
+            } else {
+                put("DROP");
+            }
+            break;
+        }
+        case 7:
+            put(std::string("S\" ") + (percent(50) ? "MAX-N" : "FLOORED") + "\"");
+            put("ENVIRONMENT?");
+            break;
+        case 8:
+            put(std::to_string(below(200)));
+            put("ALLOCATE");
+            if (percent(70)) {
+                put("THROW");
+                put("FREE");
+            }
+            put("THROW");
+            break;
+        case 9:
+            put("{:");
+            put("a");
+            if (percent(50)) put("b");
+            put("|");
+            put("c");
+            put(":}");
+            put("a");
+            put("TO");
+            put("c");
+            put("c");
+            break;
+        default:
+            put(number());
+            put("ABORT\" " + random_text(10) + "\"");
+            break;
+    }
+}
+
+// The end of a standard program: a line that is an error in any state
+// (inside a definition, after a parenthesis left open on the line above,
+// in any BASE), which ends compile state and empties the stacks, then the
+// marker line, twice, as the fuzzer's Ctrl-C may drop one; now and then
+// BYE after them.
+std::string Generator::standard_ending() {
+    const std::string marker_line = std::string("CR .( ") + kStandardMarker + ") CR\n";
+    std::string ending = "\n) fuzz-reset\n" + marker_line + marker_line;
+    if (percent(20)) ending += "BYE\n";
+    return ending;
 }
 
 FuzzProgram Generator::program() {
     FuzzProgram program;
     const int items = 5 + static_cast<int>(below(50));
     for (int i = 0; i < items; ++i) top_level_item();
-    // Mostly BYE after [, which ends compile state if a definition is
-    // still open; now and then BYE alone, or no BYE at all.
-    const unsigned ending = below(100);
-    if (ending < 70) text_ += "\n[ BYE";
-    else if (ending < 85) text_ += "\nBYE";
-    if (percent(95)) text_ += "\n";  // a last line without one is never read
+    if (!words_.standard) {
+        // Mostly BYE after [, which ends compile state if a definition is
+        // still open; now and then BYE alone, or no BYE at all.
+        const unsigned end = below(100);
+        if (end < 70) text_ += "\n[ BYE";
+        else if (end < 85) text_ += "\nBYE";
+        if (percent(95)) text_ += "\n";  // a last line without one is never read
+    }
 
     program.quiet = percent(50);
     program.use_file = percent(45);
@@ -551,6 +716,13 @@ FuzzProgram Generator::program() {
     } else {
         program.stdin_text = text_;
     }
+    if (words_.standard) {
+        program.standard = true;
+        // The marker comes on standard input: an error in a file ends
+        // the loading of the files, and the console goes on.
+        program.stdin_text += standard_ending();
+        program.may_end_early = has_bye_;
+    }
     return program;
 }
 
@@ -560,21 +732,27 @@ FuzzProgram generate_program(const FuzzWords& words, std::uint64_t seed, std::ui
     return Generator(words, seed, index).program();
 }
 
-FuzzWords fuzz_words_from(const std::string& words_output, const std::string& built_in, bool hazards) {
+FuzzWords fuzz_words_from(const std::string& words_output, const std::string& built_in, bool hazards,
+                          bool standard) {
     std::set<std::string> built_in_names;
     std::istringstream built_in_stream(built_in);
     for (std::string word; built_in_stream >> word;) built_in_names.insert(word);
 
     FuzzWords words;
     words.hazards = hazards;
+    words.standard = standard;
     std::set<std::string> seen;
     std::istringstream stream(words_output);
     for (std::string word; stream >> word;) {
         if (!seen.insert(word).second) continue;
         words.nameable.push_back(word);
         if (!built_in_names.count(word)) words.forgettable.push_back(word);
-        if (kCompileOnly.count(word)) words.compilable.push_back(word);
-        else if (!kNeverRun.count(word) && (hazards || !kPhraseOnly.count(word))) words.runnable.push_back(word);
+        if (kCompileOnly.count(word) || (standard && kStandardCompileOnly.count(word))) {
+            words.compilable.push_back(word);
+        } else if (!kNeverRun.count(word) && (hazards || !kPhraseOnly.count(word)) &&
+                   !(standard && standard_never_run(word))) {
+            words.runnable.push_back(word);
+        }
     }
     return words;
 }

@@ -14,7 +14,14 @@ struct FuzzProgram {
     std::string stdin_text;
     bool use_file = false;
     bool quiet = false;  // /f:quiet.fs first, which suppresses the banner
+    // A standard-mode program (run with --standard): it ends with the
+    // marker line, unless a BYE it holds ends the run before.
+    bool standard = false;
+    bool may_end_early = false;
 };
+
+// The line a standard-mode program prints last.
+constexpr const char* kStandardMarker = "fuzz-end";
 
 // The words a program may use, taken from the running system.
 struct FuzzWords {
@@ -25,6 +32,9 @@ struct FuzzWords {
     // Also the programs that are known to defeat fault recovery (stores
     // into S0, R0 and the input variables, TO into any word, a new THROW).
     bool hazards = false;
+    // Programs for the standard mode: names in any case, its own words
+    // (CATCH and THROW, locals, quotations, number prefixes, ...).
+    bool standard = false;
 };
 
 // Program number `index` of the series that `seed` starts: the same pair
@@ -35,5 +45,8 @@ FuzzProgram generate_program(const FuzzWords& words, std::uint64_t seed, std::ui
 // the words that write raw memory, registers or code, run arbitrary
 // addresses or open files; `built_in` names the built-in words. With
 // `hazards`, the words that are otherwise only read in phrases are used
-// freely as well.
-FuzzWords fuzz_words_from(const std::string& words_output, const std::string& built_in, bool hazards);
+// freely as well. With `standard`, the list is the standard mode's: its
+// words that read the input, name files or free memory, and its internal
+// words, named in parentheses, are left out too.
+FuzzWords fuzz_words_from(const std::string& words_output, const std::string& built_in, bool hazards,
+                          bool standard = false);

@@ -3,14 +3,21 @@
 
 #include <cstdio>
 
+#include <algorithm>
+
 // WORDS, then "@@", then the built-in words from the chain that starts at
-// BUILT-IN.
+// BUILT-IN. The standard mode prints " ok" after each line and nothing
+// for BYE, so there the lists are framed by marks of their own.
 std::optional<FuzzWords> read_fuzz_words(const RunCommand& command, const std::string& directory, bool hazards) {
+    const bool standard =
+        std::find(command.switches.begin(), command.switches.end(), "--standard") != command.switches.end();
     FuzzProgram listing;
     listing.quiet = true;
     listing.stdin_text =
-        ": BUILT-INS BUILT-IN @ BEGIN ?DUP WHILE DUP ID. SPACE @ REPEAT ;\n"
-        "WORDS .\" @@\" BUILT-INS\nBYE\n";
+        standard ? ": (FUZZ-BUILT-INS) BUILT-IN @ BEGIN ?DUP WHILE DUP ID. SPACE @ REPEAT ;\n"
+                   ".( @@1) WORDS .( @@2) (FUZZ-BUILT-INS) .( @@3)\nBYE\n"
+                 : ": BUILT-INS BUILT-IN @ BEGIN ?DUP WHILE DUP ID. SPACE @ REPEAT ;\n"
+                   "WORDS .\" @@\" BUILT-INS\nBYE\n";
     write_program_files(directory, listing);
     std::string shell_command = "cd '" + directory + "' && '" + command.binary + "'";
     for (const std::string& name : command.switches) shell_command += " '" + name + "'";
@@ -22,12 +29,17 @@ std::optional<FuzzWords> read_fuzz_words(const RunCommand& command, const std::s
         while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, count);
         pclose(pipe);
     }
-    const std::size_t start = output.find('\n');
-    const std::size_t middle = output.find("@@");
-    const std::size_t end = output.rfind("\nBYE EXECUTED.");
+    const std::string start_mark = standard ? "@@1" : "\n";
+    const std::string middle_mark = standard ? "@@2" : "@@";
+    const std::size_t start = output.find(start_mark);
+    const std::size_t middle = output.find(middle_mark);
+    const std::size_t end = standard ? output.find("@@3") : output.rfind("\nBYE EXECUTED.");
     if (start == std::string::npos || middle == std::string::npos || end == std::string::npos ||
         !(start < middle && middle < end))
         return std::nullopt;
-    return fuzz_words_from(output.substr(start, middle - start), output.substr(middle + 2, end - middle - 2),
-                           hazards);
+    // The default listing keeps the line end before WORDS, as it always has.
+    const std::size_t words_from = standard ? start + start_mark.size() : start;
+    const std::size_t built_in_from = middle + middle_mark.size();
+    return fuzz_words_from(output.substr(words_from, middle - words_from),
+                           output.substr(built_in_from, end - built_in_from), hazards, standard);
 }
