@@ -6,6 +6,7 @@
  *
  * Header: link cell, flags/length byte (bits 0-4 length, bit 5 hidden,
  * bit 7 immediate), the name, skip to a multiple of 4, the codeword.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

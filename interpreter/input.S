@@ -12,8 +12,12 @@
  *   2. the next prelude line, delivered as its text, a zero byte, a newline
  *   3. one console line from read_console_line; at its end the program
  *      ends through report_exit with code 10
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
+
+#define NEWLINE 10
+#define END_OF_INPUT_STATUS 10
 
 /*
  * The routines that read a file chunk and a console line, called through
@@ -106,7 +110,7 @@ from_prelude:
     inc %edi
     test %dl, %dl
     jnz 1b
-    movb $10, (%edi)
+    movb $NEWLINE, (%edi)
     inc %edi
     mov %edi, var_BUFFTOP
     movl $keybuf, var_CURRKEY
@@ -127,7 +131,7 @@ from_console:
 
 console_ended:
     ALIGNED_ENTER
-    movl $10, (%esp)
+    movl $END_OF_INPUT_STATUS, (%esp)
     call report_exit
     END_ROUTINE next_key
 

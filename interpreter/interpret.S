@@ -5,6 +5,7 @@
  * scratch. INTERPRET handles one word: a found word is run (by jumping to
  * its codeword, so IP already points after INTERPRET) or compiled; any
  * other word is converted in BASE and pushed or compiled after LIT.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

@@ -4,6 +4,7 @@
  * Registers: ESI IP (kept in saved_ip across host calls), ESP data stack,
  * EBP return stack; EAX EBX ECX EDX scratch.
  * Output goes straight to descriptor 1; nothing is buffered here.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

@@ -6,6 +6,7 @@
  * routines keep ESI and EBP and may change EAX EBX ECX EDX EDI.
  * Delimiters are the bytes 0 to 32; a backslash where a word would start
  * skips to the end of the line. A word keeps at most 31 characters.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 
@@ -13,6 +14,9 @@
 #define NEWLINE   10
 #define BLANK     32
 #define MINUS     45
+#define DIGIT_0   48
+#define DIGIT_9   57
+#define LETTER_A  65
 #define MAX_WORD  31
 
 /* parse_word: the next word into word_buffer; EAX = its length, 1..31. */
@@ -60,15 +64,15 @@
     inc %ecx                     /* a lone minus sign: 0, 1 unconverted */
     ret
 2:  movzbl (%edi), %edx
-    cmp $48, %edx
+    cmp $DIGIT_0, %edx
     jb 8f
-    cmp $57, %edx
+    cmp $DIGIT_9, %edx
     ja 3f
-    sub $48, %edx
+    sub $DIGIT_0, %edx
     jmp 4f
-3:  cmp $65, %edx
+3:  cmp $LETTER_A, %edx
     jb 8f
-    sub $55, %edx                /* 'A' is 10 */
+    sub $(LETTER_A - 10), %edx   /* 'A' is 10 */
 4:  cmp var_BASE, %edx
     jae 8f
     add %edx, %eax

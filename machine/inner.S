@@ -5,6 +5,7 @@
  * Threaded code is a list of CFAs; LIT, ['], BRANCH, 0BRANCH and LITSTRING
  * take operands from the cells after their own. Branch offsets count bytes
  * from the offset cell itself.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

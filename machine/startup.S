@@ -11,6 +11,10 @@
  * stack the data stack with S0 at argc, sets up the return stack and
  * HERE, builds the dictionary, composes the start-up lines and starts the
  * built-in QUIT through NEXT. It never returns.
+ *
+ * Registers: main makes ESP the data stack and EBP the return stack and
+ * loads IP into ESI for the first NEXT; EAX is scratch until then.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 #include "modes.h"

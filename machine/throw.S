@@ -6,9 +6,9 @@
  * INTERPRET) with EAX = the throw code and ESP, EBP and ESI holding a
  * consistent machine. Runs the body of the system's THROW with the code
  * on the stack (the IP it was entered with is not kept: THROW unwinds to
- * a catch frame or restarts QUIT); before the prelude has made THROW, reports the code and restarts
- * the built-in QUIT. A BASE below 2 is set to 10 first, since the report
- * prints the code.
+ * a catch frame or restarts QUIT); before the prelude has made THROW,
+ * reports the code and restarts the built-in QUIT. A BASE below 2 is set
+ * to 10 first, since the report prints the code.
  *
  * machine_restart: the same report and a restart without THROW, for a
  * fault inside THROW itself or in the built-in QUIT's body (a broken THROW,
@@ -16,6 +16,10 @@
  * would otherwise fault again for ever). It runs its own copy of QUIT's
  * loop, outside the data area: empty the return stack, then INTERPRET for
  * ever.
+ *
+ * Registers: EAX the throw code on entry, ESP data stack, EBP return
+ * stack; both routines load ESI (IP) anew; EBX and EDI scratch.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

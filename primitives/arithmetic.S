@@ -5,6 +5,7 @@
  * EAX ECX EDX scratch. Each routine is at most 13 bytes of straight-line
  * code before its own NEXT. Arithmetic wraps modulo 2^32; comparisons
  * give -1 or 0.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

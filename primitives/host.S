@@ -7,6 +7,7 @@
  * A service handle is the address of a C-convention routine in
  * host_services.cpp. The SYSCALL words call it through a register, so
  * their code may be copied by INLINE.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

@@ -5,6 +5,7 @@
  * A running loop keeps its limit at 4(%ebp) and its index at 0(%ebp).
  * (LOOP) and (+LOOP) read the in-line offset that follows them, counted
  * from the offset cell to the first cell of the loop body.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

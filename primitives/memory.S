@@ -4,6 +4,7 @@
  * Registers: ESI IP, ESP data stack, EBP return stack; EAX ECX EDX EDI
  * scratch. CMOVE borrows ESI for the source and restores IP from EDX.
  * No address is checked; cells may lie at any byte address.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

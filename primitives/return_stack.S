@@ -3,6 +3,7 @@
  *
  * Registers: ESI IP, ESP data stack, EBP return stack (top at 0(%ebp),
  * grows down, empty at R0); EAX scratch.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

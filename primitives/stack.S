@@ -5,6 +5,7 @@
  * EAX ECX EDX EBX scratch. Each routine is straight-line code ending in
  * its own NEXT, so INLINE can copy it.
  * ROT is ( a b c -- c a b ) and -ROT ( a b c -- b c a ) in this system.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

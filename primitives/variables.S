@@ -4,6 +4,9 @@
  * A variable word pushes the address of its cell var_<label>; a constant
  * word pushes its value. Both are one push followed by NEXT.
  * The cells live in static storage outside the data area.
+ * Registers: ESI IP, ESP data stack, EBP return stack; each word here
+ * only pushes.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 

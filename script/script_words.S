@@ -4,6 +4,7 @@
  *
  * Registers: ESI IP, ESP data stack, EBP return stack; EAX EBX ECX EDX EDI
  * scratch. None of the routines that end the script returns.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 
@@ -36,8 +37,9 @@ DEFCODE SCRIPT_ERROR
     call script_uncaught_throw
 ENDCODE SCRIPT_ERROR
 
-/* ABEND in script mode: the prelude's words run it after printing
-   "name ?" for a name they cannot find; a script ends there. */
+/* ABEND ( -- ) in script mode, ABEND's codeword from start-up on: the
+   prelude's words run it after printing "name ?" for a name they cannot
+   find; a script ends there. */
 DEFCODE SCRIPT_ABEND
     ALIGNED_ENTER
     call script_abandoned

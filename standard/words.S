@@ -17,6 +17,7 @@
  *
  * The locals frame on the return stack, from LP (var_LP) upwards: the old
  * LP, the count n, local 0, local 1 ... local n-1.
+ * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
 
