@@ -21,13 +21,13 @@
     mov var_LATEST, %edx
 1:  test %edx, %edx
     jz 4f
-    movzbl 4(%edx), %eax
+    movzbl HEADER_FLAGS(%edx), %eax
     and $(F_HIDDEN | F_LENMASK), %eax
     cmp %ebx, %eax
     jne 3f
     push %edi
     push %ecx
-    lea 5(%edx), %esi
+    lea HEADER_NAME(%edx), %esi
     mov %ebx, %ecx
     repe cmpsb
     pop %ecx
@@ -45,9 +45,9 @@
 
 /* code_field_of: EAX = header; EAX = its CFA. Changes ECX. */
     ROUTINE code_field_of
-    movzbl 4(%eax), %ecx
+    movzbl HEADER_FLAGS(%eax), %ecx
     and $F_LENMASK, %ecx
-    lea 8(%eax,%ecx), %eax
+    lea (HEADER_NAME + 3)(%eax,%ecx), %eax
     and $-4, %eax
     ret
     END_ROUTINE code_field_of
@@ -120,7 +120,7 @@ ENDCODE RBRAC
 /* IMMEDIATE ( -- ) toggle the immediate bit of the newest header */
 DEFCODE IMMEDIATE
     mov var_LATEST, %eax
-    xorb $F_IMMED, 4(%eax)
+    xorb $F_IMMED, HEADER_FLAGS(%eax)
 ENDCODE IMMEDIATE
 
 /* HIDDEN ( header -- ) toggle the hidden bit of a header; 0 is ignored */
@@ -128,6 +128,6 @@ DEFCODE HIDDEN
     pop %eax
     test %eax, %eax              /* HIDE of an unknown name finds 0 */
     jz 1f
-    xorb $F_HIDDEN, 4(%eax)
+    xorb $F_HIDDEN, HEADER_FLAGS(%eax)
 1:
 ENDCODE HIDDEN

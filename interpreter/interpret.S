@@ -44,7 +44,7 @@ DEFCODE_SAVED INTERPRET
 interpret_found:                 /* own goes on here: EAX header, EDI ECX word */
     test %eax, %eax
     jz interpret_number
-    movzbl 4(%eax), %ebx         /* the flags */
+    movzbl HEADER_FLAGS(%eax), %ebx /* the flags */
     call code_field_of
     test $F_IMMED, %bl
     jnz interpret_run

@@ -17,7 +17,7 @@
 #define DIGIT_0   48
 #define DIGIT_9   57
 #define LETTER_A  65
-#define MAX_WORD  31
+#define MAX_WORD  F_LENMASK      /* the longest name a header holds */
 
 /* parse_word: the next word into word_buffer; EAX = its length, 1..31. */
     ROUTINE parse_word

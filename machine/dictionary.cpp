@@ -8,17 +8,15 @@
 
 namespace {
 
-constexpr Cell kMaxNameScan = 31;
-
 void build_word(WordRecord& record) {
-    const Cell length = static_cast<Cell>(strnlen(record.name, kMaxNameScan));
+    const Cell length = static_cast<Cell>(strnlen(record.name, kHeaderLengthMask));
     const Cell header = var_DP;
     auto* bytes = reinterpret_cast<unsigned char*>(header);
 
     std::memcpy(bytes, &var_LATEST, sizeof(Cell));
     var_LATEST = header;
-    bytes[4] = static_cast<unsigned char>(length | record.flags_or_cfa);
-    std::memcpy(bytes + 5, record.name, length);
+    bytes[kHeaderFlagsOffset] = static_cast<unsigned char>(length | record.flags_or_cfa);
+    std::memcpy(bytes + kHeaderNameOffset, record.name, length);
 
     const Cell cfa = header_code_field(header);
     record.flags_or_cfa = cfa;

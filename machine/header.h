@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "header_layout.h"
 #include "word_record.h"
 
 extern "C" {
@@ -13,12 +14,13 @@ extern Cell data_area_start;
 extern Cell data_area_end;
 }
 
-constexpr Cell kHeaderFlagsOffset = 4;
-constexpr unsigned char kHeaderHidden = 32;
-constexpr unsigned char kHeaderLengthMask = 31;
+constexpr Cell kHeaderFlagsOffset = HEADER_FLAGS;
+constexpr Cell kHeaderNameOffset = HEADER_NAME;
+constexpr unsigned char kHeaderHidden = F_HIDDEN;
+constexpr unsigned char kHeaderLengthMask = F_LENMASK;
 
 inline bool plausible_header(Cell header) {
-    constexpr Cell kLongestHeaderStart = kHeaderFlagsOffset + 1 + kHeaderLengthMask;
+    constexpr Cell kLongestHeaderStart = kHeaderNameOffset + kHeaderLengthMask;
     return header >= data_area_start && header <= data_area_end - kLongestHeaderStart;
 }
 
@@ -27,13 +29,13 @@ inline unsigned char header_flags(Cell header) {
 }
 
 inline std::string_view header_name(Cell header) {
-    return {reinterpret_cast<const char*>(header + kHeaderFlagsOffset + 1),
+    return {reinterpret_cast<const char*>(header + kHeaderNameOffset),
             static_cast<std::size_t>(header_flags(header) & kHeaderLengthMask)};
 }
 
 // The first multiple of 4 after the name.
 inline Cell header_code_field(Cell header) {
-    return (header + kHeaderFlagsOffset + 1 + (header_flags(header) & kHeaderLengthMask) + 3) & ~Cell{3};
+    return (header + kHeaderNameOffset + (header_flags(header) & kHeaderLengthMask) + 3) & ~Cell{3};
 }
 
 // The next older header, or 0 at the end of the list or at a link that

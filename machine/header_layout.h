@@ -1,0 +1,15 @@
+/* The layout of a dictionary header, read by the assembler (machine.inc)
+ * and by C++ (header.h) alike: a link cell, the flags/length byte, the
+ * name, then the code field at the next multiple of 4. */
+#ifndef TARNWICK_HEADER_LAYOUT_H
+#define TARNWICK_HEADER_LAYOUT_H
+
+#define HEADER_FLAGS 4                   /* the flags/length byte, after the link */
+#define HEADER_NAME  (HEADER_FLAGS + 1)  /* the name's first byte */
+
+/* The bits of the flags/length byte. */
+#define F_IMMED   128
+#define F_HIDDEN  32
+#define F_LENMASK 31
+
+#endif
