@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +17,7 @@
 #include "file_argument_report.h"
 #include "interrupt.h"
 #include "output_line.h"
+#include "raw_terminal.h"
 #include "throw_meanings.h"
 
 namespace {
@@ -64,17 +64,9 @@ bool console_is_terminal() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_F
 // elsewhere KEY takes whole lines and does not report a wait.
 bool key_ready() {
     if (!console_is_terminal()) return true;
-    termios saved{};
-    const bool can_switch = tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (can_switch) {
-        termios raw = saved;
-        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    }
+    const RawTerminal raw(ICANON | ECHO, false);
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    const bool ready = poll(&input, 1, 0) == 1;
-    if (can_switch) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    return ready;
+    return poll(&input, 1, 0) == 1;
 }
 
 // A /f: argument is loaded when it opens and is no directory, whose read
@@ -163,24 +155,15 @@ const char* standard_console_source(int* length) {
 int standard_terminal_key() {
     constexpr int kNotTerminal = -2;
     if (!console_is_terminal()) return kNotTerminal;
-    termios saved{};
-    const bool can_switch = tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (can_switch) {
-        termios raw = saved;
-        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    }
     unsigned char key = 0;
     ssize_t got;
     {
+        const RawTerminal raw(ICANON | ECHO, true);
         const WaitingHostCall waiting;
         do {
             got = read(STDIN_FILENO, &key, 1);
         } while (got < 0 && errno == EINTR && !interrupt_requested());
     }
-    if (can_switch) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     return got == 1 ? key : kEndOfFile;
 }
 
