@@ -8,7 +8,9 @@
 #define DATA_AREA_SIZE    262144
 #define RETURN_STACK_SIZE 8192
 
-/* The version number: the VERSION word and --version. */
+/* The version number: the VERSION word and --version. Written out too,
+   to be changed with it: docs/tarnwick.1 (.TH), README.md (--version)
+   and tests/install/install.sh. */
 #define TARNWICK_VERSION  148
 
 #endif

@@ -1,4 +1,7 @@
-// The start-up switches and what each one does when it is given.
+// The start-up switches and what each one does when it is given. The
+// switches and exit statuses of --help are described again in
+// docs/tarnwick.1 (OPTIONS, EXIT STATUS; tests/docs/man_page.sh checks it
+// has every switch) and README.md ("Switches and scripts").
 #include <cstdio>
 #include <cstdlib>
 

@@ -23,6 +23,7 @@ done
 if readelf -S "$installed/bin/tarnwick" | grep -q '\.symtab'; then fail "the program is not stripped"; fi
 
 version=$("$installed/bin/tarnwick" --version)
+# 148 is TARNWICK_VERSION of machine/sizes.h.
 [ "$version" = "Tarnwick 148" ] || fail "the installed program says: $version"
 
 printf '#!/usr/bin/env -S tarnwick --script\n." installed " 1 ARGV TELL CR\n' >"$dest/prog.fs"
