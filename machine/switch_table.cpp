@@ -49,6 +49,9 @@ void print_help(const char*) {
         "  2    an unknown switch or a missing value\n"
         "A script ends with 0 at its end or after BYE, with N from the exit\n"
         "service, and with 1 after an error, reported as FILE:LINE: message.\n"
+        "With --standard the end of standard input and BYE give 0, without a\n"
+        "message or a wait; an error is reported as FILE:LINE: message, and the\n"
+        "console goes on (a script ends with 1).\n"
         "\n"
         "The manual: man tarnwick. Every word with its stack effect: glossary.md\n"
         "in share/doc/tarnwick where Tarnwick is installed, docs/ in its source.");
