@@ -11,6 +11,7 @@
 #ifndef TARNWICK_MODES_H
 #define TARNWICK_MODES_H
 
+/* standard/lib/99-start.fs tests MODE_SCRIPT and MODE_NATIVE by value. */
 #define MODE_SCRIPT   1
 #define MODE_STANDARD 2
 #define MODE_NATIVE   4

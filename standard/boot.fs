@@ -35,16 +35,19 @@ VARIABLE (PENDING-COUNT)  0 (PENDING-COUNT) !
 : (NAME!) ( addr len -- ) 6 (SRC) ! 5 (SRC) ! ;
 : (SOURCE!) ( addr len -- ) 1 (SRC) ! (SOURCE-BLOCK) ! 0 >IN ! ;
 
-CREATE (SOURCE-STACK) 10 CELLS 64 * ALLOT
+\ The block's size in bytes: SOURCE_CELLS of standard/words.S.
+: (SOURCE-SIZE) ( -- u ) 10 CELLS ;
+
+CREATE (SOURCE-STACK) (SOURCE-SIZE) 64 * ALLOT
 VARIABLE (SOURCE-SP)  (SOURCE-STACK) (SOURCE-SP) !
 : (PUSH-SOURCE) ( -- )
-    (SOURCE-SP) @ (SOURCE-STACK) 10 CELLS 63 * + U< 0= IF -5 THROW THEN
-    (SOURCE-BLOCK) (SOURCE-SP) @ 10 CELLS CMOVE  10 CELLS (SOURCE-SP) +! ;
+    (SOURCE-SP) @ (SOURCE-STACK) (SOURCE-SIZE) 63 * + U< 0= IF -5 THROW THEN
+    (SOURCE-BLOCK) (SOURCE-SP) @ (SOURCE-SIZE) CMOVE  (SOURCE-SIZE) (SOURCE-SP) +! ;
 \ Close and free what the current source owns, then return to the saved one.
 : (POP-SOURCE) ( -- )
     SOURCE-ID 0> IF SOURCE-ID CLOSE-FILE DROP THEN
     7 (SRC) @ ?DUP IF SYS_FREE SYSCALL1 DROP THEN
-    10 CELLS NEGATE (SOURCE-SP) +!  (SOURCE-SP) @ (SOURCE-BLOCK) 10 CELLS CMOVE ;
+    (SOURCE-SIZE) NEGATE (SOURCE-SP) +!  (SOURCE-SP) @ (SOURCE-BLOCK) (SOURCE-SIZE) CMOVE ;
 \ Pop sources until the source stack is back at sp.
 : (UNWIND-SOURCES) ( sp -- )
     BEGIN DUP (SOURCE-SP) @ U< WHILE (POP-SOURCE) REPEAT DROP ;

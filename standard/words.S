@@ -21,7 +21,7 @@
  */
 #include "machine.inc"
 
-#define SOURCE_CELLS 10
+#define SOURCE_CELLS 10          /* (SOURCE-SIZE) in standard/boot.fs */
 
     .data
     .balign 4

@@ -12,7 +12,7 @@
 : (RUN-SCRIPT) ( -- )
     0 ARGV ['] INCLUDED (CATCH-RAW) ?DUP IF (REPORT) 1 ELSE 0 THEN SYS_EXIT SYSCALL1 ;
 \ With --native, : notes each definition and ; has it translated.
-(MODES) 4 AND [IF] :NONAME (OPENED) ; (ON-OPEN) !  :NONAME (FINISHED) ; (ON-FINISH) ! [THEN]
+(MODES) 4 AND [IF] :NONAME (OPENED) ; (ON-OPEN) !  :NONAME (FINISHED) ; (ON-FINISH) ! [THEN]   \ 4 is native mode
 -1 (PROMPTS) !
-(MODES) 1 AND [IF] HIDE RUN-SCRIPT (RUN-SCRIPT) [THEN]   \ 1 is script mode
+(MODES) 1 AND [IF] HIDE RUN-SCRIPT (RUN-SCRIPT) [THEN]   \ 1 is script mode (MODE_ bits: machine/modes.h)
 (LOAD-ARGS)
