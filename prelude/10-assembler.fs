@@ -5,6 +5,7 @@
 \ EAX ECX EDX EBX EDI are free. The numbers here are hexadecimal.
 
 HEX
+\ NEXT's bytes, AD FF 20: lodsl, jmp *(%eax), as machine.inc's NEXT.
 : NEXT ( -- ) IMMEDIATE AD C, FF C, 20 C, ;
 \ End a code word: NEXT, align, make it visible and point its codeword
 \ at its own body.
