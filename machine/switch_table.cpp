@@ -13,7 +13,12 @@
 #include "switches.h"
 #include "word_completion.h"
 
-extern "C" void code_BOOT_INTERPRET();
+extern "C" {
+void code_BOOT_INTERPRET();
+// machine/throw.S's vector of the last resort, and the standard mode's.
+extern void (*restart_routine)();
+void standard_restart();
+}
 
 namespace {
 
@@ -76,6 +81,7 @@ void take_standard(const char*) {
     // The prelude and the boot source are read with the hash index's search.
     record_INTERPRET.codeword = reinterpret_cast<const void*>(code_BOOT_INTERPRET);
     exit_announcer = announce_nothing;
+    restart_routine = standard_restart;  // a last-resort restart stays in the standard interpreter
     complete_names_in_any_case();
     data_area_size = kStandardDataAreaSize;
     return_stack_size = kStandardReturnStackSize;

@@ -15,13 +15,22 @@
  * a forged catch frame, or a dictionary rebuilt over the built-in words
  * would otherwise fault again for ever). It runs its own copy of QUIT's
  * loop, outside the data area: empty the return stack, then INTERPRET for
- * ever.
+ * ever. A mode with an interpreter of its own puts its own routine in
+ * restart_routine at start-up: machine_restart jumps there with the code
+ * in EAX and the machine consistent.
  *
  * Registers: EAX the throw code on entry, ESP data stack, EBP return
- * stack; both routines load ESI (IP) anew; EBX and EDI scratch.
+ * stack; machine_throw and the restart routines load ESI (IP) anew; EBX
+ * and EDI scratch.
  * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
+
+    .data
+    .balign 4
+    .globl restart_routine
+restart_routine:
+    .long builtin_restart
 
     ROUTINE_START machine_throw, machine_code
     cld
@@ -44,6 +53,11 @@
 
     ROUTINE_START machine_restart, machine_code
     cld
+    jmp *restart_routine
+    END_ROUTINE machine_restart
+
+/* The default last resort: the report, then the copy of QUIT's loop. */
+    ROUTINE_START builtin_restart, machine_code
     mov %eax, %edi
     ALIGNED_ENTER
     mov %edi, (%esp)
@@ -52,7 +66,7 @@
     mov return_stack_end, %ebp    /* the real end, whatever R0 holds */
     mov $restart_loop, %esi
     NEXT
-    END_ROUTINE machine_restart
+    END_ROUTINE builtin_restart
 
 /* The loop of QUIT (quit_body.def), with codeword cells of its own. */
     .section .rodata

@@ -235,14 +235,35 @@ VARIABLE (STARTUP)  0 (STARTUP) !   \ run once, before the first console line
     (REPORT) (RESET-COMPILER) (SOURCE-STACK) (UNWIND-SOURCES) DROPALL ['] (?STACK) CATCH DROP ;
 : (OK) ( -- )
     (PROMPTS) @ IF STATE @ IF ."  compiled" ELSE ."  ok" THEN CR THEN ;
+\ A CATCH that gives 0 with more sources open than at its start, or
+\ gives nothing at all, was not left through its own end: a program took
+\ the interpreter's return-stack cells and returned into the CATCH frame
+\ or past it, a return-stack underflow.
+: (LOST?) ( n sp -- n' )
+    DEPTH 2 < IF DROPALL -6 EXIT THEN
+    (SOURCE-SP) @ <> OVER 0= AND IF DROP -6 THEN ;
 \ The standard QUIT: empty the return stack, interpret console lines for
 \ ever; at the end of the console input, BYE.
 : (STD-QUIT) ( -- )
     R0 @ RSP!  (RESET-COMPILER)  (SOURCE-STACK) (UNWIND-SOURCES)
-    (STARTUP) @ ?DUP IF 0 (STARTUP) ! CATCH ?DUP IF (RECOVER) THEN THEN
+    (STARTUP) @ ?DUP IF 0 (STARTUP) ! CATCH (SOURCE-STACK) (LOST?) ?DUP IF (RECOVER) THEN THEN
     BEGIN REFILL WHILE
-        ['] (INTERPRET) CATCH ?DUP IF (RECOVER) ELSE (OK) THEN
+        ['] (INTERPRET) CATCH (SOURCE-STACK) (LOST?) ?DUP IF (RECOVER) ELSE (OK) THEN
     REPEAT BYE ;
+\ The last resort, which the machine runs (standard_restart) for a THROW
+\ that finds no catch frame (a program took the interpreter's own
+\ return-stack cells, or a fault emptied the return stack) and for a
+\ fault that THROW itself cannot take: the report of an uncaught
+\ exception, then the standard QUIT; a script ends there with status 1.
+: (STD-RESCUE) ( n -- )
+    (MODES) 1 AND IF (REPORT) 1 SYS_EXIT SYSCALL1 THEN
+    (RECOVER) [ LATEST @ >CFA ] LITERAL (RESCUE) !  (STD-QUIT) ;
+\ The prelude's THROW ends, when no catch frame is found, with the DROP
+\ after its loop's backward BRANCH and the default mode's report and
+\ restart: that cell hands the code to the machine's last resort instead.
+: (THROW-FALLBACK) ( -- addr )
+    ['] THROW 4+ BEGIN DUP @ ['] BRANCH = OVER 4+ @ 0< AND 0= WHILE 4+ REPEAT 8 + ;
+' (NO-CATCH) (THROW-FALLBACK) !
 \ A CATCH that leaves the sources as the THROW found them, for a report.
 : (CATCH-RAW) ( i*x xt -- j*x 0 | i*x n ) CATCH ;
 \ Whatever restarts through the prelude's QUIT (an uncaught THROW there)
@@ -329,4 +350,4 @@ VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
 \ come out, and the standard QUIT reads the library first.
 : (STD-BOOT) ( -- )
     (CONSOLE-LENGTH) 0 (SOURCE!) 0 3 (SRC) ! 0 4 (SRC) ! S" stdin" (NAME!) 0 7 (SRC) ! 4096 9 (SRC) !
-    (REVEAL-ALL) ['] (BOOT) (STARTUP) ! (STD-QUIT) ;
+    (REVEAL-ALL) ['] (BOOT) (STARTUP) ! ['] (STD-RESCUE) (RESCUE) ! (STD-QUIT) ;

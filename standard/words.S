@@ -436,6 +436,42 @@ DEFCODE QSTACK
 1:
 ENDCODE QSTACK
 
+/* (RESCUE) ( -- addr ) the xt of the standard interpreter's last resort
+   ( n -- ), run by standard_restart; 0 until the boot source sets it */
+DEFVAR RESCUE
+
+/* (NO-CATCH) ( n rp -- ) THROW's way out when it finds no catch frame:
+   the machine's last resort (restart_routine) takes n */
+DEFCODE NO_CATCH
+    pop %eax
+    pop %eax
+    jmp machine_restart
+ENDCODE NO_CATCH
+
+/*
+ * standard_restart: the standard mode's last resort, which the switch puts
+ * in restart_routine (machine/throw.S). machine_restart comes here with the
+ * code in EAX for a THROW that found no catch frame and for a fault that
+ * THROW itself could not take. The word in (RESCUE) runs with the code on
+ * the stack, an empty return stack and the stack bases mended; it never
+ * returns. The cell is emptied while it runs, and the word puts itself back
+ * once the interpreter is whole again, so a rescue that fails in turn (and
+ * a THROW before the boot source set the cell) gets the built-in restart.
+ */
+    ROUTINE_START standard_restart, machine_code
+    mov var_RESCUE, %ecx
+    test %ecx, %ecx
+    jz builtin_restart
+    movl $0, var_RESCUE
+    mov return_stack_end, %ebp
+    mov %ebp, var_RZ
+    mov machine_s0, %edx
+    mov %edx, var_SZ
+    push %eax
+    mov %ecx, %eax
+    jmp *(%eax)
+    END_ROUTINE standard_restart
+
 /* (MODES) ( -- bits ) the MODE_ bits of this run (machine/modes.h) */
 DEFCODE MODES
     push active_modes

@@ -71,7 +71,8 @@ fail() {
 
 # start SCENARIO [ARG...]: run the binary in a fresh directory with
 # /f:quiet.fs and the ARGs, fed from a fifo on fd 3. The directory also
-# holds a fifo ff for the scenarios whose host calls wait.
+# holds a fifo ff for the scenarios whose host calls wait. The switches
+# in SWITCHES go first.
 start() {
     SCENARIO=$1
     shift
@@ -79,7 +80,8 @@ start() {
     mkdir -p "$DIR"
     cp "$WORK/quiet.fs" "$DIR/"
     mkfifo "$DIR/in" "$DIR/ff"
-    (cd "$DIR" && exec "$BIN" /f:quiet.fs "$@" <in >out 2>err) &
+    # shellcheck disable=SC2086
+    (cd "$DIR" && exec "$BIN" ${SWITCHES:-} /f:quiet.fs "$@" <in >out 2>err) &
     PID=$!
     exec 3>"$DIR/in"
 }
@@ -123,6 +125,25 @@ interrupt_repeatedly() {
     fi
 }
 
+# interrupt_until_report TEXT: once the line just sent keeps the process
+# busy, send SIGINT every 100 ms until TEXT is on its standard error.
+interrupt_until_report() {
+    local base deadline=$((SECONDS + LIMIT))
+    base=$(cpu_ticks "$PID") || base=0
+    if ! wait_busy "$PID" 20 "$base"; then
+        fail "never got busy"
+        return 1
+    fi
+    while ! grep -q -F -- "$1" "$DIR/err"; do
+        if [ $SECONDS -ge $deadline ]; then
+            fail "no '$1' on standard error after SIGINT"
+            return 1
+        fi
+        kill -INT "$PID" 2>/dev/null
+        sleep 0.1
+    done
+}
+
 # wait_idle TEXT: wait until TEXT is in the output and the process sleeps,
 # waiting for its next input line.
 wait_idle() {
@@ -151,7 +172,8 @@ interrupt_blocked() {
 descriptors_on_ff() { find "/proc/$1/fd" -lname '*/ff' 2>/dev/null | wc -l; }
 
 # finish EXPECTED_STATUS: close the input, wait for the end and compare
-# the output with $EXPECTED (after the optional filter in $FILTER).
+# the output with $EXPECTED (after the optional filter in $FILTER), and
+# standard error with $EXPECTED_ERR (empty when it is not set).
 finish() {
     local actual
     exec 3>&-
@@ -163,8 +185,8 @@ finish() {
         fail "output differs"
         diff <(printf '%s' "$EXPECTED") <(printf '%s' "$actual") | head -20
     fi
-    [ -s "$DIR/err" ] && fail "standard error: $(head -c 300 "$DIR/err")"
-    FILTER=
+    [ "$(cat "$DIR/err")" = "${EXPECTED_ERR:-}" ] || fail "standard error: $(head -c 300 "$DIR/err")"
+    FILTER= EXPECTED_ERR= SWITCHES=
     return 0
 }
 
@@ -406,5 +428,38 @@ EXPECTED='Loading quiet.fs
 EXIT CODE: 5
 Enter to continue...'
 finish 5
+
+# The standard mode. A loop that catches whatever its THROWs and its
+# inner loop raise stops only when a Ctrl-C lands in THROW's own body,
+# where the machine cannot throw -28 and restarts instead: that restart
+# reports the interrupt as an uncaught exception and goes on in the
+# standard interpreter (the standard ROT, names in any case, status 0 at
+# the end of input).
+STANDARD_LOOP=": t1 ( -- ) 1 throw ;
+: l2 ( -- ) begin ['] t1 catch drop again ;
+: l ( -- ) begin ['] l2 catch drop again ;"
+SWITCHES=--standard
+start standard_interrupt_in_throw
+send "$STANDARD_LOOP"
+send 'l'
+interrupt_until_report 'User interrupt'
+send '1 2 3 rot . . . depth .'
+EXPECTED=' ok
+ ok
+ ok
+1 3 2 0  ok
+'
+EXPECTED_ERR='stdin:4: User interrupt'
+finish 0
+
+# The same in a script: the report names the script's line, status 1.
+mkdir -p "$WORK/standard_script_interrupt_in_throw"
+printf '%s\nl\n.( never)\n' "$STANDARD_LOOP" >"$WORK/standard_script_interrupt_in_throw/loop.fs"
+SWITCHES='--standard --script loop.fs'
+start standard_script_interrupt_in_throw
+interrupt_until_report 'User interrupt'
+EXPECTED=''
+EXPECTED_ERR='loop.fs:4: User interrupt'
+finish 1
 
 exit $FAILED
