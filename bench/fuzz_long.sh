@@ -5,8 +5,9 @@
 # input (survived) and how many crashed or hung; failing programs are
 # printed and saved under OUT/fuzz-failures.
 #
-# Usage: bench/fuzz_long.sh [--standard] [COUNT] [SEED] [JOBS] [OUT]
+# Usage: bench/fuzz_long.sh [--standard] [--native] [COUNT] [SEED] [JOBS] [OUT]
 #   --standard  the standard mode's programs, run with the switch
+#   --native    the runs with --native (with --standard too, if given)
 #   COUNT  programs to run (default 20000)
 #   SEED   seed of the series (default 1000; the test suite uses 1)
 #   JOBS   programs run at once (default: the number of processors)
@@ -14,10 +15,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=()
-if [ "${1:-}" = --standard ]; then
-  mode=(--switch --standard)
+while [ "${1:-}" = --standard ] || [ "${1:-}" = --native ]; do
+  mode+=(--switch "$1")
   shift
-fi
+done
 count=${1:-20000}
 seed=${2:-1000}
 jobs=${3:-$(nproc)}

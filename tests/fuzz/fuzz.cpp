@@ -68,7 +68,8 @@ struct Tally {
     std::uint64_t failed = 0;
     std::uint64_t interrupted = 0;  // programs that needed Ctrl-C
     std::uint64_t interrupts = 0;
-    std::uint64_t ended_by_bye = 0;
+    std::uint64_t ended_by_bye = 0;  // status 0: BYE, and in the standard mode also the end of input
+    std::uint64_t showed_marker = 0;  // standard mode: status 0 after the marker line
     std::uint64_t parse_errors = 0;  // programs with at least one
     // Programs that printed "UNCAUGHT THROW n", for the codes of interest.
     std::uint64_t uncaught[kCodeCount] = {};
@@ -227,10 +228,13 @@ void show_program(std::uint64_t index, const FuzzProgram& program) {
     if (write(STDOUT_FILENO, all.data(), all.size()) < 0) std::perror("fuzz");
 }
 
-void count_run(const RunResult& result, Tally& tally) {
+void count_run(const FuzzProgram& program, const RunResult& result, Tally& tally) {
     if (result.interrupts > 0) ++tally.interrupted;
     tally.interrupts += static_cast<std::uint64_t>(result.interrupts);
-    if (result.end == RunResult::End::exited && result.code == 0) ++tally.ended_by_bye;
+    if (result.end == RunResult::End::exited && result.code == 0) {
+        ++tally.ended_by_bye;
+        if (program.standard && shows_marker(result.output_tail)) ++tally.showed_marker;
+    }
     if (result.parse_error) ++tally.parse_errors;
     for (std::size_t i = 0; i < kCodeCount; ++i)
         if (result.uncaught_codes.count(kCodes[i])) ++tally.uncaught[i];
@@ -242,15 +246,31 @@ void add_tally(const Tally& part, Tally& total) {
     total.interrupted += part.interrupted;
     total.interrupts += part.interrupts;
     total.ended_by_bye += part.ended_by_bye;
+    total.showed_marker += part.showed_marker;
     total.parse_errors += part.parse_errors;
     for (std::size_t i = 0; i < kCodeCount; ++i) total.uncaught[i] += part.uncaught[i];
 }
 
+// How the runs ended. A standard-mode run ends with status 0 both through
+// BYE and at the end of input: what tells them apart is the marker line,
+// which a BYE of the program's own comes before.
+void print_endings(const FuzzWords& words, const Tally& total) {
+    const auto all = static_cast<unsigned long long>(total.survived + total.failed);
+    const auto status_0 = static_cast<unsigned long long>(total.ended_by_bye);
+    const auto parse_errors = static_cast<unsigned long long>(total.parse_errors);
+    if (words.standard) {
+        const auto marker = static_cast<unsigned long long>(total.showed_marker);
+        std::printf("fuzz: %llu programs ended with status 0 after their marker line, %llu with status 0 "
+                    "before it, %llu otherwise; %llu had a parse error\n",
+                    marker, status_0 - marker, all - status_0, parse_errors);
+    } else {
+        std::printf("fuzz: %llu programs ended through BYE, %llu at the end of input; %llu had a parse error\n",
+                    status_0, all - status_0, parse_errors);
+    }
+}
+
 void print_summary(const Options& options, const FuzzWords& words, const Tally& total, double seconds) {
-    std::printf("fuzz: %llu programs ended through BYE, %llu at the end of input; %llu had a parse error\n",
-                static_cast<unsigned long long>(total.ended_by_bye),
-                static_cast<unsigned long long>(total.survived + total.failed - total.ended_by_bye),
-                static_cast<unsigned long long>(total.parse_errors));
+    print_endings(words, total);
     std::printf("fuzz: programs with an uncaught THROW of");
     for (std::size_t i = 0; i < kCodeCount; ++i)
         std::printf(" %d: %llu%s", kCodes[i], static_cast<unsigned long long>(total.uncaught[i]),
@@ -273,7 +293,7 @@ Tally run_share(const Options& options, const FuzzWords& words, int worker) {
         const FuzzProgram program = generate_program(words, options.seed, i);
         if (options.show) show_program(i, program);
         const RunResult result = run_program(copy_command(options), directory, program, options.limits);
-        count_run(result, tally);
+        count_run(program, result, tally);
         const std::string reason = failure_of(program, result);
         if (reason.empty()) {
             ++tally.survived;
