@@ -11,7 +11,8 @@
 #ifndef TARNWICK_MODES_H
 #define TARNWICK_MODES_H
 
-/* standard/lib/99-start.fs tests MODE_SCRIPT and MODE_NATIVE by value. */
+/* standard/lib/99-start.fs tests MODE_SCRIPT and MODE_NATIVE by value,
+   standard/boot.fs MODE_SCRIPT. */
 #define MODE_SCRIPT   1
 #define MODE_STANDARD 2
 #define MODE_NATIVE   4

@@ -256,7 +256,7 @@ VARIABLE (STARTUP)  0 (STARTUP) !   \ run once, before the first console line
 \ fault that THROW itself cannot take: the report of an uncaught
 \ exception, then the standard QUIT; a script ends there with status 1.
 : (STD-RESCUE) ( n -- )
-    (MODES) 1 AND IF (REPORT) 1 SYS_EXIT SYSCALL1 THEN
+    (MODES) 1 AND IF (REPORT) 1 SYS_EXIT SYSCALL1 THEN   \ 1 is script mode (machine/modes.h)
     (RECOVER) [ LATEST @ >CFA ] LITERAL (RESCUE) !  (STD-QUIT) ;
 \ The prelude's THROW ends, when no catch frame is found, with the DROP
 \ after its loop's backward BRANCH and the default mode's report and
