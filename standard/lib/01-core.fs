@@ -90,6 +90,13 @@
 : WITHIN ( x low high -- flag ) OVER - >R - R> U< ;
 : >BODY ( xt -- addr ) 8 + ;
 : UNUSED ( -- u ) GET-BRK HERE - ;
+\ Data space may be given back down to the latest definition's data
+\ field, no further: a release into the definitions would let the next
+\ header be written over older ones, linked to a newer one above it.
+\ Past either end, as BUFFER: of a negative size reaches, is -8.
+: (ALLOT-OK?) ( n -- flag )
+    DUP 0< IF NEGATE HERE LATEST @ >CFA >BODY - 0 MAX U> 0= ELSE UNUSED U> 0= THEN ;
+: ALLOT ( n -- ) DUP (ALLOT-OK?) 0= IF -8 THROW THEN DP +! ;
 : FILL ( addr u char -- ) OVER 0> IF ROT SYS_MEMSET SYSCALL3 DROP ELSE 2DROP DROP THEN ;
 : ERASE ( addr u -- ) 0 FILL ;
 : BLANK ( addr u -- ) BL FILL ;

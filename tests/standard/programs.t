@@ -189,6 +189,23 @@ alive ok
 --- stderr
 stdin:2: Dictionary overflow
 
+=== ALLOT gives data space back down to the latest definition's, no further: the words stay found
+--- stdin
+create buf 100 allot -100 allot here buf - .
+-87419 buffer: huge
+: after 1 ; after .
+create empty -1 allot
+-2147483648 allot
+: again 2 ; again . 2 3 + .
+--- stdout
+0  ok
+1  ok
+2 5  ok
+--- stderr
+stdin:2: Dictionary overflow
+stdin:4: Dictionary overflow
+stdin:5: Dictionary overflow
+
 === REQUIRE knows a file it loaded under a name with ./ in front, or from another file's ./
 --- file lib/util.fs
 .( util loaded) cr
