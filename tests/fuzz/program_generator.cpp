@@ -31,18 +31,20 @@ const std::set<std::string> kCompileOnly = {"LIT", "BRANCH", "0BRANCH", "LITSTRI
 // HIDE take only the program's own words: forgetting or hiding one of the
 // system's takes the standard interpreter or the marker line's words
 // away. INTERPRET is the built-in interpreter, which would take the input
-// over. The marker line's own .( and CR never appear before it, so that
-// no defining word run in the program can take one as its new name.
-// Names in parentheses are the system's internals.
+// over. The marker line's own .( and CR (kMarkerLineWords) never appear
+// before it, so that no defining word run in the program can take one as
+// its new name, and new_name never makes one in any case. Names in
+// parentheses are the system's internals.
+const std::set<std::string> kMarkerLineWords = {".(", "CR"};
 const std::set<std::string> kStandardNeverRun = {
     "CMOVE>", "FILL", "ERASE", "BLANK", "DEFER!", "IS", "COMPILE,", "N>R", "KEY", "EKEY", "ACCEPT",
     "REFILL", "RESTORE-INPUT", "INCLUDE", "INCLUDED", "REQUIRE", "REQUIRED", "FREE", "RESIZE", "[IF]",
-    "[ELSE]", "{:", "LOCALS|", "FORGET", "HIDE", "INTERPRET", ".(", "CR", "RUN-SCRIPT"};
+    "[ELSE]", "{:", "LOCALS|", "FORGET", "HIDE", "INTERPRET", "RUN-SCRIPT"};
 // The standard mode's internals that read the cell after their own.
 const std::set<std::string> kStandardCompileOnly = {"(+LOOP-STD)", "(L@)"};
 
 bool standard_never_run(const std::string& word) {
-    return kStandardNeverRun.count(word) || word.find("FILE") != std::string::npos ||
+    return kStandardNeverRun.count(word) || kMarkerLineWords.count(word) || word.find("FILE") != std::string::npos ||
            (word.size() > 1 && word.front() == '(' && word.back() == ')');
 }
 
@@ -252,6 +254,9 @@ std::string Generator::new_name() {
     if (r < 85) return std::string(32 + below(8), 'L');  // longer than a name may be
     std::string name = random_text(8);
     std::replace(name.begin(), name.end(), ' ', '_');
+    // A standard program's names are found in any case: a word named like
+    // CR or .( would take over the marker line.
+    if (words_.standard && kMarkerLineWords.count(upper_case(name))) return "E";
     return name.empty() ? "E" : name;
 }
 
