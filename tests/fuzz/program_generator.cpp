@@ -244,7 +244,7 @@ std::string Generator::random_text(std::size_t max_length) {
 
 std::string Generator::new_name() {
     const unsigned r = below(100);
-    if (r < 70) return "W" + std::to_string(below(10));
+    if (r < 70) return std::string(1, 'W') + static_cast<char>('0' + below(10));
     if (r < 80) {  // shadows a system word
         const std::string& name = pick(words_.runnable);
         // A THROW that returns would turn every fault and Ctrl-C into a
