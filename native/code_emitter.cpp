@@ -64,6 +64,11 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     mark_point();
     const std::size_t first_end = does_at < operations.size() ? does_at + 1 : operations.size();
     frame_before_ = deferred_frame(operations, first_end);
+    if (frame_before_ != 0) {
+        const std::size_t comparison_at = frame_before_ - 3;
+        guard_comparison_ = operations[comparison_at].word;
+        guard_value_ = comparison_at == 2 ? operations[1].value : 0;
+    }
     frame_ops_ = &operations;
     framed_ = false;
     if (frame_before_ == 0) push_frame();
@@ -184,7 +189,24 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
     std::unordered_set<Cell> no_label;
     for (std::size_t i = from; i < to; ++i) {
         const Operation& operation = operations[i];
-        if (!framed_ && &operations == frame_ops_ && i == frame_before_) push_frame();
+        if (!framed_ && &operations == frame_ops_ && i == 0) {
+            // The guard, DUP [x] comparison IF EXIT THEN: a test of EAX
+            // and the early exit; nothing but its 0BRANCH leads to THEN.
+            mark_point();
+            guard_test(*exit_unframed_);
+            no_label.insert(operations[frame_before_].at);
+            i = frame_before_ - 1;
+            continue;
+        }
+        if (!framed_ && &operations == frame_ops_ && i == frame_before_) {
+            Label past;
+            jmp(past, T_SHORT);
+            L(guarded_entry_);
+            pop(esi);
+            inc(esi);
+            L(past);
+            push_frame();
+        }
         if (targets.count(operation.at) != 0 && no_label.count(operation.at) == 0) {
             flush();
             L(labels[operation.at]);
@@ -272,7 +294,16 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             if (!last) jmp(exit, T_NEAR);
             break;
         case WordKind::Self:
-            call_with_top([&] { call(self_entry_); });
+            if (frame_before_ != 0) {
+                Label guard_holds;
+                call_with_top([&] {
+                    guard_test(guard_holds);
+                    call(guarded_entry_);
+                });
+                L(guard_holds);
+            } else {
+                call_with_top([&] { call(self_entry_); });
+            }
             break;
         case WordKind::Native: {
             const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);

@@ -71,6 +71,9 @@ private:
     // when the comparison fails, or, when_true, when it holds).
     bool cached_primitive(const Word& word, Label* branch_if_false);
     bool compare(const Word& word, Label* branch, bool when_true = false, Label* branch_with_top = nullptr);
+    // The comparison of the top cell, in EAX, that a word's guard makes
+    // (DUP [x] comparison IF EXIT THEN), jumping to `holds` if it holds.
+    void guard_test(Label& holds);
     void zero_branch(Label& target);
     // The limit is handed back in *limit when wanted (released: a known
     // value is all it can tell).
@@ -100,6 +103,12 @@ private:
     Label* exit_unframed_ = nullptr;
     bool jumped_with_top_ = false;  // the comparison just emitted took branch_with_top
     std::size_t deferred_frame(const Operations& operations, std::size_t first_end) const;
+    // Such a word's RECURSE makes its guard's test itself and calls only
+    // when it fails, at guarded_entry_, past the test: a call the guard
+    // would return from at once changes nothing.
+    Label guarded_entry_;
+    Word guard_comparison_{};
+    Cell guard_value_ = 0;  // the x of DUP x comparison
     void push_frame();
     Cell does_ip_ = 0;
     bool fused_ = false;  // the comparison just emitted took its 0BRANCH

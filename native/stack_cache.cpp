@@ -51,12 +51,28 @@ const CachedWord kCachedWords[] = {
     {&record_UNLOOP, {0, 0}},   {&record_PAREN_DO, {2, 0}},
 };
 
+const Comparison* comparison_of(const Word& word) {
+    for (const Comparison& comparison : kComparisons)
+        if (is(word, *comparison.record)) return &comparison;
+    return nullptr;
+}
+
+void jump_if(Xbyak::CodeGenerator& code, Condition condition, Xbyak::Label& target) {
+    switch (condition) {
+        case Condition::Equal: code.je(target, code.T_NEAR); break;
+        case Condition::NotEqual: code.jne(target, code.T_NEAR); break;
+        case Condition::Less: code.jl(target, code.T_NEAR); break;
+        case Condition::Greater: code.jg(target, code.T_NEAR); break;
+        case Condition::LessOrEqual: code.jle(target, code.T_NEAR); break;
+        case Condition::GreaterOrEqual: code.jge(target, code.T_NEAR); break;
+    }
+}
+
 }  // namespace
 
 int comparison_operands(const Word& word) {
-    for (const Comparison& comparison : kComparisons)
-        if (is(word, *comparison.record)) return comparison.with_zero ? 1 : 2;
-    return 0;
+    const Comparison* found = comparison_of(word);
+    return found == nullptr ? 0 : found->with_zero ? 1 : 2;
 }
 
 bool cached_effect(const Word& word, StackEffect& effect) {
@@ -185,10 +201,15 @@ Emitter::Item Emitter::open_loop(Item* limit_out) {
     return index;
 }
 
+void Emitter::guard_test(Label& holds) {
+    const Comparison* found = comparison_of(guard_comparison_);
+    if (found->with_zero) test(eax, eax);
+    else cmp(eax, guard_value_);
+    jump_if(*this, found->condition, holds);
+}
+
 bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* branch_with_top) {
-    const Comparison* found = nullptr;
-    for (const Comparison& comparison : kComparisons)
-        if (is(word, *comparison.record)) found = &comparison;
+    const Comparison* found = comparison_of(word);
     if (found == nullptr) return false;
     fill(found->with_zero ? 1 : 2);
     const Item b = found->with_zero ? Item{true, 0, -1} : pop_item();
@@ -213,14 +234,7 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
                                                   Condition::Greater, Condition::Less};
             jump_on = kOpposite[static_cast<int>(found->condition)];
         }
-        switch (jump_on) {
-            case Condition::Equal: je(*branch, T_NEAR); break;
-            case Condition::NotEqual: jne(*branch, T_NEAR); break;
-            case Condition::Less: jl(*branch, T_NEAR); break;
-            case Condition::Greater: jg(*branch, T_NEAR); break;
-            case Condition::LessOrEqual: jle(*branch, T_NEAR); break;
-            case Condition::GreaterOrEqual: jge(*branch, T_NEAR); break;
-        }
+        jump_if(*this, jump_on, *branch);
         fused_ = true;
         return true;
     }

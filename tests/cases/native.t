@@ -132,6 +132,24 @@ Loading quiet.fs
 ( 2053 ) END OF FILE
 Enter to continue...
 
+=== RECURSE of a word that starts with a guard, DUP [x] comparison IF EXIT THEN, makes the guard's test before its call: results, EXECUTE, a fault inside
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: FIBZ ( n -- fib ) DUP 2 < IF EXIT THEN DUP 1- RECURSE SWAP 2 - RECURSE + ;  20 FIBZ . 1 FIBZ . -3 FIBZ . 12 ' FIBZ EXECUTE . 10 FIBZ .
+: CD ( n -- 0 ) DUP 0= IF EXIT THEN 1- RECURSE ;  7 CD . 0 CD .
+: UPTO ( n -- n ) DUP 100 >= IF EXIT THEN 2* RECURSE ;  3 UPTO . 500 UPTO .
+: FD ( n -- ) DUP 0= IF EXIT THEN 1- DUP 3 = IF 7 SWAP 0 @ THEN RECURSE ;  6 ' FD CATCH .S CR DROPALL
+: TWICE ( n -- n ) DUP 0> IF EXIT THEN 1+ RECURSE RECURSE ;  -4 TWICE . CR
+--- stdout noeol
+Loading quiet.fs
+6765 1 -3 144 55 0 0 192 500 ( 7 4294967287 ) 
+1 
+END OF FILE
+Enter to continue...
+
 === loops whose index and cells stay in registers: sums, pushes, SWAP and ROT cycles, deep reach, nesting, ?DO, byte stores, a fault
 --- fixture quiet.fs
 --- args
