@@ -238,10 +238,12 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
     mark_point();
 }
 
-void Emitter::mark_point() {
+void Emitter::mark_point() { mark_point(cache_, 0); }
+
+void Emitter::mark_point(const std::vector<Item>& cells, std::size_t operands) {
     std::vector<CachedCell> cached;
-    for (const Item& item : cache_) cached.push_back({item.constant, item.constant ? item.value : Cell(item.reg)});
-    points_.add(here(), cached);
+    for (const Item& item : cells) cached.push_back({item.constant, item.constant ? item.value : Cell(item.reg)});
+    points_.add(here(), cached, static_cast<std::uint32_t>(operands));
 }
 
 void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool last, const Operation* next,

@@ -7,6 +7,7 @@
 // between, the primitives the cache knows move values between registers.
 #pragma once
 
+#include <initializer_list>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -43,6 +44,7 @@ private:
     void through_threaded_code();
     // A point of the stack map here: the cache as it stands.
     void mark_point();
+    void mark_point(const std::vector<Item>& cells, std::size_t operands);
     template <typename Jump>
     void direct_call(Jump jump, const Cell& record);
     // A CALL of a native word's way in for native callers, the top cell
@@ -64,7 +66,7 @@ private:
     int owned_register(Item item);
     void drop_cells(std::size_t cells);
     bool may_fault(const Item& address) const;
-    void exact_for_fault(std::size_t operands);
+    void fault_point(std::initializer_list<Item> operands);
     // Emits the primitive from the cache and returns true, or returns
     // false for one the cache does not know. A comparison followed by
     // 0BRANCH to branch_if_false jumps there itself (compare: to branch

@@ -13,6 +13,8 @@ bool native_code_at(Cell pc);
 
 // True if the context stands at such a point: the cells the cache holds
 // there are then pushed on the context's data stack, so that it is the
-// stack the default mode has between two primitives. Safe in a signal
+// stack the default mode has between two primitives. For a fault at a
+// fetch or store, the stack the primitive leaves when it faults: its
+// operands popped, right below the stack pointer. Safe in a signal
 // handler.
-bool native_stack_known(ucontext_t* context);
+bool native_stack_known(ucontext_t* context, bool fault = false);

@@ -125,19 +125,16 @@ bool Emitter::may_fault(const Item& address) const {
     return !address.constant || address.value < data_area_start || address.value > data_area_end - 4;
 }
 
-// Before an access that may fault, memory as threaded code has it there:
-// the cells below the access's operands on the stack, and the operands,
-// which the primitive has popped, at their places right below it. A CATCH
-// of the fault, or the console after an uncaught one, then finds the
-// stack the default mode leaves.
-void Emitter::exact_for_fault(std::size_t operands) {
-    fill(operands);
-    while (cache_.size() > operands) spill_deepest();
-    for (std::size_t i = 0; i < cache_.size(); ++i) {
-        const int offset = -4 * static_cast<int>(i + 1);
-        if (cache_[i].constant) mov(dword[esp + offset], cache_[i].value);
-        else mov(ptr[esp + offset], Reg32(cache_[i].reg));
-    }
+// A point of the stack map at an access that may fault, right before its
+// instruction: the cache's cells and the access's operands (popped from
+// the cache, still in their registers), deepest first. A fault there puts
+// the cells on the stack and the operands right below it, where the
+// primitive leaves them; a CATCH of the fault, or the console after an
+// uncaught one, then finds the stack the default mode leaves.
+void Emitter::fault_point(std::initializer_list<Item> operands) {
+    std::vector<Item> cells = cache_;
+    cells.insert(cells.end(), operands);
+    mark_point(cells, operands.size());
 }
 
 // At least `cells` cells in the cache, the missing ones popped from memory.
@@ -361,33 +358,33 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
         if (is(word, record_INVERT)) not_(reg);
         push_register(a.reg);
     } else if (is(word, record_FETCH) || is(word, record_FETCHBYTE)) {
-        fill(1);
-        if (may_fault(cache_.back())) exact_for_fault(1);
         const Item address = pop_item();
         const int reg = address.constant ? allocate() : address.reg;
         const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
+        if (may_fault(address)) fault_point({address});
         if (is(word, record_FETCH)) mov(Reg32(reg), dword[at]);
         else movzx(Reg32(reg), byte[at]);
         push_register(reg);
     } else if (is(word, record_STORE) || is(word, record_ADDSTORE) || is(word, record_SUBSTORE) ||
                is(word, record_STOREBYTE)) {
         fill(2);
-        if (may_fault(cache_.back())) exact_for_fault(2);
         const Item address = pop_item(), value = pop_item();
         const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
         const Xbyak::Address cell = dword[at];
+        const bool faults = may_fault(address);
+        // A byte from a register without a byte form goes through one that has it.
+        int byte_source = -1;
+        if (is(word, record_STOREBYTE) && !value.constant && (kByteRegisters & (1u << value.reg)) == 0) {
+            byte_source = allocate(true);
+            mov(Reg32(byte_source), Reg32(value.reg));
+        } else if (!value.constant) {
+            byte_source = value.reg;
+        }
+        if (faults) fault_point({value, address});
         if (is(word, record_STOREBYTE)) {
-            const Xbyak::Address byte_cell = byte[at];
-            if (value.constant) {
-                mov(byte_cell, value.value & 0xFF);
-            } else if ((kByteRegisters & (1u << value.reg)) != 0) {
-                mov(byte_cell, Reg8(value.reg));
-            } else {
-                const int reg = allocate(true);
-                mov(Reg32(reg), Reg32(value.reg));
-                mov(byte_cell, Reg8(reg));
-                free_registers_ |= 1u << reg;
-            }
+            if (value.constant) mov(byte[at], value.value & 0xFF);
+            else mov(byte[at], Reg8(byte_source));
+            if (!value.constant && byte_source != value.reg) free_registers_ |= 1u << byte_source;
         } else if (value.constant) {
             if (is(word, record_STORE)) mov(cell, value.value);
             if (is(word, record_ADDSTORE)) add(cell, value.value);

@@ -22,12 +22,13 @@ int context_index(Cell xbyak_register) {
 
 }  // namespace
 
-void StackPoints::add(Cell pc, const std::vector<CachedCell>& cached) {
+void StackPoints::add(Cell pc, const std::vector<CachedCell>& cached, std::uint32_t operands) {
     if (!points.empty() && points.back().pc == pc) {
         cells.resize(points.back().first);
         points.pop_back();
     }
-    points.push_back({pc, static_cast<std::uint32_t>(cells.size()), static_cast<std::uint32_t>(cached.size())});
+    points.push_back(
+        {pc, static_cast<std::uint32_t>(cells.size()), static_cast<std::uint32_t>(cached.size()), operands});
     cells.insert(cells.end(), cached.begin(), cached.end());
 }
 
@@ -44,7 +45,7 @@ void commit_stack_points(Cell block_start, const StackPoints& block) {
     map.cells.insert(map.cells.end(), block.cells.begin(), block.cells.end());
 }
 
-bool native_stack_known(ucontext_t* context) {
+bool native_stack_known(ucontext_t* context, bool fault) {
     const Cell pc = context_register(context, REG_EIP);
     if (!native_code_at(pc)) return false;
     const auto found = std::lower_bound(map.points.begin(), map.points.end(), pc,
@@ -56,11 +57,19 @@ bool native_stack_known(ucontext_t* context) {
     Cell& sp = context_register(context, REG_ESP);
     const Cell lowest = machine_s0 - kDataStackReach + kGuardRoom + 4 * found->count;
     if (sp > machine_s0 + kPageSize || sp < lowest) return true;
+    // A fault finds the access's operands popped: they lie right below
+    // the stack pointer, the deepest first, as the primitive leaves them.
+    const std::uint32_t pushed = fault ? found->count - found->operands : found->count;
     for (std::uint32_t i = 0; i < found->count; ++i) {
         const CachedCell& cell = map.cells[found->first + i];
-        sp -= 4;
-        *reinterpret_cast<Cell*>(sp) =
+        const Cell value =
             cell.known ? cell.value_or_register : context_register(context, context_index(cell.value_or_register));
+        if (i < pushed) {
+            sp -= 4;
+            *reinterpret_cast<Cell*>(sp) = value;
+        } else {
+            *reinterpret_cast<Cell*>(sp - 4 * (i - pushed + 1)) = value;
+        }
     }
     return true;
 }

@@ -21,6 +21,9 @@ struct StackPoint {
     Cell pc;
     std::uint32_t first;  // index of its deepest cell in the points' cells
     std::uint32_t count;
+    // At a fetch or store that may fault: how many of the top cells are
+    // its operands, which the primitive has popped when it faults.
+    std::uint32_t operands;
 };
 
 // The points of one code block, as the emitter lays them down.
@@ -29,7 +32,7 @@ struct StackPoints {
     std::vector<CachedCell> cells;
     // The cache's cells at pc, deepest first; a later point at the same pc
     // replaces the earlier (an operation that emitted no code).
-    void add(Cell pc, const std::vector<CachedCell>& cached);
+    void add(Cell pc, const std::vector<CachedCell>& cached, std::uint32_t operands = 0);
 };
 
 // Makes the block's points the map's from its first address on: whatever

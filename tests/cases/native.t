@@ -113,6 +113,43 @@ UNCAUGHT THROW -9
 END OF FILE
 Enter to continue...
 
+=== a fault at a fetch or store through a computed address leaves the stack the default mode leaves, with cells below the operands in registers: @, C@, !, C! from a register without a byte form, +!, register loops; caught and uncaught
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: F1 ( a -- ) 10 20 ROT 30 + 1- 4 - @ ;  1 2 -25 ' F1 CATCH .S CR DROPALL
+: F2 ( a -- ) 3 OVER 4 SWAP 1 + C@ ;  5 -1 ' F2 CATCH .S CR DROPALL
+: F3 ( v a -- ) 7 6 2SWAP 8 + ! ;  1 2 -8 ' F3 CATCH .S CR DROPALL
+: F4 ( v a -- ) 1 2 2SWAP DUP 2* SWAP 1+ ROT 255 AND SWAP C! ;  9 300 -1 ' F4 CATCH .S CR DROPALL
+: F5 ( v a -- ) 11 -ROT DUP 12 + SWAP +! ;  4 5 -12 ' F5 CATCH .S CR DROPALL
+: F6 ( a -- ) 5 0 DO DUP I + I SWAP C! LOOP ;  -3 ' F6 CATCH .S CR DROPALL
+: F7 ( a -- ) 1 2 ROT 3 0 DO DUP @ + LOOP ;  7 0 ' F7 CATCH .S CR DROPALL
+1 2 -8 F3
+.S CR DROPALL
+9 300 -1 F4
+.S CR DROPALL
+-3 F6
+.S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
+( 1 2 20 4294967287 ) 
+( 5 4294967295 4294967287 ) 
+( 1 7 6 4294967287 ) 
+( 9 1 2 4294967287 ) 
+( 4 4294967284 11 4294967287 ) 
+( 4294967293 4294967287 ) 
+( 7 2 4294967287 ) 
+UNCAUGHT THROW -9 
+( 1 7 6 ) 
+UNCAUGHT THROW -9 
+( 9 1 2 0 ) 
+UNCAUGHT THROW -9 
+( 4294967293 ) 
+END OF FILE
+Enter to continue...
+
 === a return-stack overflow in a recursion that hands its cell over in a register leaves that cell on the stack, caught or not, also where the return cell is pushed after an early exit
 --- fixture quiet.fs
 --- args
