@@ -135,7 +135,7 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     L(exit_unframed);
     mark_point();
     cache_.clear();
-    free_registers_ = kAllRegisters;
+    registers_in_use(0);
     cmp(dword[esi], address_of(&native_resume_top_cfa));
     jne(pushed);
     dec(esi);
@@ -171,7 +171,7 @@ void Emitter::top_in_eax() {
 // The cache is the top cell, in EAX.
 void Emitter::top_is_eax() {
     cache_.assign(1, Item{false, 0, eax.getIdx()});
-    free_registers_ = kAllRegisters & ~(1u << eax.getIdx());
+    registers_in_use(1u << eax.getIdx());
 }
 
 void Emitter::part(const Operations& operations, std::size_t from, std::size_t to, Label& exit) {

@@ -63,7 +63,15 @@ private:
     int allocate(bool byte_register = false);
     void release(const Item& item);
     void spill_deepest();
+    // A register holding the item's value that no other cell shares: the
+    // item's own, or a copy (the item is released then).
     int owned_register(Item item);
+    // DUP and OVER share a register between cells; a cell is copied only
+    // when it is to change (owned_register).
+    bool shared(int reg) const { return extra_uses_[reg] != 0; }
+    void share(int reg) { ++extra_uses_[reg]; }
+    // No cell in a register but those of `used`, each in its own.
+    void registers_in_use(unsigned used);
     void drop_cells(std::size_t cells);
     bool may_fault(const Item& address) const;
     void fault_point(std::initializer_list<Item> operands);
@@ -118,6 +126,7 @@ private:
     std::vector<Item> cache_;
     StackPoints points_;
     unsigned free_registers_ = kAllRegisters;
+    unsigned char extra_uses_[8] = {};  // cells in a register beyond the first
     static constexpr unsigned kAllRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 7);
     static constexpr unsigned kByteRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3);
     static constexpr int kLoopRegister = 7;  // EDI

@@ -5,6 +5,8 @@
 // its body reaches below its start in the same registers at every turn.
 #include "emitter.h"
 
+#include <bit>
+
 using Xbyak::Reg32;
 
 namespace {
@@ -64,12 +66,15 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
         if (targets.count(operations[i].at) != 0) return false;
     int depth = 0, lowest = 0;
     if (!straight_effect(words_, operations, do_at + 1, end, depth, lowest)) return false;
+    // The cells it reaches must fit the registers beside the index.
+    if (-lowest > std::popcount(kAllRegisters) - 1) return false;
 
     // (DO): the loop's cells as the primitive lays them down, the index
     // also in the loop register.
     Item limit{};
     const Item index = open_loop(&limit);
-    if ((free_registers_ & (1u << kLoopRegister)) == 0 && !(!index.constant && index.reg == kLoopRegister))
+    if ((free_registers_ & (1u << kLoopRegister)) == 0 &&
+        !(!index.constant && index.reg == kLoopRegister && !shared(kLoopRegister)))
         flush();
     const Reg32 counter(kLoopRegister);
     if (index.constant) mov(counter, index.value);
@@ -81,8 +86,10 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     const std::size_t reach = static_cast<std::size_t>(-lowest);
     while (cache_.size() > reach) spill_deepest();
     fill(reach);
-    for (Item& item : cache_) {
-        if (item.constant) item = Item{false, 0, owned_register(item)};
+    // Each in a register of its own (there are enough: reach is checked).
+    for (std::size_t i = 0; i < cache_.size(); ++i) {
+        const Item item = cache_[i];
+        if (item.constant || shared(item.reg)) cache_[i] = Item{false, 0, owned_register(item)};
     }
     const std::vector<Item> at_head = cache_;
 
@@ -143,12 +150,14 @@ void Emitter::reshape_cache(const std::vector<Item>& wanted) {
             const Move swap = moves.front();
             xchg(Reg32(swap.to), Reg32(swap.from));
             moves.erase(moves.begin());
-            for (Move& other : moves)
+            for (Move& other : moves) {
                 if (other.from == swap.to) other.from = swap.from;
+                else if (other.from == swap.from) other.from = swap.to;  // a source two cells share
+            }
         }
         for (std::size_t i = 0; i < wanted.size(); ++i)
             if (cache_[i].constant) mov(Reg32(wanted[i].reg), cache_[i].value);
     }
     cache_ = wanted;
-    free_registers_ = kAllRegisters & ~wanted_registers & ~(1u << kLoopRegister);
+    registers_in_use(wanted_registers | (1u << kLoopRegister));
 }

@@ -97,8 +97,14 @@ int Emitter::allocate(bool byte_register) {
     throw Xbyak::Error(Xbyak::ERR_INTERNAL);
 }
 
+void Emitter::registers_in_use(unsigned used) {
+    free_registers_ = kAllRegisters & ~used;
+    for (unsigned char& uses : extra_uses_) uses = 0;
+}
+
 // The deepest cell goes to memory, right on top of the stack there.
 void Emitter::spill_deepest() {
+    if (cache_.empty()) throw Xbyak::Error(Xbyak::ERR_INTERNAL);  // no register left to free
     const Item deepest = cache_.front();
     if (deepest.constant) push(dword, deepest.value);
     else push(Reg32(deepest.reg));
@@ -107,7 +113,9 @@ void Emitter::spill_deepest() {
 }
 
 void Emitter::release(const Item& item) {
-    if (!item.constant) free_registers_ |= 1u << item.reg;
+    if (item.constant) return;
+    if (extra_uses_[item.reg] != 0) --extra_uses_[item.reg];
+    else free_registers_ |= 1u << item.reg;
 }
 
 void Emitter::flush() {
@@ -153,11 +161,15 @@ Emitter::Item Emitter::pop_item() {
     return top;
 }
 
-// A register of its own holding the item's value.
 int Emitter::owned_register(Item item) {
-    if (!item.constant) return item.reg;
+    if (!item.constant && !shared(item.reg)) return item.reg;
     const int reg = allocate();
-    mov(Reg32(reg), item.value);
+    if (item.constant) {
+        mov(Reg32(reg), item.value);
+    } else {
+        mov(Reg32(reg), Reg32(item.reg));
+        release(item);
+    }
     return reg;
 }
 
@@ -210,14 +222,15 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
     if (found == nullptr) return false;
     fill(found->with_zero ? 1 : 2);
     const Item b = found->with_zero ? Item{true, 0, -1} : pop_item();
-    const Item a = pop_item();
-    const Reg32 left(owned_register(a));
+    Item a = pop_item();
+    if (a.constant) a = Item{false, 0, owned_register(a)};
+    const Reg32 left(a.reg);
     if (found->with_zero) test(left, left);
     else if (b.constant) cmp(left, b.value);
     else cmp(left, Reg32(b.reg));
     release(b);
     if (branch != nullptr) {
-        free_registers_ |= 1u << left.getIdx();
+        release(a);
         // To the exit with the cache as it is when that is the top cell in
         // EAX, as the exit takes it; else with the cache flushed.
         const bool top_in_eax = cache_.size() == 1 && !cache_[0].constant && cache_[0].reg == eax.getIdx();
@@ -236,7 +249,7 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
         return true;
     }
     // The flag: -1 or 0, made with moves only between the test and setcc.
-    const bool reuse = (kByteRegisters & (1u << left.getIdx())) != 0;
+    const bool reuse = (kByteRegisters & (1u << left.getIdx())) != 0 && !shared(a.reg);
     const int result = reuse ? left.getIdx() : allocate(true);
     const Reg32 flag(result);
     mov(flag, 0);
@@ -250,7 +263,7 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
         case Condition::GreaterOrEqual: setge(low); break;
     }
     neg(flag);
-    if (!reuse) free_registers_ |= 1u << left.getIdx();
+    if (!reuse) release(a);
     push_register(result);
     return true;
 }
@@ -266,25 +279,14 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
         const std::size_t depth = is(word, record_DUP) ? 1 : 2;
         fill(depth);
         const Item source = cache_[cache_.size() - depth];
-        if (source.constant) {
-            push_constant(source.value);
-        } else {
-            const int reg = allocate();
-            // allocate may have spilled, but never the two top cells
-            mov(Reg32(reg), Reg32(cache_[cache_.size() - depth].reg));
-            push_register(reg);
-        }
+        if (!source.constant) share(source.reg);
+        cache_.push_back(source);
     } else if (is(word, record_TWODUP)) {
         fill(2);
         for (int copy = 0; copy < 2; ++copy) {
             const Item source = cache_[cache_.size() - 2];
-            if (source.constant) {
-                push_constant(source.value);
-            } else {
-                const int reg = allocate();
-                mov(Reg32(reg), Reg32(cache_[cache_.size() - 2].reg));
-                push_register(reg);
-            }
+            if (!source.constant) share(source.reg);
+            cache_.push_back(source);
         }
     } else if (is(word, record_SWAP)) {
         fill(2);
@@ -303,6 +305,8 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
         // allows the swap: EAX is where a call or the exit wants the top.
         const bool commutative = !is(word, record_SUB);
         if (commutative && !a.constant && !b.constant && b.reg == eax.getIdx()) std::swap(a, b);
+        // Into the operand that no other cell shares, if there is one.
+        if (commutative && !a.constant && !b.constant && shared(a.reg) && !shared(b.reg)) std::swap(a, b);
         if (a.constant && b.constant) {
             Cell value = 0;
             if (is(word, record_ADD)) value = a.value + b.value;
@@ -312,6 +316,14 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
             if (is(word, record_OR)) value = a.value | b.value;
             if (is(word, record_XOR)) value = a.value ^ b.value;
             push_constant(value);
+            return true;
+        }
+        if (b.constant && !a.constant && shared(a.reg) && (is(word, record_ADD) || is(word, record_SUB))) {
+            const int sum = allocate();
+            const Cell offset = is(word, record_ADD) ? b.value : Cell(0) - b.value;
+            lea(Reg32(sum), ptr[Reg32(a.reg) + static_cast<int>(offset)]);
+            release(a);
+            push_register(sum);
             return true;
         }
         const Reg32 left(owned_register(a));
@@ -348,7 +360,17 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
             push_constant(value);
             return true;
         }
-        const Reg32 reg(a.reg);
+        const bool offset_only = is(word, record_INCR) || is(word, record_DECR) || is(word, record_INCR4) ||
+                                 is(word, record_DECR4);
+        if (offset_only && shared(a.reg)) {
+            const int sum = allocate();
+            const int offset = is(word, record_INCR) ? 1 : is(word, record_DECR) ? -1 : is(word, record_INCR4) ? 4 : -4;
+            lea(Reg32(sum), ptr[Reg32(a.reg) + offset]);
+            release(a);
+            push_register(sum);
+            return true;
+        }
+        const Reg32 reg(owned_register(a));
         if (is(word, record_INCR)) add(reg, 1);
         if (is(word, record_DECR)) sub(reg, 1);
         if (is(word, record_INCR4)) add(reg, 4);
@@ -356,14 +378,16 @@ bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
         if (is(word, record_TWOMUL)) shl(reg, 1);
         if (is(word, record_TWODIV)) sar(reg, 1);
         if (is(word, record_INVERT)) not_(reg);
-        push_register(a.reg);
+        push_register(reg.getIdx());
     } else if (is(word, record_FETCH) || is(word, record_FETCHBYTE)) {
         const Item address = pop_item();
-        const int reg = address.constant ? allocate() : address.reg;
+        const bool own_register = address.constant || shared(address.reg);
+        const int reg = own_register ? allocate() : address.reg;
         const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
         if (may_fault(address)) fault_point({address});
         if (is(word, record_FETCH)) mov(Reg32(reg), dword[at]);
         else movzx(Reg32(reg), byte[at]);
+        if (own_register) release(address);
         push_register(reg);
     } else if (is(word, record_STORE) || is(word, record_ADDSTORE) || is(word, record_SUBSTORE) ||
                is(word, record_STOREBYTE)) {

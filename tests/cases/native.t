@@ -221,6 +221,47 @@ ABCDE
 END OF FILE
 Enter to continue...
 
+=== DUP, OVER and 2DUP share a register until a cell changes: arithmetic in place and by LEA, fetches and stores through shared addresses, comparisons, register loops that start with shared cells, a fault
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: S1 ( n -- ) DUP 1+ OVER 1- 2DUP + ROT ROT * ;  7 S1 .S CR DROPALL
+: S2 ( a -- ) DUP @ SWAP DUP CELL+ @ ROT OVER = ;  CREATE PAIR 5 , 5 ,  PAIR S2 .S CR DROPALL
+: S3 ( n -- ) DUP DUP < OVER DUP = ROT DUP 0< ;  -3 S3 .S CR DROPALL
+: S4 ( n -- ) DUP 2DUP + + DUP 10 - SWAP 3 + ;  4 S4 .S CR DROPALL
+: S5 ( n -- ) DUP DUP 4 0 DO 2DUP + ROT LOOP ;  1 S5 .S CR DROPALL
+: S6 ( n -- ) DUP 3 0 DO SWAP OVER + LOOP ;  2 S6 .S CR DROPALL
+: S7 ( n -- ) DUP DUP 5 0 DO ROT LOOP DUP INVERT ;  9 S7 .S CR DROPALL
+: S8 ( n -- ) DUP 6 0 DO DUP I + SWAP LOOP ;  100 S8 .S CR DROPALL
+CREATE BYTES 8 ALLOT
+: S9 ( a -- ) DUP 3 SWAP C! DUP C@ OVER 1+ C@ -ROT BYTES - ;  BYTES S9 .S CR DROPALL
+: S10 ( n -- ) DUP DUP * OVER DUP XOR OVER DUP AND ;  6 S10 .S CR DROPALL
+: S11 ( -- ) 1 DUP 2 DUP 3 DUP 4 DUP 5 DUP + + + + + + + + + ;  S11 .S CR DROPALL
+: S12 ( n -- ) DUP DUP 0 DO I + LOOP ;  5 S12 .S CR DROPALL
+VARIABLE CELLV
+: S13 ( a -- ) DUP DUP ! DUP @ OVER - SWAP CELLV - ;  CELLV S13 .S CR DROPALL
+: S14 ( a -- ) DUP 1+ DUP DUP 3 + @ ;  -4 1 SWAP ' S14 CATCH .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
+( 7 6 112 ) 
+( 5 5 0 ) 
+( 4294967295 4294967293 0 0 ) 
+( 4 2 15 ) 
+( 1 2 2 2 2 1 1 ) 
+( 6 10 ) 
+( 9 9 9 4294967286 ) 
+( 100 100 101 102 103 104 105 100 ) 
+( 3 0 0 ) 
+( 6 36 0 36 ) 
+( 30 ) 
+( 5 15 ) 
+( 0 0 ) 
+( 1 4294967292 4294967287 ) 
+END OF FILE
+Enter to continue...
+
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native
