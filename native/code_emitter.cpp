@@ -341,6 +341,7 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             push_constant(word.cfa + 8);
             break;
         case WordKind::Inline: {
+            if (word.cfa == pick_cfa && pick_from_cache()) break;
             const auto body = read_body(words_, word.cfa + 4, words_.body_end(word.cfa));
             if (!body) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
             bool returns_early = false;

@@ -73,6 +73,9 @@ private:
     // No cell in a register but those of `used`, each in its own.
     void registers_in_use(unsigned used);
     void drop_cells(std::size_t cells);
+    // u PICK with a known u small enough for the cache: a copy of the cell
+    // u deep, as DUP and OVER make; false (nothing done) for any other.
+    bool pick_from_cache();
     bool may_fault(const Item& address) const;
     void fault_point(std::initializer_list<Item> operands);
     // Emits the primitive from the cache and returns true, or returns

@@ -83,6 +83,8 @@ Cell* native_switch_on(Cell* sp) {
     prelude_newest = var_LATEST;
     const Cell does = newest_visible("DOES>");
     does_cfa = does != 0 ? header_code_field(does) : 0;
+    const Cell pick = newest_visible("PICK");
+    pick_cfa = pick != 0 ? header_code_field(pick) : 0;
     return sp;
 }
 

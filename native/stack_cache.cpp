@@ -182,6 +182,18 @@ void Emitter::drop_cells(std::size_t cells) {
     if (cells > 0) lea(esp, ptr[esp + 4 * static_cast<int>(cells)]);
 }
 
+bool Emitter::pick_from_cache() {
+    constexpr Cell kDeepest = 3;
+    if (cache_.empty() || !cache_.back().constant || cache_.back().value > kDeepest) return false;
+    const std::size_t depth = cache_.back().value + 1;
+    cache_.pop_back();
+    fill(depth);
+    const Item source = cache_[cache_.size() - depth];
+    if (!source.constant) share(source.reg);
+    cache_.push_back(source);
+    return true;
+}
+
 void Emitter::zero_branch(Label& target) {
     const Item flag = pop_item();
     if (flag.constant) {

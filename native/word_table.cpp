@@ -14,6 +14,7 @@ extern char dodoes[];
 }
 
 Cell does_cfa = 0;
+Cell pick_cfa = 0;
 
 namespace {
 

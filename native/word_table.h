@@ -76,5 +76,6 @@ private:
     bool expandable(Cell cfa) const;
 };
 
-// Set when the mode is switched on: the prelude's DOES>.
+// Set when the mode is switched on: the prelude's DOES> and PICK.
 extern Cell does_cfa;
+extern Cell pick_cfa;

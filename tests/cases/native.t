@@ -262,6 +262,25 @@ Loading quiet.fs
 END OF FILE
 Enter to continue...
 
+=== PICK with a known u up to 3 copies from the cache, any other u runs PICK's own code: mixed depths, 2OVER, a computed u, an address picked and fetched
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: PK ( a b c d -- ) 0 PICK 1 PICK 3 PICK 5 PICK 7 PICK ;  1 2 3 4 PK .S CR DROPALL
+: PR ( a -- ) DUP 1+ DUP 1+ 2 PICK 2 PICK + 1 PICK * 2OVER ;  10 PR .S CR DROPALL
+: PV ( xu .. x0 u -- xu ) PICK ;  5 6 7 8 2 PV .S CR DROPALL
+: PF ( a b -- ) 2 1+ PICK 3 PICK @ ;  CREATE CELLS2 9 , 1 2 CELLS2 3 4 PF . . CR DROPALL
+--- stdout noeol
+Loading quiet.fs
+( 1 2 3 4 4 4 3 2 1 ) 
+( 10 11 12 252 10 11 ) 
+( 5 6 7 8 6 ) 
+9 2 
+END OF FILE
+Enter to continue...
+
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native
