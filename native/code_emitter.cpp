@@ -187,6 +187,7 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
     // Targets whose only jump became the jump to the exit of a comparison,
     // IF EXIT THEN: no label, so the cache goes on past them.
     std::unordered_set<Cell> no_label;
+    unreachable_ = false;
     for (std::size_t i = from; i < to; ++i) {
         const Operation& operation = operations[i];
         if (!framed_ && &operations == frame_ops_ && i == 0) {
@@ -208,8 +209,9 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
             push_frame();
         }
         if (targets.count(operation.at) != 0 && no_label.count(operation.at) == 0) {
-            flush();
-            L(labels[operation.at]);
+            Target& target = labels[operation.at];
+            at_target(target);
+            L(target.label);
         }
         mark_point();
         std::size_t loop_at = 0;
@@ -259,6 +261,7 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
                 flush();
                 jmp(exit, T_NEAR);
             }
+            after_jump();
             break;
         case WordKind::Literal:
             push_constant(operation.value);
@@ -267,10 +270,13 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             push_constant(operation.value);
             push_constant(operation.length);
             break;
-        case WordKind::Branch:
-            flush();
-            jmp(labels[operation.target], T_NEAR);
+        case WordKind::Branch: {
+            Target& target = labels[operation.target];
+            to_target(target);
+            jmp(target.label, T_NEAR);
+            after_jump();
             break;
+        }
         case WordKind::ZeroBranch:
             zero_branch(labels[operation.target]);
             break;
@@ -293,7 +299,10 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             lea(eax, ptr[eax + ecx + 8]);
             and_(eax, -4);
             mov(dword[eax + 4], does_ip_);
-            if (!last) jmp(exit, T_NEAR);
+            if (!last) {
+                jmp(exit, T_NEAR);
+                after_jump();
+            }
             break;
         case WordKind::Self:
             if (frame_before_ != 0) {
@@ -319,7 +328,7 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
         }
         case WordKind::Copy: {
             const bool fuse = next != nullptr && !next_is_target && next->word.kind == WordKind::ZeroBranch;
-            Label* branch_if_false = fuse ? &labels[next->target] : nullptr;
+            Target* branch_if_false = fuse ? &labels[next->target] : nullptr;
             fused_ = false;
             if (cached_primitive(word, branch_if_false)) {
                 next_done = fused_;
@@ -354,6 +363,7 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             exit_with_top_ = word_exit;
             if (returns_early) flush();
             L(after);
+            unreachable_ = false;
             break;
         }
         case WordKind::Threaded:
@@ -367,7 +377,7 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
 // (LOOP), (+LOOP) and (+LOOP-STD): step the index on the return stack,
 // as the primitives do, and go back while the loop goes on.
 void Emitter::loop_step(const Operation& operation, Labels& labels) {
-    Label& body = labels[operation.target];
+    Label& body = labels[operation.target].label;
     if (operation.word.kind == WordKind::Loop) {
         flush();
         mov(eax, ptr[ebp]);

@@ -25,7 +25,6 @@ public:
 
 private:
     using Label = Xbyak::Label;
-    using Labels = std::unordered_map<Cell, Label>;
 
     // A cell of the cache: a constant, or a register it owns.
     struct Item {
@@ -33,6 +32,17 @@ private:
         Cell value;
         int reg;
     };
+
+    // A branch target and the cache every jump brings there: the cache at
+    // the first jump to a forward target, each cell in a register of its
+    // own (pin_cache); empty (flushed) for a target reached first by
+    // falling through, as a loop's head is.
+    struct Target {
+        Label label;
+        bool known = false;
+        std::vector<Item> cache;
+    };
+    using Labels = std::unordered_map<Cell, Target>;
 
     // code_emitter.cpp: the layout, control flow and calls.
     Cell here() const { return reinterpret_cast<Cell>(getCurr()); }
@@ -82,12 +92,22 @@ private:
     // false for one the cache does not know. A comparison followed by
     // 0BRANCH to branch_if_false jumps there itself (compare: to branch
     // when the comparison fails, or, when_true, when it holds).
-    bool cached_primitive(const Word& word, Label* branch_if_false);
-    bool compare(const Word& word, Label* branch, bool when_true = false, Label* branch_with_top = nullptr);
+    bool cached_primitive(const Word& word, Target* branch_if_false);
+    bool compare(const Word& word, Label* branch, bool when_true = false, Label* branch_with_top = nullptr,
+                 Target* target = nullptr);
     // The comparison of the top cell, in EAX, that a word's guard makes
     // (DUP [x] comparison IF EXIT THEN), jumping to `holds` if it holds.
     void guard_test(Label& holds);
-    void zero_branch(Label& target);
+    void zero_branch(Target& target);
+    // Before a jump to target: the cache as the target has it.
+    void to_target(Target& target);
+    // At target's label: the cache it has, from the code falling into it
+    // (reshaped) or, after an unconditional jump, as it is.
+    void at_target(Target& target);
+    void pin_cache();
+    // After an unconditional jump: nothing in the cache, nothing reaches
+    // the code that follows but through a label.
+    void after_jump();
     // The limit is handed back in *limit when wanted (released: a known
     // value is all it can tell).
     Item open_loop(Item* limit = nullptr);
@@ -97,7 +117,7 @@ private:
     // works on in registers from one turn to the next.
     bool register_loop(const Operations& operations, std::size_t do_at, std::size_t to,
                        const std::unordered_set<Cell>& targets, std::size_t& loop_at);
-    void reshape_cache(const std::vector<Item>& wanted);
+    void reshape_cache(const std::vector<Item>& wanted, unsigned reserved = 0);
 
     const WordTable& words_;
     Label self_entry_;
@@ -125,6 +145,7 @@ private:
     void push_frame();
     Cell does_ip_ = 0;
     bool fused_ = false;  // the comparison just emitted took its 0BRANCH
+    bool unreachable_ = false;  // after an unconditional jump, until the next label
     int loop_register_ = -1;  // the register holding I, in a register loop
     std::vector<Item> cache_;
     StackPoints points_;

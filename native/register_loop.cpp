@@ -105,7 +105,7 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     }
     mark_point();
     loop_register_ = -1;
-    reshape_cache(at_head);
+    reshape_cache(at_head, 1u << kLoopRegister);
     inc(counter);
     // A known limit is compared as it is: nothing in the body can change
     // the return-stack cell that holds it.
@@ -120,7 +120,7 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
 
 // Make the cache hold `wanted` (registers only) again: by moves when it
 // has as many cells, else through memory.
-void Emitter::reshape_cache(const std::vector<Item>& wanted) {
+void Emitter::reshape_cache(const std::vector<Item>& wanted, unsigned reserved) {
     unsigned wanted_registers = 0;
     for (const Item& item : wanted) wanted_registers |= 1u << item.reg;
     if (cache_.size() != wanted.size()) {
@@ -159,5 +159,5 @@ void Emitter::reshape_cache(const std::vector<Item>& wanted) {
             if (cache_[i].constant) mov(Reg32(wanted[i].reg), cache_[i].value);
     }
     cache_ = wanted;
-    registers_in_use(wanted_registers | (1u << kLoopRegister));
+    registers_in_use(wanted_registers | reserved);
 }

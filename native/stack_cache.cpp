@@ -194,17 +194,67 @@ bool Emitter::pick_from_cache() {
     return true;
 }
 
-void Emitter::zero_branch(Label& target) {
+void Emitter::zero_branch(Target& target) {
     const Item flag = pop_item();
     if (flag.constant) {
-        flush();
-        if (flag.value == 0) jmp(target, T_NEAR);
+        if (flag.value != 0) return;
+        to_target(target);
+        jmp(target.label, T_NEAR);
+        after_jump();
         return;
     }
     test(Reg32(flag.reg), Reg32(flag.reg));
     release(flag);
-    flush();  // pushes only: the flags survive
-    jz(target, T_NEAR);
+    to_target(target);  // moves, pushes and pops only: the flags survive
+    jz(target.label, T_NEAR);
+}
+
+void Emitter::after_jump() {
+    cache_.clear();
+    registers_in_use(0);
+    unreachable_ = true;
+}
+
+void Emitter::pin_cache() {
+    constexpr std::size_t kPinned = 4;
+    while (cache_.size() > kPinned) spill_deepest();
+    for (std::size_t i = 0; i < cache_.size(); ++i) {
+        const Item item = cache_[i];
+        if (!item.constant && !shared(item.reg)) continue;
+        const std::size_t cells = cache_.size();
+        const int reg = owned_register(item);
+        if (cache_.size() != cells) throw Xbyak::Error(Xbyak::ERR_INTERNAL);  // it spilled: never with 5 registers
+        cache_[i] = Item{false, 0, reg};
+    }
+}
+
+void Emitter::to_target(Target& target) {
+    if (target.known) {
+        reshape_cache(target.cache);
+        return;
+    }
+    pin_cache();
+    target.known = true;
+    target.cache = cache_;
+}
+
+void Emitter::at_target(Target& target) {
+    if (!target.known) {
+        if (unreachable_) {
+            cache_.clear();
+            registers_in_use(0);
+        }
+        flush();
+        target.known = true;
+    } else if (unreachable_) {
+        cache_ = target.cache;
+        unsigned used = 0;
+        for (const Item& item : cache_) used |= 1u << item.reg;
+        registers_in_use(used);
+    } else {
+        reshape_cache(target.cache);
+    }
+    unreachable_ = false;
 }
 
 // (DO): limit and index from the stack to the return stack, as the
@@ -229,7 +279,8 @@ void Emitter::guard_test(Label& holds) {
     jump_if(*this, found->condition, holds);
 }
 
-bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* branch_with_top) {
+bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* branch_with_top, Target* target) {
+    if (target != nullptr) branch = &target->label;
     const Comparison* found = comparison_of(word);
     if (found == nullptr) return false;
     fill(found->with_zero ? 1 : 2);
@@ -248,7 +299,8 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
         const bool top_in_eax = cache_.size() == 1 && !cache_[0].constant && cache_[0].reg == eax.getIdx();
         jumped_with_top_ = branch_with_top != nullptr && top_in_eax;
         if (jumped_with_top_) branch = branch_with_top;
-        else flush();  // pushes only: the flags survive
+        else if (target != nullptr) to_target(*target);  // moves, pushes and pops only: the flags survive
+        else flush();
         Condition jump_on = found->condition;
         if (!when_true) {
             static const Condition kOpposite[] = {Condition::NotEqual, Condition::Equal,
@@ -281,8 +333,8 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
 }
 
 // Runs the words of kCachedWords, and only those.
-bool Emitter::cached_primitive(const Word& word, Label* branch_if_false) {
-    if (compare(word, branch_if_false)) return true;
+bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
+    if (compare(word, nullptr, false, nullptr, branch_if_false)) return true;
     if (is(word, record_DROP)) {
         drop_cells(1);
     } else if (is(word, record_TWODROP)) {

@@ -281,6 +281,48 @@ Loading quiet.fs
 END OF FILE
 Enter to continue...
 
+=== cells stay in registers from a branch to its target: IF ELSE THEN with the two ways in different registers or depths, known values and shared registers at the jump, LEAVE, WHILE, nested IF, CASE, faults after a branch
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: B1 ( a b -- ) 2DUP > IF SWAP 10 ELSE 20 THEN + ;  1 2 B1 .S 5 3 B1 .S CR DROPALL
+: B2 ( a -- ) DUP 1+ OVER 0< IF DROP THEN DUP 2* ;  -1 B2 .S 4 B2 .S CR DROPALL
+: B3 ( a -- ) 7 SWAP DUP IF 3 ELSE 4 5 THEN ;  0 B3 .S 1 B3 .S CR DROPALL
+: B4 ( a -- ) DUP DUP 5 > IF DUP * ELSE 1+ THEN OVER ;  9 B4 .S 2 B4 .S CR DROPALL
+: B5 ( a b c d -- ) 2DUP < IF ROT ELSE -ROT THEN 2SWAP DUP 0= IF 2DROP 0 THEN ;  1 2 3 4 B5 .S 4 0 2 1 B5 .S CR DROPALL
+: B6 ( n -- ) 0 SWAP 10 0 DO DUP I = IF SWAP I + SWAP LEAVE THEN LOOP DROP ;  4 B6 .S 40 B6 .S CR DROPALL
+: B7 ( n -- ) 0 BEGIN OVER 0> WHILE 1+ SWAP 2 - SWAP REPEAT NIP ;  9 B7 .S -2 B7 .S CR DROPALL
+: B8 ( n -- ) DUP 0< IF NEGATE ELSE DUP 10 > IF 10 - ELSE 1 THEN THEN 100 SWAP ;  -5 B8 .S 15 B8 .S 3 B8 .S CR DROPALL
+: B9 ( n -- ) CASE 1 OF 11 ENDOF 2 OF 22 22 ENDOF 33 SWAP ENDCASE ;  1 B9 .S 2 B9 .S 7 B9 .S CR DROPALL
+: B10 ( f a -- n ) SWAP IF DUP @ SWAP DROP ELSE DROP 0 THEN 3 + ;  VARIABLE V  5 V !  0 V B10 . 1 V B10 . CR
+: B11 ( x -- ) 3 OVER IF 4 ELSE DUP THEN 0 @ ;  1 ' B11 CATCH .S CR DROPALL 0 ' B11 CATCH .S CR DROPALL
+: B12 ( -- ) 1 2 FALSE IF 3 THEN 4 TRUE IF 5 ELSE 6 THEN ;  B12 .S CR DROPALL
+: B13 ( a -- ) DUP 3 > IF EXIT THEN 1 SWAP 2 ;  5 B13 .S 1 B13 .S CR DROPALL
+: B14 ( n -- ) 5 0 DO I 2 MOD IF DUP I + ELSE I THEN LOOP ;  100 B14 .S CR DROPALL
+: B15 ( a b -- ) 2DUP = IF 2DROP 0 EXIT THEN MAX 1 ;  3 3 B15 .S 2 7 B15 .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
+( 1 22 ) ( 1 22 3 15 ) 
+( 4294967295 4294967294 ) ( 4294967295 4294967294 4 5 10 ) 
+( 7 0 4 5 ) ( 7 0 4 5 7 1 3 ) 
+( 9 81 9 ) ( 9 81 9 2 3 2 ) 
+( 2 3 1 4 ) ( 2 3 1 4 1 0 4 2 ) 
+( 4 ) ( 4 0 ) 
+( 5 ) ( 5 0 ) 
+( 100 5 ) ( 100 5 100 5 ) ( 100 5 100 5 3 100 1 ) 
+( 11 ) ( 11 22 22 ) ( 11 22 22 33 ) 
+3 8 
+( 1 4294967287 ) 
+( 0 4294967287 ) 
+( 1 2 4 5 ) 
+( 5 ) ( 5 1 1 2 ) 
+( 100 0 1 2 5 4 ) 
+( 0 ) ( 0 7 1 ) 
+END OF FILE
+Enter to continue...
+
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native

@@ -269,6 +269,22 @@ BYE EXECUTED.
 '
 finish 0
 
+# Cells that go in registers from a branch to its target, and are moved
+# there where the two ways meet: every cell is on the stack after the
+# interrupt (two to four of them, as between any two primitives of the
+# loop; the deepest two are 1 and 2).
+start branches_keep_their_cells
+send ': BR ( a b -- a b ) BEGIN 2DUP < IF SWAP 1+ 1- THEN AGAIN ;'
+send '1 2 BR'
+interrupt_busy 'THROW -28' 1
+send 'DEPTH 2 5 WITHIN . DEPTH 1- PICK DEPTH 2 - PICK + . BYE'
+EXPECTED='Loading quiet.fs
+UNCAUGHT THROW -28 
+-1 3 
+BYE EXECUTED.
+'
+finish 0
+
 # A loop that spends its time writing: the interrupt mostly lands in the
 # host's write routine, which finishes before the THROW. The stars are
 # removed before the comparison.
