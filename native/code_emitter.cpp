@@ -14,7 +14,8 @@ using Xbyak::Reg32;
 
 extern "C" {
 extern Cell native_resume_cfa;
-extern Cell native_resume_top_cfa;
+// Not a Cell: its address ends in the byte 3D (native.S), not on a cell.
+extern char native_resume_top_cfa[];
 }
 
 namespace {
@@ -22,12 +23,14 @@ namespace {
 Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
 
 // The first bytes of a native word's code: pop %eax, jmp past the
-// native callers' way in (pop %esi, inc %esi), which is at kNativeWayIn.
-constexpr unsigned char kWayIns[] = {0x58, 0xEB, 0x02, 0x5E, 0x46};
+// native callers' way in (pop %esi), which is at kNativeWayIn.
+constexpr unsigned char kWayIns[] = {0x58, 0xEB, 0x01, 0x5E};
 constexpr Cell kNativeWayIn = 3;
-// cmp $imm32, %eax: a CALL's return record is its operand, so the return
-// to the byte before the record runs on past it.
+// A CALL's return record starts with the byte of cmp $imm32, %eax (its
+// address is laid out so, native.S): the return to the record runs on
+// past it and the NOP after it, the last byte of the operand.
 constexpr unsigned char kCmpEaxImmediate = 0x3D;
+constexpr unsigned char kNop = 0x90;
 
 bool has_destination(WordKind kind) {
     return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||
@@ -51,14 +54,13 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     dd(body_end);
     // The codeword's way in takes the top cell to EAX. Native callers
     // come in with a CALL (kNativeWayIn), the cell already there: the
-    // return address it pushed is the byte before the return record.
+    // return address it pushed is the return record.
     const Cell entry = here();
     Label prologue;
     pop(eax);
     jmp(prologue, T_SHORT);
     L(self_entry_);
     pop(esi);
-    inc(esi);
     L(prologue);
     top_is_eax();
     mark_point();
@@ -136,9 +138,8 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     mark_point();
     cache_.clear();
     registers_in_use(0);
-    cmp(dword[esi], address_of(&native_resume_top_cfa));
+    cmp(dword[esi], address_of(native_resume_top_cfa));
     jne(pushed);
-    dec(esi);
     push(esi);
     ret();  // to where the CALL came from: the processor foresees it
     L(pushed);
@@ -204,7 +205,6 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
             jmp(past, T_SHORT);
             L(guarded_entry_);
             pop(esi);
-            inc(esi);
             L(past);
             push_frame();
         }
@@ -419,10 +419,11 @@ void Emitter::through_threaded_code() {
 
 template <typename Call>
 void Emitter::call_with_top(Call call_instruction) {
+    if ((address_of(native_resume_top_cfa) & 0xFF) != kCmpEaxImmediate) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
     top_in_eax();
     call_instruction();
-    db(kCmpEaxImmediate);
-    dd(address_of(&native_resume_top_cfa));
+    dd(address_of(native_resume_top_cfa));
+    db(kNop);
     top_is_eax();
 }
 

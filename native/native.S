@@ -33,14 +33,17 @@ native_resume_cfa:
     jmp *%esi
     END_ROUTINE native_resume
 
-/* The record of a direct call between native words (a CALL, then the
-   record as the operand of a cmp $imm32, %eax), whose caller takes the
-   top cell back in EAX. A native callee returns to the byte before it
-   with the cell there; through NEXT (after anything else made the
-   return) the cell is on the stack and goes to EAX first, and ESI points
-   past the record. */
+/* The record of a direct call between native words, whose caller takes
+   the top cell back in EAX: a CALL, then the record, then a NOP byte. Its
+   address ends in the byte 3D, so that the record and the NOP are the
+   instruction cmp $imm32, %eax: the CALL's return address is the record
+   itself, the cell the callee keeps on the return stack, and a native
+   callee returns there with the cell in EAX. Through NEXT (after anything
+   else made the return) the cell is on the stack and goes to EAX first,
+   and ESI points at the NOP. */
     .section .rodata
-    .balign 4
+    .balign 256
+    .skip 0x3D
     .globl native_resume_top_cfa
 native_resume_top_cfa:
     .long native_resume_top
