@@ -160,13 +160,40 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
 // The cache's cells on the stack but the top one, which goes to EAX; the
 // cache is empty then.
 void Emitter::top_in_eax() {
+    const Cell offset = top_offset_;
+    top_offset_ = 0;
     fill(1);
     while (cache_.size() > 1) spill_deepest();
     const Item top = cache_.back();
-    if (top.constant) mov(eax, top.value);
+    if (top.constant) mov(eax, top.value + offset);
+    else if (offset != 0) lea(eax, ptr[Reg32(top.reg) + static_cast<int>(offset)]);
     else if (top.reg != eax.getIdx()) mov(eax, Reg32(top.reg));
     release(top);
     cache_.clear();
+}
+
+bool Emitter::called_with_top(const Word& word) const {
+    if (word.kind == WordKind::Self) return true;
+    if (word.kind != WordKind::Native) return false;
+    const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
+    return std::memcmp(reinterpret_cast<const void*>(entry), kWayIns, sizeof kWayIns) == 0;
+}
+
+bool Emitter::adds_to_top(const Word& word, Cell& offset) const {
+    if (word.kind != WordKind::Copy || cache_.empty()) return false;
+    const Item& top = cache_.back();
+    const auto is = [&](const WordRecord& record) { return word.cfa == record.flags_or_cfa; };
+    if (is(record_INCR) || is(record_DECR) || is(record_INCR4) || is(record_DECR4)) {
+        if (top.constant) return false;
+        offset = is(record_INCR) ? 1 : is(record_DECR) ? Cell(-1) : is(record_INCR4) ? 4 : Cell(-4);
+        return true;
+    }
+    if (is(record_ADD) || is(record_SUB)) {
+        if (!top.constant || cache_.size() < 2 || cache_[cache_.size() - 2].constant) return false;
+        offset = is(record_ADD) ? top.value : Cell(0) - top.value;
+        return true;
+    }
+    return false;
 }
 
 // The cache is the top cell, in EAX.
@@ -234,6 +261,17 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
         const Operation* next = i + 1 < to ? &operations[i + 1] : nullptr;
         const bool next_is_target = next != nullptr && targets.count(next->at) != 0;
         bool next_done = false;
+        // A constant added to the top cell right before a call that takes
+        // it in EAX: one LEA into EAX, no point of the map between them.
+        Cell offset = 0;
+        if (next != nullptr && !next_is_target && called_with_top(next->word) &&
+            adds_to_top(operation.word, offset)) {
+            if (cache_.back().constant) cache_.pop_back();  // the constant of + or -
+            top_offset_ = offset;
+            one(*next, labels, exit, i + 2 == to, nullptr, false, next_done);
+            ++i;
+            continue;
+        }
         one(operation, labels, exit, i + 1 == to, next, next_is_target, next_done);
         if (next_done) ++i;
     }

@@ -62,6 +62,10 @@ private:
     template <typename Call>
     void call_with_top(Call call_instruction);
     void top_in_eax();
+    // For a call whose top cell in EAX is a register's plus a constant.
+    bool called_with_top(const Word& word) const;
+    bool adds_to_top(const Word& word, Cell& offset) const;
+    Cell top_offset_ = 0;  // added to the top cell by the next top_in_eax
     void top_is_eax();
 
     // stack_cache.cpp: the cache and the primitives it knows.

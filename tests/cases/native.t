@@ -169,7 +169,7 @@ Loading quiet.fs
 ( 2053 ) END OF FILE
 Enter to continue...
 
-=== RECURSE of a word that starts with a guard, DUP [x] comparison IF EXIT THEN, makes the guard's test before its call: results, EXECUTE, a fault inside
+=== RECURSE of a word that starts with a guard, DUP [x] comparison IF EXIT THEN, makes the guard's test before its call: results, EXECUTE, a fault inside; a constant added to the top cell right before a native call
 --- fixture quiet.fs
 --- args
 --native
@@ -180,10 +180,12 @@ Enter to continue...
 : UPTO ( n -- n ) DUP 100 >= IF EXIT THEN 2* RECURSE ;  3 UPTO . 500 UPTO .
 : FD ( n -- ) DUP 0= IF EXIT THEN 1- DUP 3 = IF 7 SWAP 0 @ THEN RECURSE ;  6 ' FD CATCH .S CR DROPALL
 : TWICE ( n -- n ) DUP 0> IF EXIT THEN 1+ RECURSE RECURSE ;  -4 TWICE . CR
+: A1 ( n -- n ) 1+ ;  : B1 ( n -- n ) 5 + A1 3 - A1 CELL+ A1 1- A1 DUP 7 + A1 + 4 1+ A1 + ;  2 B1 . CR
 --- stdout noeol
 Loading quiet.fs
 6765 1 -3 144 55 0 0 192 500 ( 7 4294967287 ) 
 1 
+36 
 END OF FILE
 Enter to continue...
 
