@@ -211,6 +211,8 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
             targets.insert(operations[i].target);
             ++jumps_to[operations[i].target];
         }
+        const WordKind kind = operations[i].word.kind;
+        if (kind == WordKind::Loop || kind == WordKind::PlusLoop) labels[operations[i].target].loop_step_target = true;
     }
     // Targets whose only jump became the jump to the exit of a comparison,
     // IF EXIT THEN: no label, so the cache goes on past them.

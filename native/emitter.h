@@ -34,12 +34,13 @@ private:
     };
 
     // A branch target and the cache every jump brings there: the cache at
-    // the first jump to a forward target, each cell in a register of its
-    // own (pin_cache); empty (flushed) for a target reached first by
-    // falling through, as a loop's head is.
+    // the first jump to a forward target, or where the code first falls
+    // into a backward one (a loop's head), each cell in a register of its
+    // own (pin_cache); empty (flushed) for the head of a DO loop.
     struct Target {
         Label label;
         bool known = false;
+        bool loop_step_target = false;  // (LOOP) or (+LOOP) jumps here
         std::vector<Item> cache;
     };
     using Labels = std::unordered_map<Cell, Target>;
@@ -108,7 +109,7 @@ private:
     // At target's label: the cache it has, from the code falling into it
     // (reshaped) or, after an unconditional jump, as it is.
     void at_target(Target& target);
-    void pin_cache();
+    void pin_cache(std::size_t cells_at_most = 4);
     // After an unconditional jump: nothing in the cache, nothing reaches
     // the code that follows but through a label.
     void after_jump();

@@ -215,9 +215,8 @@ void Emitter::after_jump() {
     unreachable_ = true;
 }
 
-void Emitter::pin_cache() {
-    constexpr std::size_t kPinned = 4;
-    while (cache_.size() > kPinned) spill_deepest();
+void Emitter::pin_cache(std::size_t cells_at_most) {
+    while (cache_.size() > cells_at_most) spill_deepest();
     for (std::size_t i = 0; i < cache_.size(); ++i) {
         const Item item = cache_[i];
         if (!item.constant && !shared(item.reg)) continue;
@@ -244,8 +243,13 @@ void Emitter::at_target(Target& target) {
             cache_.clear();
             registers_in_use(0);
         }
-        flush();
+        // A loop's head: the cells in registers from one turn to the next,
+        // but for DO loops, whose step uses registers of its own.
+        constexpr std::size_t kLoopHeadCells = 3;
+        if (target.loop_step_target) flush();
+        else pin_cache(kLoopHeadCells);
         target.known = true;
+        target.cache = cache_;
     } else if (unreachable_) {
         cache_ = target.cache;
         unsigned used = 0;
@@ -369,8 +373,10 @@ bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
         // allows the swap: EAX is where a call or the exit wants the top.
         const bool commutative = !is(word, record_SUB);
         if (commutative && !a.constant && !b.constant && b.reg == eax.getIdx()) std::swap(a, b);
-        // Into the operand that no other cell shares, if there is one.
+        // Into the operand that no other cell shares, if there is one, and
+        // into a register rather than a constant.
         if (commutative && !a.constant && !b.constant && shared(a.reg) && !shared(b.reg)) std::swap(a, b);
+        if (commutative && a.constant && !b.constant) std::swap(a, b);
         if (a.constant && b.constant) {
             Cell value = 0;
             if (is(word, record_ADD)) value = a.value + b.value;
@@ -383,6 +389,7 @@ bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
             return true;
         }
         if (b.constant && !a.constant && shared(a.reg) && (is(word, record_ADD) || is(word, record_SUB))) {
+            // a shared register plus a constant: the sum in a register of its own
             const int sum = allocate();
             const Cell offset = is(word, record_ADD) ? b.value : Cell(0) - b.value;
             lea(Reg32(sum), ptr[Reg32(a.reg) + static_cast<int>(offset)]);

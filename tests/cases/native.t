@@ -325,6 +325,31 @@ Loading quiet.fs
 END OF FILE
 Enter to continue...
 
+=== a BEGIN loop keeps up to three cells in registers from one turn to the next: WHILE and REPEAT, UNTIL with and without a comparison, AGAIN left by EXIT, a stack that grows each turn, inside a DO loop, a fault inside, ?DUP
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: L1 ( n -- s ) 0 SWAP BEGIN DUP WHILE TUCK + SWAP 1- REPEAT DROP ;  10 L1 .
+: L2 ( n -- n' ) BEGIN 2/ DUP 3 < UNTIL ;  100 L2 .
+: L3 ( n -- a b c ) 1 2 ROT BEGIN ROT ROT 1- DUP 0= UNTIL DROP ;  5 L3 .S CR DROPALL
+: L4 ( n -- .. ) BEGIN DUP 1- DUP 0< UNTIL ;  3 L4 .S CR DROPALL
+: L5 ( n -- n ) BEGIN DUP 7 > IF EXIT THEN 3 + AGAIN ;  1 L5 . -20 L5 .
+: L6 ( n -- s ) 0 SWAP 0 DO I BEGIN DUP 0> WHILE 1- SWAP 1+ SWAP REPEAT DROP LOOP ;  5 L6 .
+: L7 ( a n -- ) BEGIN DUP WHILE 1- OVER 100 + OVER + 0 SWAP ! REPEAT 2DROP ;  -400 3 ' L7 CATCH .S CR DROPALL
+: L8 ( n -- n ) 5 BEGIN SWAP DUP 0> WHILE 2 - SWAP 1+ REPEAT DROP ;  9 L8 . 0 L8 .
+: L9 ( -- n ) 0 BEGIN 1+ DUP 1 AND IF 10 + THEN DUP 50 > UNTIL ;  L9 .
+: L10 ( x n -- x' ) BEGIN ?DUP WHILE SWAP 2* SWAP 1- REPEAT ;  3 4 L10 . CR
+--- stdout noeol
+Loading quiet.fs
+55 1 ( 1 4 ) 
+( 3 2 1 0 4294967295 ) 
+10 10 10 ( 4294966896 2 4294967287 ) 
+10 5 59 48 
+END OF FILE
+Enter to continue...
+
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native
