@@ -151,7 +151,10 @@ private:
     Cell does_ip_ = 0;
     bool fused_ = false;  // the comparison just emitted took its 0BRANCH
     bool unreachable_ = false;  // after an unconditional jump, until the next label
-    int loop_register_ = -1;  // the register holding I, in a register loop
+    // In a register loop: the registers holding I and J, which the cells
+    // I and J share (the loop holds them: any change of such a cell copies).
+    int loop_register_ = -1;
+    int outer_index_register_ = -1;
     std::vector<Item> cache_;
     StackPoints points_;
     unsigned free_registers_ = kAllRegisters;

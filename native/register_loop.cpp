@@ -92,6 +92,17 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
         if (item.constant || shared(item.reg)) cache_[i] = Item{false, 0, owned_register(item)};
     }
     const std::vector<Item> at_head = cache_;
+    // J, the index of the loop around, which nothing in the body changes,
+    // in a register of its own if one is free.
+    bool uses_j = false;
+    for (std::size_t i = do_at + 1; i < end; ++i)
+        uses_j |= operations[i].word.kind == WordKind::Copy && is(operations[i].word, record_J);
+    unsigned reserved = 1u << kLoopRegister;
+    if (uses_j && (free_registers_ & kAllRegisters) != 0) {
+        outer_index_register_ = allocate();
+        mov(Reg32(outer_index_register_), ptr[ebp + 8]);
+        reserved |= 1u << outer_index_register_;
+    }
 
     Label turn;
     L(turn);
@@ -105,7 +116,7 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     }
     mark_point();
     loop_register_ = -1;
-    reshape_cache(at_head, 1u << kLoopRegister);
+    reshape_cache(at_head, reserved);
     inc(counter);
     // A known limit is compared as it is: nothing in the body can change
     // the return-stack cell that holds it.
@@ -113,7 +124,8 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     else cmp(counter, ptr[ebp + 4]);
     jne(turn, T_NEAR);
     lea(ebp, ptr[ebp + 8]);
-    free_registers_ |= 1u << kLoopRegister;
+    free_registers_ |= reserved;
+    outer_index_register_ = -1;
     loop_at = end;
     return true;
 }

@@ -397,6 +397,14 @@ bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
             push_register(sum);
             return true;
         }
+        if (is(word, record_ADD) && !a.constant && !b.constant && shared(a.reg)) {
+            const int sum = allocate();
+            lea(Reg32(sum), ptr[Reg32(a.reg) + Reg32(b.reg)]);
+            release(a);
+            release(b);
+            push_register(sum);
+            return true;
+        }
         const Reg32 left(owned_register(a));
         if (b.constant) {
             if (is(word, record_ADD)) add(left, b.value);
@@ -492,9 +500,11 @@ bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
         release(address);
         release(value);
     } else if (is(word, record_I) && loop_register_ >= 0) {
-        const int reg = allocate();
-        mov(Reg32(reg), Reg32(loop_register_));
-        push_register(reg);
+        share(loop_register_);
+        push_register(loop_register_);
+    } else if (is(word, record_J) && outer_index_register_ >= 0) {
+        share(outer_index_register_);
+        push_register(outer_index_register_);
     } else if (is(word, record_I) || is(word, record_J)) {
         const int reg = allocate();
         mov(Reg32(reg), ptr[ebp + (is(word, record_I) ? 0 : 8)]);

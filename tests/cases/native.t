@@ -350,6 +350,27 @@ Loading quiet.fs
 END OF FILE
 Enter to continue...
 
+=== in a register loop I and J are cells that share the registers holding them: arithmetic on them, DUP of them, J with every register in use, a fault after them
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: IJ1 ( -- n ) 0 3 0 DO 4 0 DO I J * + I 1+ J + DROP J I - + LOOP LOOP ;  IJ1 .
+: IJ2 ( a b c d -- ) 3 0 DO 2 0 DO + + + J + I 1+ J 2* I LOOP LOOP ;  1 2 3 4 IJ2 .S CR DROPALL
+: IJ3 ( -- ) 2 0 DO 3 0 DO J I J I + DROP LOOP LOOP ;  IJ3 .S CR DROPALL
+: IJ4 ( -- n ) 0 4 1 DO 5 2 DO I J I + + J I * XOR + I @ DROP LOOP LOOP ;  ' IJ4 CATCH .S CR DROPALL
+: IJ5 ( -- n ) 0 3 0 DO 3 0 DO I DUP + J DUP * + + LOOP LOOP ;  IJ5 .
+: IJ6 ( a -- ) 3 0 DO 2 0 DO DUP J + I + DROP I J - DROP LOOP LOOP ;  7 IJ6 . CR
+--- stdout noeol
+Loading quiet.fs
+12 ( 33 2 4 1 ) 
+( 0 0 0 1 0 2 1 0 1 1 1 2 ) 
+( 4294967287 ) 
+33 7 
+END OF FILE
+Enter to continue...
+
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native
