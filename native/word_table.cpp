@@ -19,6 +19,7 @@ Cell pick_cfa = 0;
 namespace {
 
 constexpr std::size_t kLongestCopy = 64;
+constexpr std::size_t kLongestProgramInline = 16;
 
 Cell cell_at(Cell address) { return *reinterpret_cast<const Cell*>(address); }
 Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
@@ -61,7 +62,10 @@ WordTable::WordTable(Cell self, Cell prelude_newest) : self_(self) {
     Cell newer = var_DP;
     for (Cell header = var_LATEST; header != 0; header = next_older_header(header)) {
         if (!plausible_header(header)) break;
-        entries_.push_back({header_code_field(header), newer});
+        // A translated word's threaded body ends where its code block starts.
+        const Cell cfa = header_code_field(header);
+        const Cell threaded_end = native_block_body_end(cfa);
+        entries_.push_back({cfa, threaded_end != 0 ? threaded_end : newer});
         newer = header;
     }
     std::reverse(entries_.begin(), entries_.end());  // the walk goes down
@@ -90,7 +94,20 @@ bool WordTable::expandable(Cell cfa) const {
     const auto known_verdict = inline_verdicts_.find(cfa);
     if (known_verdict != inline_verdicts_.end()) return known_verdict->second;
     inline_verdicts_[cfa] = false;
-    const bool verdict = fit_for_inline(*this, cfa);
+    bool verdict = fit_for_inline(*this, cfa);
+    // A word of the program is expanded when all it comes to is small,
+    // the words it expands in turn counted in: no chain of expansions
+    // multiplies the code.
+    std::size_t operations = 0;
+    const auto body = verdict ? read_body(*this, cfa + 4, body_end(cfa)) : std::nullopt;
+    if (body) {
+        for (const Operation& operation : *body) {
+            const auto size = inline_sizes_.find(operation.word.cfa);
+            operations += operation.word.kind == WordKind::Inline && size != inline_sizes_.end() ? size->second : 1;
+        }
+        if (!from_prelude(cfa) && operations > kLongestProgramInline) verdict = false;
+    }
+    inline_sizes_[cfa] = operations;
     inline_verdicts_[cfa] = verdict;
     return verdict;
 }
@@ -115,7 +132,7 @@ Word WordTable::classify(Cell cfa) const {
     } else if (codeword == address_of(dodoes)) {
         if (cell_at(cfa + 4) == 0) word.kind = WordKind::Created;
     } else if (native_block_body_end(cfa) != 0) {
-        word.kind = WordKind::Native;
+        word.kind = expandable(cfa) ? WordKind::Inline : WordKind::Native;
     } else if (in_machine_code(codeword) && !is(cfa, record_BYE) && copy_length(cfa) > 0) {
         word.kind = WordKind::Copy;
         describe_return_stack(word);

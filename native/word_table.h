@@ -22,8 +22,8 @@ enum class WordKind {
     Copy,         // a primitive whose code is copied in line
     Constant,     // a CONSTANT or VALUE: pushes its cell's current contents
     Created,      // a CREATE or VARIABLE word without a DOES> part
-    Inline,       // a small prelude colon word, expanded in line
-    Native,       // a translated word, called directly
+    Inline,       // a small prelude colon word or translated word, expanded in line
+    Native,       // a translated word, called directly (a small one is Inline)
     Threaded,     // anything else, called through threaded code
 };
 
@@ -73,6 +73,7 @@ private:
     // Prelude colon words judged for expansion; false while one is being
     // judged, so that a word that calls itself is never expanded.
     mutable std::unordered_map<Cell, bool> inline_verdicts_;
+    mutable std::unordered_map<Cell, std::size_t> inline_sizes_;  // operations, expansions counted in
     bool expandable(Cell cfa) const;
 };
 

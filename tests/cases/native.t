@@ -371,6 +371,30 @@ Loading quiet.fs
 END OF FILE
 Enter to continue...
 
+=== a small translated word is expanded in line where it is called: in a register loop, with EXIT inside, chains of expansions up to their size, a VALUE read at run time, a store, a fault inside, words that stay calls (RECURSE, a string)
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+4 CONSTANT W  VARIABLE ACC  10 VALUE V
+: IX ( i j -- off ) SWAP W * + CELLS ;  : SUMS ( -- n ) 0 3 0 DO 2 0 DO J I IX + LOOP LOOP ;  SUMS .
+: CLIP ( n -- n' ) DUP 0< IF DROP 0 EXIT THEN DUP 9 > IF DROP 9 THEN ;  : CLIPS ( -- ) -5 CLIP 4 CLIP 20 CLIP ;  CLIPS .S CR DROPALL
+: INC2 ( n -- n ) 1+ 1+ ;  : INC4 INC2 INC2 ;  : INC8 INC4 INC4 ;  : INC16 INC8 INC8 ;  : INC32 INC16 INC16 ;  5 INC32 . 1 INC8 . CR
+: ADDV ( n -- n ) V + ;  : USEV ( -- n ) 1 ADDV ;  USEV . 20 TO V USEV .
+: BUMP ( -- ) 1 ACC +! ;  : BUMPS ( -- n ) 0 ACC ! 5 0 DO BUMP LOOP ACC @ ;  BUMPS .
+: PEEK ( a -- x ) 4 + @ ;  : PEEKS ( a -- x ) 3 SWAP PEEK ;  -4 ' PEEKS CATCH .S CR DROPALL
+: DOWN ( n -- ) DUP IF 1- RECURSE THEN ;  : DOWNS 5 DOWN ;  DOWNS .
+: HELLO ( -- ) S" hi" TELL ;  : HELLOS HELLO HELLO ;  HELLOS CR
+--- stdout noeol
+Loading quiet.fs
+108 ( 0 4 9 ) 
+37 9 
+11 21 5 ( 3 4294967287 ) 
+0 hihi
+END OF FILE
+Enter to continue...
+
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native
