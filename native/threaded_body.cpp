@@ -115,7 +115,8 @@ bool return_stack_balanced(const Operations& operations) {
 
 bool fit_for_inline(const WordTable& words, Cell cfa) {
     const auto operations = read_body(words, cfa + 4, words.body_end(cfa));
-    if (!operations || operations->size() > kLongestInline) return false;
+    // A program's word is judged by its size with its expansions (WordTable).
+    if (!operations || (words.from_prelude(cfa) && operations->size() > kLongestInline)) return false;
     for (const Operation& operation : *operations) {
         const Word& word = operation.word;
         switch (word.kind) {

@@ -19,7 +19,7 @@ Cell pick_cfa = 0;
 namespace {
 
 constexpr std::size_t kLongestCopy = 64;
-constexpr std::size_t kLongestProgramInline = 16;
+constexpr std::size_t kLongestProgramInline = 40;
 
 Cell cell_at(Cell address) { return *reinterpret_cast<const Cell*>(address); }
 Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
@@ -62,10 +62,7 @@ WordTable::WordTable(Cell self, Cell prelude_newest) : self_(self) {
     Cell newer = var_DP;
     for (Cell header = var_LATEST; header != 0; header = next_older_header(header)) {
         if (!plausible_header(header)) break;
-        // A translated word's threaded body ends where its code block starts.
-        const Cell cfa = header_code_field(header);
-        const Cell threaded_end = native_block_body_end(cfa);
-        entries_.push_back({cfa, threaded_end != 0 ? threaded_end : newer});
+        entries_.push_back({header_code_field(header), newer});
         newer = header;
     }
     std::reverse(entries_.begin(), entries_.end());  // the walk goes down
@@ -80,7 +77,9 @@ const WordTable::Entry* WordTable::find(Cell cfa) const {
 Cell WordTable::body_end(Cell cfa) const {
     const Entry* entry = find(cfa);
     if (entry == nullptr) throw std::out_of_range("not a word");
-    return entry->body_end;
+    // A translated word's threaded body ends where its code block starts.
+    const Cell threaded_end = native_block_body_end(cfa);
+    return threaded_end != 0 ? threaded_end : entry->body_end;
 }
 
 std::size_t WordTable::copy_length(Cell cfa) {

@@ -386,12 +386,15 @@ Enter to continue...
 : PEEK ( a -- x ) 4 + @ ;  : PEEKS ( a -- x ) 3 SWAP PEEK ;  -4 ' PEEKS CATCH .S CR DROPALL
 : DOWN ( n -- ) DUP IF 1- RECURSE THEN ;  : DOWNS 5 DOWN ;  DOWNS .
 : HELLO ( -- ) S" hi" TELL ;  : HELLOS HELLO HELLO ;  HELLOS CR
+: ORD ( a -- ) DUP @ OVER CELL+ @ 2DUP > IF 2 PICK ! SWAP CELL+ ! ELSE 2DROP DROP THEN ;
+CREATE ARR 5 , 3 , 9 , 1 ,  : SWEEP ( -- ) 3 0 DO ARR I CELLS + ORD LOOP ;  SWEEP ARR @ . ARR CELL+ @ . ARR 8 + @ . ARR 12 + @ . CR
 --- stdout noeol
 Loading quiet.fs
 108 ( 0 4 9 ) 
 37 9 
 11 21 5 ( 3 4294967287 ) 
 0 hihi
+3 5 1 9 
 END OF FILE
 Enter to continue...
 
