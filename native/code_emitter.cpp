@@ -73,13 +73,24 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     }
     frame_ops_ = &operations;
     framed_ = false;
+    guarded_copy_ = frame_before_ != 0 && does_at == operations.size();
     if (frame_before_ == 0) push_frame();
-    whole_part(operations, 0, first_end);
+    whole_part(operations, 0, first_end, false);
+    if (guarded_copy_) {
+        // The copy for RECURSE past the guard: its callers are the calls of
+        // the copies, native ones, so its exit returns to them without a test.
+        L(guarded_entry_);
+        pop(esi);
+        top_is_eax();
+        mark_point();
+        push_frame();
+        whole_part(operations, frame_before_, first_end, true);
+    }
     if (does_at < operations.size()) {
         align(4);
         const Cell does_code = here();
         std::memcpy(reinterpret_cast<void*>(does_ip_ + 4), &does_code, sizeof does_code);
-        whole_part(operations, does_at + 1, operations.size());
+        whole_part(operations, does_at + 1, operations.size(), false);
     }
     if (hasUndefinedLabel()) throw Xbyak::Error(Xbyak::ERR_LABEL_IS_NOT_FOUND);
     return {entry, (here() + 3) & ~Cell{3}, std::move(points_)};
@@ -118,7 +129,8 @@ void Emitter::push_frame() {
 
 // A part that returns to the word's caller. It leaves with the top cell
 // in EAX; the jumps to `exit` come with the cache flushed.
-void Emitter::whole_part(const Operations& operations, std::size_t from, std::size_t to) {
+void Emitter::whole_part(const Operations& operations, std::size_t from, std::size_t to,
+                         bool native_callers_only) {
     Label exit, exit_with_top, exit_unframed;
     exit_with_top_ = &exit_with_top;
     exit_unframed_ = &exit_unframed;
@@ -129,6 +141,21 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     L(exit_with_top);
     top_is_eax();
     mark_point();
+    if (native_callers_only) {
+        cache_.clear();
+        registers_in_use(0);
+        push(dword[ebp]);
+        lea(ebp, ptr[ebp + 4]);
+        ret();
+        L(exit_unframed);
+        push(esi);
+        ret();
+        L(exit);
+        mark_point();
+        pop(eax);
+        jmp(exit_with_top);
+        return;
+    }
     // EXIT and NEXT; to native code straight past its return record, the
     // top cell in EAX for a direct call's record, on the stack for others.
     Label pushed, threaded_caller;
@@ -230,11 +257,13 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
             continue;
         }
         if (!framed_ && &operations == frame_ops_ && i == frame_before_) {
-            Label past;
-            jmp(past, T_SHORT);
-            L(guarded_entry_);
-            pop(esi);
-            L(past);
+            if (!guarded_copy_) {
+                Label past;
+                jmp(past, T_SHORT);
+                L(guarded_entry_);
+                pop(esi);
+                L(past);
+            }
             push_frame();
         }
         if (targets.count(operation.at) != 0 && no_label.count(operation.at) == 0) {

@@ -47,7 +47,8 @@ private:
 
     // code_emitter.cpp: the layout, control flow and calls.
     Cell here() const { return reinterpret_cast<Cell>(getCurr()); }
-    void whole_part(const Operations& operations, std::size_t from, std::size_t to);
+    // native_callers_only: for the guarded copy (below), which only CALLs reach.
+    void whole_part(const Operations& operations, std::size_t from, std::size_t to, bool native_callers_only);
     void part(const Operations& operations, std::size_t from, std::size_t to, Label& exit);
     void one(const Operation& operation, Labels& labels, Label& exit, bool last, const Operation* next,
              bool next_is_target, bool& next_done);
@@ -145,6 +146,9 @@ private:
     // when it fails, at guarded_entry_, past the test: a call the guard
     // would return from at once changes nothing.
     Label guarded_entry_;
+    // A word without DOES> has a second copy of its code from the guard on
+    // for those calls (the guarded copy).
+    bool guarded_copy_ = false;
     Word guard_comparison_{};
     Cell guard_value_ = 0;  // the x of DUP x comparison
     void push_frame();

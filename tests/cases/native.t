@@ -169,7 +169,7 @@ Loading quiet.fs
 ( 2053 ) END OF FILE
 Enter to continue...
 
-=== RECURSE of a word that starts with a guard, DUP [x] comparison IF EXIT THEN, makes the guard's test before its call: results, EXECUTE, a fault inside; a constant added to the top cell right before a native call
+=== RECURSE of a word that starts with a guard, DUP [x] comparison IF EXIT THEN, makes the guard's test before its call (into a copy of its code that returns to native callers only, but in a defining word): results, EXECUTE, a fault inside; a constant added to the top cell right before a native call
 --- fixture quiet.fs
 --- args
 --native
@@ -181,11 +181,13 @@ Enter to continue...
 : FD ( n -- ) DUP 0= IF EXIT THEN 1- DUP 3 = IF 7 SWAP 0 @ THEN RECURSE ;  6 ' FD CATCH .S CR DROPALL
 : TWICE ( n -- n ) DUP 0> IF EXIT THEN 1+ RECURSE RECURSE ;  -4 TWICE . CR
 : A1 ( n -- n ) 1+ ;  : B1 ( n -- n ) 5 + A1 3 - A1 CELL+ A1 1- A1 DUP 7 + A1 + 4 1+ A1 + ;  2 B1 . CR
+: DEF ( n -- n ) DUP 0< IF EXIT THEN DUP CREATE , 1- RECURSE DOES> @ ;  2 DEF AA BB CC . AA @ . BB @ . CC . CR
 --- stdout noeol
 Loading quiet.fs
 6765 1 -3 144 55 0 0 192 500 ( 7 4294967287 ) 
 1 
 36 
+-1 2 1 0 
 END OF FILE
 Enter to continue...
 
