@@ -5,6 +5,7 @@
 // stack (see native.S); the record cell follows the jump in the code.
 #include "code_emitter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -239,7 +240,7 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
             ++jumps_to[operations[i].target];
         }
         const WordKind kind = operations[i].word.kind;
-        if (kind == WordKind::Loop || kind == WordKind::PlusLoop) labels[operations[i].target].loop_step_target = true;
+        if (kind == WordKind::PlusLoop) labels[operations[i].target].plus_loop_head = true;
     }
     // Targets whose only jump became the jump to the exit of a comparison,
     // IF EXIT THEN: no label, so the cache goes on past them.
@@ -268,7 +269,7 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
         }
         if (targets.count(operation.at) != 0 && no_label.count(operation.at) == 0) {
             Target& target = labels[operation.at];
-            at_target(target);
+            at_target(target, target.known ? 0 : loop_reach(operations, i, to));
             L(target.label);
         }
         mark_point();
@@ -307,6 +308,33 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
         if (next_done) ++i;
     }
     mark_point();
+}
+
+// How many cells below its head a loop's body reaches, at most three, as
+// far as its straight stretch of known effects tells (both ways of an IF
+// counted in turn: an estimate, for the cells the head keeps in registers).
+std::size_t Emitter::loop_reach(const Operations& operations, std::size_t head, std::size_t to) const {
+    std::size_t back = head;
+    for (std::size_t i = head; i < to; ++i)
+        if (has_destination(operations[i].word.kind) && operations[i].target == operations[head].at) back = i;
+    int depth = 0, lowest = 0;
+    for (std::size_t i = head; i < back; ++i) {
+        const Word& word = operations[i].word;
+        StackEffect effect{0, 0};
+        if (word.kind == WordKind::Literal || word.kind == WordKind::Created || word.kind == WordKind::Constant)
+            effect = {0, 1};
+        else if (word.kind == WordKind::ZeroBranch)
+            effect = {1, 0};
+        else if (word.kind == WordKind::Branch)
+            continue;
+        else if (word.kind != WordKind::Copy || !cached_effect(word, effect))
+            break;
+        depth -= effect.taken;
+        lowest = std::min(lowest, depth);
+        depth += effect.left;
+    }
+    constexpr int kReachAtMost = 3;
+    return static_cast<std::size_t>(std::min(-lowest, kReachAtMost));
 }
 
 void Emitter::mark_point() { mark_point(cache_, 0); }
@@ -448,11 +476,15 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
 void Emitter::loop_step(const Operation& operation, Labels& labels) {
     Label& body = labels[operation.target].label;
     if (operation.word.kind == WordKind::Loop) {
-        flush();
-        mov(eax, ptr[ebp]);
-        inc(eax);
-        mov(ptr[ebp], eax);
-        cmp(eax, ptr[ebp + 4]);
+        // The cells the head keeps stay in their registers; the index
+        // goes through another (there is one: the head keeps three).
+        to_target(labels[operation.target]);
+        const Reg32 index(allocate());
+        mov(index, ptr[ebp]);
+        inc(index);
+        mov(ptr[ebp], index);
+        cmp(index, ptr[ebp + 4]);
+        free_registers_ |= 1u << index.getIdx();
         jne(body, T_NEAR);
         lea(ebp, ptr[ebp + 8]);
         return;

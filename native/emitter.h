@@ -36,11 +36,11 @@ private:
     // A branch target and the cache every jump brings there: the cache at
     // the first jump to a forward target, or where the code first falls
     // into a backward one (a loop's head), each cell in a register of its
-    // own (pin_cache); empty (flushed) for the head of a DO loop.
+    // own (pin_cache); empty (flushed) for the head of a DO ... +LOOP.
     struct Target {
         Label label;
         bool known = false;
-        bool loop_step_target = false;  // (LOOP) or (+LOOP) jumps here
+        bool plus_loop_head = false;  // (+LOOP) jumps here
         std::vector<Item> cache;
     };
     using Labels = std::unordered_map<Cell, Target>;
@@ -108,8 +108,10 @@ private:
     // Before a jump to target: the cache as the target has it.
     void to_target(Target& target);
     // At target's label: the cache it has, from the code falling into it
-    // (reshaped) or, after an unconditional jump, as it is.
-    void at_target(Target& target);
+    // (reshaped) or, after an unconditional jump, as it is. A loop's head
+    // first takes the `reach` cells its body works on into registers.
+    void at_target(Target& target, std::size_t reach);
+    std::size_t loop_reach(const Operations& operations, std::size_t head, std::size_t to) const;
     void pin_cache(std::size_t cells_at_most = 4);
     // After an unconditional jump: nothing in the cache, nothing reaches
     // the code that follows but through a label.

@@ -237,17 +237,21 @@ void Emitter::to_target(Target& target) {
     target.cache = cache_;
 }
 
-void Emitter::at_target(Target& target) {
+void Emitter::at_target(Target& target, std::size_t reach) {
     if (!target.known) {
         if (unreachable_) {
             cache_.clear();
             registers_in_use(0);
         }
         // A loop's head: the cells in registers from one turn to the next,
-        // but for DO loops, whose step uses registers of its own.
+        // but for +LOOP, whose step uses registers of its own.
         constexpr std::size_t kLoopHeadCells = 3;
-        if (target.loop_step_target) flush();
-        else pin_cache(kLoopHeadCells);
+        if (target.plus_loop_head) {
+            flush();
+        } else {
+            fill(reach);
+            pin_cache(kLoopHeadCells);
+        }
         target.known = true;
         target.cache = cache_;
     } else if (unreachable_) {

@@ -400,6 +400,28 @@ Loading quiet.fs
 END OF FILE
 Enter to continue...
 
+=== a DO loop with branches keeps the cells its body works on in registers from one turn to the next: IF inside, EXIT and LEAVE out of it, a stack that grows each turn, +LOOP, nesting, a fault inside
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+CREATE STR 65 C, 66 C, 65 C, 65 C, 67 C,  CREATE STR2 65 C, 66 C, 65 C, 68 C, 67 C,
+: CNT ( a n -- c ) 0 SWAP 0 DO OVER I + C@ 65 = IF 1+ THEN LOOP NIP ;  STR 5 CNT .
+: SAMEQ ( a1 a2 n -- f ) 0 DO OVER I + C@ OVER I + C@ <> IF 2DROP FALSE UNLOOP EXIT THEN LOOP 2DROP TRUE ;  STR STR 5 SAMEQ . STR STR2 5 SAMEQ . STR STR2 3 SAMEQ .
+: GROW ( n -- .. ) 0 DO I 2 MOD IF I THEN LOOP ;  7 GROW .S CR DROPALL
+: PL ( -- s ) 0 10 0 DO I 3 MOD IF I + THEN 2 +LOOP ;  PL .
+: FL ( a -- ) 0 SWAP 5 0 DO DUP I + C@ IF SWAP 1+ SWAP THEN LOOP ;  STR FL DROP . -2 ' FL CATCH .S CR DROPALL
+: LV ( -- n ) 7 10 0 DO DUP I = IF LEAVE THEN LOOP 1+ ;  LV .
+: NS ( -- n ) 0 3 0 DO 4 0 DO I J > IF 1+ THEN LOOP LOOP ;  NS . CR
+--- stdout noeol
+Loading quiet.fs
+3 -1 0 -1 ( 1 3 5 ) 
+14 5 ( 0 4294967287 ) 
+8 6 
+END OF FILE
+Enter to continue...
+
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native

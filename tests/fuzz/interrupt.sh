@@ -285,6 +285,20 @@ BYE EXECUTED.
 '
 finish 0
 
+# The same in a DO loop with a branch, whose head keeps its cells in
+# registers from one turn to the next.
+start do_loop_keeps_its_cells
+send ': DI ( a b -- a b ) BEGIN 1000000 0 DO 2DUP < IF SWAP THEN LOOP AGAIN ;'
+send '1 2 DI'
+interrupt_busy 'THROW -28' 1
+send 'DEPTH 2 5 WITHIN . DEPTH 1- PICK DEPTH 2 - PICK + . BYE'
+EXPECTED='Loading quiet.fs
+UNCAUGHT THROW -28 
+-1 3 
+BYE EXECUTED.
+'
+finish 0
+
 # A loop that spends its time writing: the interrupt mostly lands in the
 # host's write routine, which finishes before the THROW. The stars are
 # removed before the comparison.
