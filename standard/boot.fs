@@ -209,7 +209,7 @@ CREATE (EBUF) 4 ALLOT
 : (E.) ( n -- ) DUP 0< IF S" -" (ETYPE) NEGATE THEN (EU.) ;
 : (MESSAGE) ( n -- addr len | n 0 )
     DUP -270 = IF DROP S" Too many locals" EXIT THEN   \ the system's own code
-    \ the standard's codes: the system's one table (host_helpers.cpp, 11)
+    \ the standard's codes: the system's one table (file_operations.cpp, 11)
     DUP 11 DSP@ 4+ (HOST-FILE-OP) SYSCALL2 NIP ?DUP IF NIP DUP STRLEN ELSE 0 THEN ;
 \ FILE:LINE: message, on standard error; ABORT (-1) says nothing.
 : (REPORT) ( n -- )

@@ -3,7 +3,7 @@
  * the input source block, name parsing and case-blind lookup, number
  * conversion, double-cell arithmetic, shifts and unsigned comparisons,
  * the locals frame, N>R and NR>, the standard +LOOP step, and the host
- * helpers of host_helpers.cpp.
+ * helpers (line_input.cpp, terminal_keys.cpp, file_operations.cpp).
  *
  * Registers: ESI IP, ESP data stack, EBP return stack; EAX EBX ECX EDX EDI
  * scratch. No word here borrows ESI; (FIND-NAME) calls C++ and records the
@@ -486,7 +486,7 @@ DEFCONST HOST_CONSOLE_LINE, standard_console_line
 DEFCONST HOST_CONSOLE_SOURCE, standard_console_source
 /* (HOST-KEY) ( -- handle ) the service reading one key from a terminal: the key, -1 at the end, -2 for no terminal */
 DEFCONST HOST_KEY, standard_terminal_key
-/* (HOST-FILE-OP) ( -- handle ) the service of the file operations: arguments, operation (host_helpers.cpp) */
+/* (HOST-FILE-OP) ( -- handle ) the service of the file operations: arguments, operation (file_operations.cpp) */
 DEFCONST HOST_FILE_OP, standard_file_operation
 /* (LIBRARY-LINES) ( -- addr ) the embedded standard library, a list of lines */
 DEFCONST LIBRARY_LINES, standard_library_lines

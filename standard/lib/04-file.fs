@@ -5,7 +5,7 @@
 
 : W/O ( -- fam ) O_WRONLY ;
 : BIN ( fam -- fam ) ;
-\ The file operations of host_helpers.cpp, on the cells below op.
+\ The file operations of file_operations.cpp, on the cells below op.
 : (FILE-OP) ( args op -- args result ) DSP@ 4 + (HOST-FILE-OP) SYSCALL2 ;
 : WRITE-FILE ( addr u fileid -- ior ) OVER >R >R SWAP R> SYS_WRITE SYSCALL3 R> <> ;
 CREATE (NEWLINE) 10 C, ALIGN

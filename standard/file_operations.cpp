@@ -1,0 +1,103 @@
+// The numbered host operations of (HOST-FILE-OP): one service handle for
+// them all keeps the standard library's words short, each naming its
+// operation by number (standard/lib/04-file.fs and the boot source).
+#include "file_operations.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "file_argument_report.h"
+#include "interrupt.h"
+#include "output_line.h"
+#include "terminal_keys.h"
+#include "throw_meanings.h"
+
+namespace {
+
+using Cell = std::uint32_t;
+
+constexpr std::size_t kWidestLine = 4096;
+
+std::string text_of(Cell address, Cell length) {
+    return {reinterpret_cast<const char*>(address), length};
+}
+
+int ior_of(int result) { return result == 0 ? 0 : errno; }
+
+// A /f: argument is loaded when it opens and is no directory, whose read
+// would fail; else the reason is named, as without --standard.
+int check_file_argument(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        const int error = errno;
+        report_unopenable_file_argument(path.c_str(), error);
+        return error;
+    }
+    struct stat status;
+    const bool directory = fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+    close(fd);
+    if (!directory) return 0;
+    report_unreadable_file_argument(path.c_str(), EISDIR);
+    return EISDIR;
+}
+
+}  // namespace
+
+extern "C" int standard_file_operation(const Cell* args, int operation) {
+    switch (operation) {
+        case 0:
+            return ior_of(unlink(text_of(args[1], args[0]).c_str()));
+        case 1:
+            return ior_of(rename(text_of(args[3], args[2]).c_str(), text_of(args[1], args[0]).c_str()));
+        case 2:
+            return ior_of(ftruncate(static_cast<int>(args[0]), static_cast<off_t>(args[2])));
+        case 3: {
+            struct stat status;
+            if (fstat(static_cast<int>(args[0]), &status) != 0) return -1;
+            return static_cast<int>(status.st_size);
+        }
+        case 4: {
+            struct stat status;
+            return ior_of(stat(text_of(args[1], args[0]).c_str(), &status));
+        }
+        case 5:
+            return console_is_terminal() ? -1 : 0;
+        case 6:
+            return check_file_argument(text_of(args[1], args[0]));
+        case 7: {
+            const WaitingHostCall waiting;
+            timespec left{static_cast<time_t>(args[0] / 1000), static_cast<long>(args[0] % 1000) * 1000000L};
+            while (nanosleep(&left, &left) != 0 && errno == EINTR && !interrupt_requested()) {
+            }
+            return 0;
+        }
+        case 8: {
+            const time_t now = time(nullptr);
+            tm local{};
+            localtime_r(&now, &local);
+            auto* out = reinterpret_cast<Cell*>(args[0]);
+            const int fields[] = {local.tm_sec, local.tm_min, local.tm_hour, local.tm_mday, local.tm_mon + 1,
+                                  local.tm_year + 1900};
+            for (int i = 0; i < 6; ++i) out[i] = static_cast<Cell>(fields[i]);
+            return 0;
+        }
+        case 9:
+            return key_ready() ? -1 : 0;
+        case 10:
+            if (console_is_terminal() && !output_row_before_cursor(kWidestLine).empty()) {
+                write(STDOUT_FILENO, "\n", 1);
+                forget_output_line();
+            }
+            return 0;
+        case 11:
+            return static_cast<int>(reinterpret_cast<Cell>(standard_throw_meaning(static_cast<int>(args[0]))));
+        default:
+            return EINVAL;
+    }
+}

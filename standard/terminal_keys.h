@@ -1,0 +1,16 @@
+// KEY and KEY? of the standard mode on a terminal, where keys are taken as
+// they are pressed instead of from whole lines.
+#pragma once
+
+// Whether both standard input and standard output are a terminal.
+bool console_is_terminal();
+// On a terminal, whether a key has been pressed; elsewhere KEY takes
+// whole lines and does not report a wait, so always true.
+bool key_ready();
+
+extern "C" {
+// KEY on a terminal: one key as it is pressed, not echoed, or
+// kEndOfFile; Ctrl-C stays a signal and ends the wait. -2 when the
+// console is no terminal: KEY takes its characters from whole lines.
+int standard_terminal_key();
+}
