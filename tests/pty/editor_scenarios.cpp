@@ -1,17 +1,12 @@
-// The console on a real terminal: each scenario drives the program through
-// a pseudo-terminal with the keys a user would press and checks the screen,
-// the output and the exit status.
-//
-//   console_pty_test PROGRAM SCENARIO
+// The line editor's scenarios, run against the machine without a prelude,
+// so that what they see on the screen is the editor's work alone.
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
-#include "console_test.h"
+#include "console_scenarios.h"
 
-namespace {
+namespace scenarios {
 
 // Left, Backspace and Del edit the line; Enter runs what it shows.
 void editing_keys(ConsoleTest& console) {
@@ -249,152 +244,4 @@ void long_line(ConsoleTest& console) {
     console.expect_exit_status(10);
 }
 
-// The whole system: editing after the banner's "OK " leaves it on screen.
-void banner_stays_on_the_line(ConsoleTest& console) {
-    console.wait_for_editor();
-    console.expect_line("OK", 3);
-    console.type("x");
-    console.expect_line("OK x", 4);
-    console.type(keys::backspace);
-    console.type(keys::backspace);
-    console.type(keys::backspace);
-    console.type(keys::ctrl_a);
-    console.expect_line("OK", 3);
-    console.type("1 2 + .");
-    console.enter();
-    console.expect_line_above("OK 1 2 + .");
-    console.expect_line("3", 2);
-    console.type(keys::ctrl_d);
-    console.expect_exit_status(10);
-}
-
-// The whole system: Tab completes the prelude's words.
-void complete_prelude_words(ConsoleTest& console) {
-    console.wait_for_editor();
-    console.type("PRINT-ST");
-    console.type(keys::tab);
-    console.expect_line("OK PRINT-STACK-TRACE", 21);
-    console.type("EXCEPTION-M");
-    console.type(keys::tab);
-    console.expect_line("OK PRINT-STACK-TRACE EXCEPTION-MARKER", 38);
-    console.interrupt();
-    console.type(keys::ctrl_d);
-    console.expect_exit_status(10);
-}
-
-// The whole system: Ctrl-C stops a running word with THROW -28; the
-// session and its definitions go on.
-void interrupt_running_word(ConsoleTest& console) {
-    console.wait_for_editor();
-    console.type(": SPIN BEGIN AGAIN ; : THREE 1 2 + ;");
-    console.enter();
-    console.type("SPIN");
-    console.enter_to_run(ConsoleTest::RunningLine::takes_signals);
-    console.type(keys::ctrl_c);
-    console.wait_for_editor();
-    console.expect_line_above("^CUNCAUGHT THROW -28");  // ^C is the terminal's echo
-    console.type("THREE .");
-    console.enter();
-    console.expect_line("3", 2);
-    console.type(": LONG CR 2000000000 0 DO LOOP ;");  // CR shows that the loop, inside CATCH, has begun
-    console.enter();
-    console.type("' LONG CATCH .");
-    console.enter_to_run(ConsoleTest::RunningLine::takes_signals);
-    console.expect_printed("\n");
-    console.type(keys::ctrl_c);
-    console.wait_for_editor();
-    console.expect_line("^C-28", 6);
-    console.type(keys::ctrl_d);
-    console.expect_exit_status(10);
-}
-
-// The standard mode on a terminal (PROGRAM starts tarnwick --standard):
-// " ok" after a line, " compiled" in a definition, an error on a line of
-// its own, Ctrl-C as -28, KEY one key at a time, Tab completion in any
-// case, and the end of input as status 0.
-void standard_console(ConsoleTest& console) {
-    console.wait_for_editor();
-    console.type("1 2 + .");
-    console.enter();
-    console.expect_line_above("3  ok");
-    console.type(": sq dup *");
-    console.enter();
-    console.expect_line_above(" compiled");
-    console.type("; 7 sq .");
-    console.enter();
-    console.expect_line_above("49  ok");
-    console.type("nonsense");
-    console.enter();
-    console.expect_line_above("stdin:4: Undefined word: nonsense");
-    console.type(": spin cr begin again ; spin");  // cr shows that spin has begun
-    console.enter_to_run(ConsoleTest::RunningLine::takes_signals);
-    console.expect_printed("\n");
-    console.type(keys::ctrl_c);
-    console.wait_for_editor();
-    console.expect_line_above("^Cstdin:5: User interrupt");
-    console.type("7 sq .");
-    console.enter();
-    console.expect_line_above("49  ok");
-    console.type("key . key .");
-    console.enter_to_run(ConsoleTest::RunningLine::reads_keys);
-    console.type("ab");  // each key as it is pressed, without Enter
-    console.wait_for_editor();
-    console.expect_line_above("97 98  ok");
-    console.type("1 . oops");  // the report starts a line of its own
-    console.enter();
-    console.expect_line_above("stdin:8: Undefined word: oops");
-    console.type("time&d");  // Tab completes a name whatever its case
-    console.type(keys::tab);
-    console.expect_line("TIME&DATE", 10);
-    console.interrupt();
-    console.type(keys::ctrl_d);
-    console.expect_exit_status(0);
-}
-
-struct Scenario {
-    const char* name;
-    void (*run)(ConsoleTest&);
-};
-
-constexpr Scenario kScenarios[] = {
-    {"editing_keys", editing_keys},
-    {"insert_key", insert_key},
-    {"history_keys", history_keys},
-    {"complete_builtin_words", complete_builtin_words},
-    {"complete_defined_words", complete_defined_words},
-    {"output_stays_on_the_line", output_stays_on_the_line},
-    {"interrupt_drops_the_line", interrupt_drops_the_line},
-    {"end_of_input", end_of_input},
-    {"exit_waits_for_a_key", exit_waits_for_a_key},
-    {"long_line", long_line},
-    {"banner_stays_on_the_line", banner_stays_on_the_line},
-    {"complete_prelude_words", complete_prelude_words},
-    {"interrupt_running_word", interrupt_running_word},
-    {"standard_console", standard_console},
-};
-
-int usage() {
-    std::fputs("usage: console_pty_test PROGRAM SCENARIO\nscenarios:", stderr);
-    for (const Scenario& scenario : kScenarios) std::fprintf(stderr, " %s", scenario.name);
-    std::fputs("\n", stderr);
-    return 2;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 3) return usage();
-    for (const Scenario& scenario : kScenarios) {
-        if (std::strcmp(scenario.name, argv[2]) != 0) continue;
-        ConsoleTest console(argv[1]);
-        try {
-            scenario.run(console);
-        } catch (const ConsoleTestFailure& failure) {
-            std::printf("FAIL %s: %s\n%s", scenario.name, failure.what(), console.report().c_str());
-            return 1;
-        }
-        std::printf("PASS %s\n", scenario.name);
-        return 0;
-    }
-    return usage();
-}
+}  // namespace scenarios

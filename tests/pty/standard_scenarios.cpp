@@ -1,0 +1,50 @@
+// The standard mode at the console, whose prompts, error reports and KEY
+// differ from the default mode's.
+#include "console_scenarios.h"
+
+namespace scenarios {
+
+// The standard mode on a terminal (PROGRAM starts tarnwick --standard):
+// " ok" after a line, " compiled" in a definition, an error on a line of
+// its own, Ctrl-C as -28, KEY one key at a time, Tab completion in any
+// case, and the end of input as status 0.
+void standard_console(ConsoleTest& console) {
+    console.wait_for_editor();
+    console.type("1 2 + .");
+    console.enter();
+    console.expect_line_above("3  ok");
+    console.type(": sq dup *");
+    console.enter();
+    console.expect_line_above(" compiled");
+    console.type("; 7 sq .");
+    console.enter();
+    console.expect_line_above("49  ok");
+    console.type("nonsense");
+    console.enter();
+    console.expect_line_above("stdin:4: Undefined word: nonsense");
+    console.type(": spin cr begin again ; spin");  // cr shows that spin has begun
+    console.enter_to_run(ConsoleTest::RunningLine::takes_signals);
+    console.expect_printed("\n");
+    console.type(keys::ctrl_c);
+    console.wait_for_editor();
+    console.expect_line_above("^Cstdin:5: User interrupt");
+    console.type("7 sq .");
+    console.enter();
+    console.expect_line_above("49  ok");
+    console.type("key . key .");
+    console.enter_to_run(ConsoleTest::RunningLine::reads_keys);
+    console.type("ab");  // each key as it is pressed, without Enter
+    console.wait_for_editor();
+    console.expect_line_above("97 98  ok");
+    console.type("1 . oops");  // the report starts a line of its own
+    console.enter();
+    console.expect_line_above("stdin:8: Undefined word: oops");
+    console.type("time&d");  // Tab completes a name whatever its case
+    console.type(keys::tab);
+    console.expect_line("TIME&DATE", 10);
+    console.interrupt();
+    console.type(keys::ctrl_d);
+    console.expect_exit_status(0);
+}
+
+}  // namespace scenarios
