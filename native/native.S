@@ -4,7 +4,13 @@
  *
  * Registers: ESI IP while threaded code runs; native code uses it only to
  * hand a return record to the word it calls. ESP data stack, EBP return
- * stack, in native code as in threaded code; EAX ECX EDX EBX EDI scratch.
+ * stack, in native code as in threaded code. EAX the top data cell across
+ * a direct call between native words (and the CFA on entry to a codeword,
+ * as NEXT leaves it); EAX ECX EDX EBX EDI the stack cache's registers in
+ * native code, scratch here.
+ * The memory map and the machine model: machine/machine.inc. Native code
+ * lies in the data area, right after the threaded body it was translated
+ * from.
  *
  * A call from native code leaves the address of a return record on the
  * return stack, exactly where threaded code leaves its IP: the record is
