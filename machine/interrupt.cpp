@@ -18,6 +18,7 @@
 
 #include "console.h"
 #include "native_code.h"
+#include "next_code.h"
 #include "throw_codes.h"
 #include "throw_resume.h"
 
@@ -50,12 +51,12 @@ void stop_wake_ups() {
     wake_ups_running = 0;
 }
 
-// At the first byte of a NEXT (AD FF 20) in machine code the machine is
-// between primitives: IP, both stacks and the direction flag are sound.
+// At the first byte of a NEXT in machine code the machine is between
+// primitives: IP, both stacks and the direction flag are sound.
 bool at_next(Cell pc) {
-    const bool in_code = in_machine_code(pc) || in_machine_saved(pc) || within(pc, data_area_start, data_area_end - 2);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(pc);
-    return in_code && bytes[0] == 0xAD && bytes[1] == 0xFF && bytes[2] == 0x20;
+    const bool in_code = in_machine_code(pc) || in_machine_saved(pc) ||
+                         within(pc, data_area_start, data_area_end - (kNextLength - 1));
+    return in_code && next_code_at(reinterpret_cast<const unsigned char*>(pc));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 using Cell = std::uint32_t;
+constexpr Cell kCellSize = sizeof(Cell);
 
 // Lays down a built-in word's body from the write position just after its
 // codeword and hands back the position just past what it wrote.

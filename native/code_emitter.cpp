@@ -439,7 +439,7 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
         }
         case WordKind::Constant: {
             const int reg = allocate();
-            mov(Xbyak::Reg32(reg), ptr[word.cfa + 8]);
+            mov(Xbyak::Reg32(reg), ptr[constant_cell(word.cfa)]);
             push_register(reg);
             break;
         }

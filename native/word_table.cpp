@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "header.h"
+#include "next_code.h"
 #include "threaded_body.h"
 
 extern "C" {
@@ -44,9 +45,11 @@ bool in_machine_code(Cell address) {
 
 }  // namespace
 
+// LIT x EXIT: the codeword, then three cells.
 bool constant_layout(Cell cfa, Cell body_end) {
-    const Cell body = cfa + 4;
-    return body_end == body + 12 && is(cell_at(body), record_LIT) && is(cell_at(body + 8), record_EXIT);
+    const Cell lit = cfa + kCellSize;
+    const Cell exit = constant_cell(cfa) + kCellSize;
+    return body_end == exit + kCellSize && is(cell_at(lit), record_LIT) && is(cell_at(exit), record_EXIT);
 }
 
 Cell native_block_body_end(Cell cfa) {
@@ -84,8 +87,8 @@ Cell WordTable::body_end(Cell cfa) const {
 
 std::size_t WordTable::copy_length(Cell cfa) {
     const auto* code = reinterpret_cast<const unsigned char*>(cell_at(cfa));
-    for (std::size_t i = 0; i + 3 <= kLongestCopy; ++i)
-        if (code[i] == 0xAD && code[i + 1] == 0xFF && code[i + 2] == 0x20) return i;
+    for (std::size_t i = 0; i + kNextLength <= kLongestCopy; ++i)
+        if (next_code_at(code + i)) return i;
     return 0;
 }
 

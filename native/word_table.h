@@ -44,6 +44,8 @@ constexpr Cell kNativeBlockCells = 2;
 // True if the colon body from cfa + 4 to body_end is LIT x EXIT, the
 // layout of CONSTANT and VALUE, whose x TO changes.
 bool constant_layout(Cell cfa, Cell body_end);
+// The cell x of that layout, the constant's value.
+constexpr Cell constant_cell(Cell cfa) { return cfa + 2 * kCellSize; }
 
 // The end of a translated word's threaded form, or 0 for any other word.
 Cell native_block_body_end(Cell cfa);
