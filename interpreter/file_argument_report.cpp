@@ -31,14 +31,13 @@ struct Extent {
     Cell end = 0;  // the next newer header, or HERE for the newest word
 };
 
+// The oldest one found before any implausible header.
 Extent find_oldest_word(std::string_view name) {
     Extent found;
-    Cell newer = var_DP;
-    for (Cell header = var_LATEST; plausible_header(header); header = next_older_header(header)) {
-        if ((header_flags(header) & kHeaderHidden) == 0 && header_name(header) == name)
-            found = {header_code_field(header), newer};
-        newer = header;
-    }
+    visit_visible_headers(name, [&](Cell header, Cell newer) {
+        found = {header_code_field(header), newer != 0 ? newer : var_DP};
+        return true;
+    });
     return found;
 }
 

@@ -45,3 +45,20 @@ inline Cell next_older_header(Cell header) {
     const Cell link = *reinterpret_cast<const Cell*>(header);
     return link < header ? link : 0;
 }
+
+// Calls visit(header, newer) for each visible header of the name, newest
+// first, until visit returns false; newer is the header made right after
+// it (0 for the newest). Returns false if the walk stopped at a header
+// that is not plausible, true if it reached the end of the list or visit
+// ended it.
+template <typename Visit>
+bool visit_visible_headers(std::string_view name, Visit visit) {
+    Cell newer = 0;
+    for (Cell header = var_LATEST; header != 0; header = next_older_header(header)) {
+        if (!plausible_header(header)) return false;
+        if ((header_flags(header) & kHeaderHidden) == 0 && header_name(header) == name && !visit(header, newer))
+            return true;
+        newer = header;
+    }
+    return true;
+}

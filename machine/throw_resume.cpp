@@ -52,15 +52,14 @@ struct ThrowWord {
 };
 
 // The oldest visible header of a name, and the header made right after it.
+// Nothing is found in a list that has an implausible header.
 ThrowWord find_oldest_visible(std::string_view name) {
     ThrowWord found;
-    Cell newer = 0;
-    for (Cell header = var_LATEST; header != 0; header = next_older_header(header)) {
-        if (!plausible_header(header)) return {};
-        if ((header_flags(header) & kHeaderHidden) == 0 && header_name(header) == name) found = {header, newer};
-        newer = header;
-    }
-    return found;
+    const bool sound = visit_visible_headers(name, [&](Cell header, Cell newer) {
+        found = {header, newer};
+        return true;
+    });
+    return sound ? found : ThrowWord{};
 }
 
 ThrowWord find_throw_word() { return find_oldest_visible("THROW"); }

@@ -24,9 +24,12 @@ std::unordered_map<Cell, const char*> stayed_threaded;
 Cell& cell_at(Cell address) { return *reinterpret_cast<Cell*>(address); }
 
 Cell newest_visible(std::string_view name) {
-    for (Cell header = var_LATEST; header != 0 && plausible_header(header); header = next_older_header(header))
-        if ((header_flags(header) & kHeaderHidden) == 0 && header_name(header) == name) return header;
-    return 0;
+    Cell found = 0;
+    visit_visible_headers(name, [&](Cell header, Cell) {
+        found = header;
+        return false;
+    });
+    return found;
 }
 
 // A threaded colon word that reads its return address as an IP (to take
