@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "emitter.h"
 
@@ -23,15 +24,49 @@ namespace {
 
 Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
 
-// The first bytes of a native word's code: pop %eax, jmp past the
-// native callers' way in (pop %esi), which is at kNativeWayIn.
-constexpr unsigned char kWayIns[] = {0x58, 0xEB, 0x01, 0x5E};
-constexpr Cell kNativeWayIn = 3;
-// A CALL's return record starts with the byte of cmp $imm32, %eax (its
-// address is laid out so, native.S): the return to the record runs on
-// past it and the NOP after it, the last byte of the operand.
-constexpr unsigned char kCmpEaxImmediate = 0x3D;
-constexpr unsigned char kNop = 0x90;
+// The first code of a native word: pop %eax (the codeword's way in),
+// then a short jump past the native callers' way in, pop %esi, which a
+// CALL enters with the top cell already in EAX.
+void lay_down_way_ins(Xbyak::CodeGenerator& code, Xbyak::Label& native_way_in) {
+    Xbyak::Label prologue;
+    code.pop(code.eax);
+    code.jmp(prologue, Xbyak::CodeGenerator::T_SHORT);
+    code.L(native_way_in);
+    code.pop(code.esi);
+    code.L(prologue);
+}
+
+// Those bytes as laid down once, and where the native callers' way in
+// starts among them: a word whose code starts with them takes the top
+// cell in EAX from a CALL.
+struct WayIns {
+    std::vector<unsigned char> bytes;
+    Cell native_way_in;
+};
+
+const WayIns& way_ins() {
+    static const WayIns measured = [] {
+        static unsigned char buffer[16];
+        Xbyak::CodeGenerator code(sizeof buffer, buffer);
+        Xbyak::Label native_way_in;
+        lay_down_way_ins(code, native_way_in);
+        return WayIns{{code.getCode(), code.getCode() + code.getSize()},
+                      static_cast<Cell>(native_way_in.getAddress() - code.getCode())};
+    }();
+    return measured;
+}
+
+bool starts_with_way_ins(Cell entry) {
+    const std::vector<unsigned char>& bytes = way_ins().bytes;
+    return std::memcmp(reinterpret_cast<const void*>(entry), bytes.data(), bytes.size()) == 0;
+}
+
+// A layout trick, not an instruction laid down here: native.S places
+// native_resume_top_cfa at an address whose low byte is 3D, the opcode of
+// cmp $imm32, %eax, so that the return record after a CALL and the NOP
+// after the record run as that one harmless instruction when the callee
+// returns to the record's address.
+constexpr unsigned char kCmpEaxImmediateOpcode = 0x3D;
 
 bool has_destination(WordKind kind) {
     return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||
@@ -57,12 +92,7 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     // come in with a CALL (kNativeWayIn), the cell already there: the
     // return address it pushed is the return record.
     const Cell entry = here();
-    Label prologue;
-    pop(eax);
-    jmp(prologue, T_SHORT);
-    L(self_entry_);
-    pop(esi);
-    L(prologue);
+    lay_down_way_ins(*this, self_entry_);
     top_is_eax();
     mark_point();
     const std::size_t first_end = does_at < operations.size() ? does_at + 1 : operations.size();
@@ -203,8 +233,7 @@ void Emitter::top_in_eax() {
 bool Emitter::called_with_top(const Word& word) const {
     if (word.kind == WordKind::Self) return true;
     if (word.kind != WordKind::Native) return false;
-    const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
-    return std::memcmp(reinterpret_cast<const void*>(entry), kWayIns, sizeof kWayIns) == 0;
+    return starts_with_way_ins(*reinterpret_cast<const Cell*>(word.cfa));
 }
 
 bool Emitter::adds_to_top(const Word& word, Cell& offset) const {
@@ -415,8 +444,8 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             break;
         case WordKind::Native: {
             const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
-            if (std::memcmp(reinterpret_cast<const void*>(entry), kWayIns, sizeof kWayIns) == 0) {
-                call_with_top([&] { call(reinterpret_cast<const void*>(entry + kNativeWayIn)); });
+            if (starts_with_way_ins(entry)) {
+                call_with_top([&] { call(reinterpret_cast<const void*>(entry + way_ins().native_way_in)); });
             } else {
                 flush();
                 direct_call([&] { jmp(reinterpret_cast<const void*>(entry), T_NEAR); }, native_resume_cfa);
@@ -520,24 +549,22 @@ void Emitter::through_threaded_code() {
 
 template <typename Call>
 void Emitter::call_with_top(Call call_instruction) {
-    if ((address_of(native_resume_top_cfa) & 0xFF) != kCmpEaxImmediate) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    if ((address_of(native_resume_top_cfa) & 0xFF) != kCmpEaxImmediateOpcode) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
     top_in_eax();
     call_instruction();
     dd(address_of(native_resume_top_cfa));
-    db(kNop);
+    nop(1, false);
     top_is_eax();
 }
 
 // A jump that leaves the return record in ESI for the callee.
 template <typename Jump>
 void Emitter::direct_call(Jump jump, const Cell& record_cfa) {
-    mov(esi, 0);
-    unsigned char* record_operand = const_cast<unsigned char*>(getCurr()) - 4;
-    if (record_operand[-1] != 0xBE) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    Label record;
+    mov(esi, record);
     jump();
-    while (here() % 4 != 0) db(0xCC);
-    const Cell record = here();
-    std::memcpy(record_operand, &record, sizeof record);
+    while (here() % 4 != 0) int3();  // never run: the record is on a cell
+    L(record);
     dd(address_of(&record_cfa));
 }
 

@@ -47,9 +47,10 @@ native_resume_cfa:
    callee returns there with the cell in EAX. Through NEXT (after anything
    else made the return) the cell is on the stack and goes to EAX first,
    and ESI points at the NOP. */
+    .set CMP_EAX_IMM32_OPCODE, 0x3D
     .section .rodata
     .balign 256
-    .skip 0x3D
+    .skip CMP_EAX_IMM32_OPCODE
     .globl native_resume_top_cfa
 native_resume_top_cfa:
     .long native_resume_top
