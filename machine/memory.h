@@ -12,6 +12,9 @@ constexpr Cell kDataAreaSize = DATA_AREA_SIZE;
 // areas with --standard.
 constexpr Cell kStandardDataAreaSize = 16 * 1024 * 1024;
 constexpr Cell kStandardReturnStackSize = 256 * 1024;
+// Native code lies in the data area after each word's threaded body, so
+// --native gives it more room. Untouched pages cost no memory.
+constexpr Cell kNativeDataAreaSize = 4 * 1024 * 1024;
 // Inaccessible space after the data area: a store past its end by up to
 // this much faults as a data-area overflow instead of landing elsewhere.
 constexpr Cell kDataGuardSize = 1024 * 1024;

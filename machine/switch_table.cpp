@@ -2,6 +2,7 @@
 // switches and exit statuses of --help are described again in
 // docs/tarnwick.1 (OPTIONS, EXIT STATUS; tests/docs/man_page.sh checks it
 // has every switch) and README.md ("Switches and scripts").
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,7 +64,13 @@ void print_help(const char*) {
     std::exit(0);
 }
 
-void take_native(const char*) { active_modes |= MODE_NATIVE; }
+// Switches combine: each only ever makes the data area larger.
+void grow_data_area(Cell size) { data_area_size = std::max(data_area_size, size); }
+
+void take_native(const char*) {
+    active_modes |= MODE_NATIVE;
+    grow_data_area(kNativeDataAreaSize);
+}
 
 void print_version(const char*) {
     std::printf("Tarnwick %d\n", TARNWICK_VERSION);
@@ -83,7 +90,7 @@ void take_standard(const char*) {
     exit_announcer = announce_nothing;
     restart_routine = standard_restart;  // a last-resort restart stays in the standard interpreter
     complete_names_in_any_case();
-    data_area_size = kStandardDataAreaSize;
+    grow_data_area(kStandardDataAreaSize);
     return_stack_size = kStandardReturnStackSize;
 }
 

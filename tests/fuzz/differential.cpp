@@ -50,15 +50,22 @@ bool mentions_layout_word(const FuzzProgram& program) {
     return false;
 }
 
-// The banner's count of free cells differs by the native mode's own words.
+// The banner's count of free cells differs by the native mode's own words
+// and its larger data area: the count becomes N, in the tail and in the
+// number of bytes (found in the head, where the banner is).
+bool free_cells_count(const std::string& text, std::size_t& start, std::size_t& end) {
+    end = text.find(" CELLS REMAINING");
+    if (end == std::string::npos) return false;
+    const std::size_t line = text.rfind('\n', end);
+    start = line == std::string::npos ? 0 : line + 1;
+    return true;
+}
+
 RunResult without_free_cells(RunResult result) {
-    const std::string mark = " CELLS REMAINING";
-    const std::size_t at = result.output_tail.find(mark);
-    if (at == std::string::npos) return result;
-    const std::size_t line = result.output_tail.rfind('\n', at);
-    const std::size_t start = line == std::string::npos ? 0 : line + 1;
-    result.output_tail = result.output_tail.substr(0, start) + "N" + result.output_tail.substr(at);
-    result.output_bytes -= at - start - 1;
+    std::size_t start = 0, end = 0;
+    if (free_cells_count(result.output_head, start, end)) result.output_bytes -= end - start - 1;
+    if (free_cells_count(result.output_tail, start, end))
+        result.output_tail = result.output_tail.substr(0, start) + "N" + result.output_tail.substr(end);
     return result;
 }
 
@@ -139,6 +146,13 @@ int main(int argc, char** argv) {
         // INTERPRET's repair reports -4 for that; native code may work on
         // them in registers and leave them alone, without the report.
         if (threaded.uncaught_codes.count(-4) != 0) {
+            --compared;
+            continue;
+        }
+        // A string printed up to the end of the data area (a length that
+        // runs off it) is longer in native mode, whose data area is larger.
+        constexpr std::size_t kDataAreaSized = 64 * 1024;
+        if (threaded.output_bytes >= kDataAreaSized && translated.output_bytes > threaded.output_bytes) {
             --compared;
             continue;
         }

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr std::size_t kTailBytes = 256;
+constexpr std::size_t kHeadBytes = 4096;
 constexpr std::size_t kErrorHeadBytes = 512;
 
 using Clock = std::chrono::steady_clock;
@@ -73,6 +74,7 @@ std::vector<std::string> arguments(const RunCommand& command, const FuzzProgram&
 // endless loop can print a great deal.
 struct Capture {
     std::size_t output_bytes = 0;
+    std::string output_head;
     std::string output_tail;
     std::string error_head;
     bool parse_error = false;
@@ -81,6 +83,7 @@ struct Capture {
 
     void add_output(const char* bytes, std::size_t count) {
         output_bytes += count;
+        if (output_head.size() < kHeadBytes) output_head.append(bytes, std::min(count, kHeadBytes - output_head.size()));
         output_tail.append(bytes, count);
         if (output_tail.size() > 2 * kTailBytes) output_tail.erase(0, output_tail.size() - kTailBytes);
         unscanned.append(bytes, count);
@@ -202,6 +205,7 @@ RunResult run_program(const RunCommand& command, const std::string& directory, c
     result.output_tail = capture.output_tail.size() > kTailBytes
                              ? capture.output_tail.substr(capture.output_tail.size() - kTailBytes)
                              : capture.output_tail;
+    result.output_head = capture.output_head;
     result.error_head = capture.error_head;
     result.uncaught_codes = capture.uncaught_codes;
     result.parse_error = capture.parse_error;

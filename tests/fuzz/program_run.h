@@ -33,6 +33,7 @@ struct RunResult {
     int code = 0;        // the exit status, or the signal
     int interrupts = 0;  // SIGINTs sent
     std::size_t output_bytes = 0;
+    std::string output_head;  // the first bytes of standard output
     std::string output_tail;  // the last bytes of standard output
     std::string error_head;   // the first bytes of standard error
     std::set<int> uncaught_codes;  // the n of every "UNCAUGHT THROW n" printed
