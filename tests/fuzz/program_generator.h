@@ -40,13 +40,3 @@ struct FuzzWords {
 // Program number `index` of the series that `seed` starts: the same pair
 // always gives the same program.
 FuzzProgram generate_program(const FuzzWords& words, std::uint64_t seed, std::uint64_t index);
-
-// Sorts the names that WORDS printed into the lists above, leaving out
-// the words that write raw memory, registers or code, run arbitrary
-// addresses or open files; `built_in` names the built-in words. With
-// `hazards`, the words that are otherwise only read in phrases are used
-// freely as well. With `standard`, the list is the standard mode's: its
-// words that read the input, name files or free memory, and its internal
-// words, named in parentheses, are left out too.
-FuzzWords fuzz_words_from(const std::string& words_output, const std::string& built_in, bool hazards,
-                          bool standard = false);

@@ -1,9 +1,14 @@
-// Reading the word list for the fuzz programs from the binary.
+// Reading the word list for the fuzz programs from the binary, and sorting
+// it by what the programs may do with each word.
 #include "word_list.h"
 
 #include <cstdio>
 
 #include <algorithm>
+#include <set>
+#include <sstream>
+
+#include "word_classes.h"
 
 // WORDS, then "@@", then the built-in words from the chain that starts at
 // BUILT-IN. The standard mode prints " ok" after each line and nothing
@@ -42,4 +47,29 @@ std::optional<FuzzWords> read_fuzz_words(const RunCommand& command, const std::s
     const std::size_t built_in_from = middle + middle_mark.size();
     return fuzz_words_from(output.substr(words_from, middle - words_from),
                            output.substr(built_in_from, end - built_in_from), hazards, standard);
+}
+
+FuzzWords fuzz_words_from(const std::string& words_output, const std::string& built_in, bool hazards,
+                          bool standard) {
+    std::set<std::string> built_in_names;
+    std::istringstream built_in_stream(built_in);
+    for (std::string word; built_in_stream >> word;) built_in_names.insert(word);
+
+    FuzzWords words;
+    words.hazards = hazards;
+    words.standard = standard;
+    std::set<std::string> seen;
+    std::istringstream stream(words_output);
+    for (std::string word; stream >> word;) {
+        if (!seen.insert(word).second) continue;
+        words.nameable.push_back(word);
+        if (!built_in_names.count(word)) words.forgettable.push_back(word);
+        if (kCompileOnly.count(word) || (standard && kStandardCompileOnly.count(word))) {
+            words.compilable.push_back(word);
+        } else if (!kNeverRun.count(word) && (hazards || !kPhraseOnly.count(word)) &&
+                   !(standard && standard_never_run(word))) {
+            words.runnable.push_back(word);
+        }
+    }
+    return words;
 }
