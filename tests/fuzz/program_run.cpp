@@ -1,3 +1,6 @@
+// One fuzz program run as a child process: its files written to a fresh
+// directory, its output captured through pipes while a supervisor sends
+// Ctrl-C to programs that run long and calls a run that outlasts them a hang.
 #include "program_run.h"
 
 #include <fcntl.h>
