@@ -16,6 +16,8 @@
 
 #include "code_emitter.h"
 
+inline Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
+
 class Emitter : public Xbyak::CodeGenerator {
 public:
     Emitter(const WordTable& words, Cell at, Cell room)
@@ -45,18 +47,29 @@ private:
     };
     using Labels = std::unordered_map<Cell, Target>;
 
-    // code_emitter.cpp: the layout, control flow and calls.
+    // code_emitter.cpp: the block's layout.
     Cell here() const { return reinterpret_cast<Cell>(getCurr()); }
-    // native_callers_only: for the guarded copy (below), which only CALLs reach.
-    void whole_part(const Operations& operations, std::size_t from, std::size_t to, bool native_callers_only);
+
+    // control_flow.cpp: the operations of a part, one by one.
     void part(const Operations& operations, std::size_t from, std::size_t to, Label& exit);
     void one(const Operation& operation, Labels& labels, Label& exit, bool last, const Operation* next,
              bool next_is_target, bool& next_done);
-    void loop_step(const Operation& operation, Labels& labels);
-    void through_threaded_code();
     // A point of the stack map here: the cache as it stands.
     void mark_point();
     void mark_point(const std::vector<Item>& cells, std::size_t operands);
+
+    // loops.cpp: the steps of DO loops, and the cells a loop's head keeps.
+    void loop_step(const Operation& operation, Labels& labels);
+    std::size_t loop_reach(const Operations& operations, std::size_t head, std::size_t to) const;
+
+    // calls.cpp: the ways in and out, and calls.
+    // The codeword's way in, then the one for native callers (self_entry_).
+    void lay_down_entry();
+    // native_callers_only: for the guarded copy (below), which only CALLs reach.
+    void whole_part(const Operations& operations, std::size_t from, std::size_t to, bool native_callers_only);
+    void call_self();
+    void call_native(const Word& word);
+    void through_threaded_code();
     template <typename Jump>
     void direct_call(Jump jump, const Cell& record);
     // A CALL of a native word's way in for native callers, the top cell
@@ -111,7 +124,6 @@ private:
     // (reshaped) or, after an unconditional jump, as it is. A loop's head
     // first takes the `reach` cells its body works on into registers.
     void at_target(Target& target, std::size_t reach);
-    std::size_t loop_reach(const Operations& operations, std::size_t head, std::size_t to) const;
     void pin_cache(std::size_t cells_at_most = 4);
     // After an unconditional jump: nothing in the cache, nothing reaches
     // the code that follows but through a label.
@@ -177,6 +189,8 @@ struct StackEffect {
     int left;
 };
 bool cached_effect(const Word& word, StackEffect& effect);
+// The operation jumps to a target: a branch or a loop step.
+bool has_destination(WordKind kind);
 // The operands a comparison the cache runs takes (1 for those with zero),
 // or 0 for any other word.
 int comparison_operands(const Word& word);

@@ -1,0 +1,229 @@
+// Calls and the way in and out of native code: the two ways in, the
+// return cell pushed, the exit that tests the return record, the top cell
+// handed over in EAX, and the records a call leaves for its return. These
+// keep the return stack one IP-shaped cell per call, as threaded code has.
+#include <cstring>
+#include <vector>
+
+#include "emitter.h"
+
+using Xbyak::Reg32;
+
+extern "C" {
+extern Cell native_resume_cfa;
+// Not a Cell: its address ends in the byte 3D (native.S), not on a cell.
+extern char native_resume_top_cfa[];
+}
+
+namespace {
+
+// The first code of a native word: pop %eax (the codeword's way in),
+// then a short jump past the native callers' way in, pop %esi, which a
+// CALL enters with the top cell already in EAX.
+void lay_down_way_ins(Xbyak::CodeGenerator& code, Xbyak::Label& native_way_in) {
+    Xbyak::Label prologue;
+    code.pop(code.eax);
+    code.jmp(prologue, Xbyak::CodeGenerator::T_SHORT);
+    code.L(native_way_in);
+    code.pop(code.esi);
+    code.L(prologue);
+}
+
+// Those bytes as laid down once, and where the native callers' way in
+// starts among them: a word whose code starts with them takes the top
+// cell in EAX from a CALL.
+struct WayIns {
+    std::vector<unsigned char> bytes;
+    Cell native_way_in;
+};
+
+const WayIns& way_ins() {
+    static const WayIns measured = [] {
+        static unsigned char buffer[16];
+        Xbyak::CodeGenerator code(sizeof buffer, buffer);
+        Xbyak::Label native_way_in;
+        lay_down_way_ins(code, native_way_in);
+        return WayIns{{code.getCode(), code.getCode() + code.getSize()},
+                      static_cast<Cell>(native_way_in.getAddress() - code.getCode())};
+    }();
+    return measured;
+}
+
+bool starts_with_way_ins(Cell entry) {
+    const std::vector<unsigned char>& bytes = way_ins().bytes;
+    return std::memcmp(reinterpret_cast<const void*>(entry), bytes.data(), bytes.size()) == 0;
+}
+
+// A layout trick, not an instruction laid down here: native.S places
+// native_resume_top_cfa at an address whose low byte is 3D, the opcode of
+// cmp $imm32, %eax, so that the return record after a CALL and the NOP
+// after the record run as that one harmless instruction when the callee
+// returns to the record's address.
+constexpr unsigned char kCmpEaxImmediateOpcode = 0x3D;
+
+}  // namespace
+
+void Emitter::lay_down_entry() { lay_down_way_ins(*this, self_entry_); }
+
+// The return cell (ESI, the caller's IP or return record) on the return
+// stack, as DOCOL pushes it.
+void Emitter::push_frame() {
+    lea(ebp, ptr[ebp - 4]);
+    mark_point();
+    mov(ptr[ebp], esi);
+    framed_ = true;
+}
+
+// A part that returns to the word's caller. It leaves with the top cell
+// in EAX; the jumps to `exit` come with the cache flushed.
+void Emitter::whole_part(const Operations& operations, std::size_t from, std::size_t to,
+                         bool native_callers_only) {
+    Label exit, exit_with_top, exit_unframed;
+    exit_with_top_ = &exit_with_top;
+    exit_unframed_ = &exit_unframed;
+    part(operations, from, to, exit);
+    exit_with_top_ = exit_unframed_ = nullptr;
+    if (!framed_) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    top_in_eax();
+    L(exit_with_top);
+    top_is_eax();
+    mark_point();
+    if (native_callers_only) {
+        cache_.clear();
+        registers_in_use(0);
+        push(dword[ebp]);
+        lea(ebp, ptr[ebp + 4]);
+        ret();
+        L(exit_unframed);
+        push(esi);
+        ret();
+        L(exit);
+        mark_point();
+        pop(eax);
+        jmp(exit_with_top);
+        return;
+    }
+    // EXIT and NEXT; to native code straight past its return record, the
+    // top cell in EAX for a direct call's record, on the stack for others.
+    Label pushed, threaded_caller;
+    mov(esi, ptr[ebp]);
+    lea(ebp, ptr[ebp + 4]);
+    L(exit_unframed);
+    mark_point();
+    cache_.clear();
+    registers_in_use(0);
+    cmp(dword[esi], address_of(native_resume_top_cfa));
+    jne(pushed);
+    push(esi);
+    ret();  // to where the CALL came from: the processor foresees it
+    L(pushed);
+    push(eax);
+    cmp(dword[esi], address_of(&native_resume_cfa));
+    jne(threaded_caller);
+    add(esi, 4);
+    jmp(esi);
+    L(threaded_caller);
+    lodsd();
+    jmp(ptr[eax]);
+    L(exit);
+    mark_point();
+    pop(eax);
+    jmp(exit_with_top);
+}
+
+// The cache's cells on the stack but the top one, which goes to EAX; the
+// cache is empty then.
+void Emitter::top_in_eax() {
+    const Cell offset = top_offset_;
+    top_offset_ = 0;
+    fill(1);
+    while (cache_.size() > 1) spill_deepest();
+    const Item top = cache_.back();
+    if (top.constant) mov(eax, top.value + offset);
+    else if (offset != 0) lea(eax, ptr[Reg32(top.reg) + static_cast<int>(offset)]);
+    else if (top.reg != eax.getIdx()) mov(eax, Reg32(top.reg));
+    release(top);
+    cache_.clear();
+}
+
+bool Emitter::called_with_top(const Word& word) const {
+    if (word.kind == WordKind::Self) return true;
+    if (word.kind != WordKind::Native) return false;
+    return starts_with_way_ins(*reinterpret_cast<const Cell*>(word.cfa));
+}
+
+bool Emitter::adds_to_top(const Word& word, Cell& offset) const {
+    if (word.kind != WordKind::Copy || cache_.empty()) return false;
+    const Item& top = cache_.back();
+    const auto is = [&](const WordRecord& record) { return word.cfa == record.flags_or_cfa; };
+    if (is(record_INCR) || is(record_DECR) || is(record_INCR4) || is(record_DECR4)) {
+        if (top.constant) return false;
+        offset = is(record_INCR) ? 1 : is(record_DECR) ? Cell(-1) : is(record_INCR4) ? 4 : Cell(-4);
+        return true;
+    }
+    if (is(record_ADD) || is(record_SUB)) {
+        if (!top.constant || cache_.size() < 2 || cache_[cache_.size() - 2].constant) return false;
+        offset = is(record_ADD) ? top.value : Cell(0) - top.value;
+        return true;
+    }
+    return false;
+}
+
+// The cache is the top cell, in EAX.
+void Emitter::top_is_eax() {
+    cache_.assign(1, Item{false, 0, eax.getIdx()});
+    registers_in_use(1u << eax.getIdx());
+}
+
+// RECURSE: a CALL of the word's own way in for native callers, or, in a
+// word with a guard, of the code past it when the guard's test fails.
+void Emitter::call_self() {
+    if (frame_before_ != 0) {
+        Label guard_holds;
+        call_with_top([&] {
+            guard_test(guard_holds);
+            call(guarded_entry_);
+        });
+        L(guard_holds);
+    } else {
+        call_with_top([&] { call(self_entry_); });
+    }
+}
+
+// A native word: a CALL of its way in for native callers, the top cell
+// in EAX, when it has one; else a jump to its codeword after a flush.
+void Emitter::call_native(const Word& word) {
+    const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
+    if (starts_with_way_ins(entry)) {
+        call_with_top([&] { call(reinterpret_cast<const void*>(entry + way_ins().native_way_in)); });
+    } else {
+        flush();
+        direct_call([&] { jmp(reinterpret_cast<const void*>(entry), T_NEAR); }, native_resume_cfa);
+    }
+}
+
+// Run the word whose CFA is in EAX, as NEXT would.
+void Emitter::through_threaded_code() {
+    direct_call([&] { jmp(ptr[eax]); }, native_resume_cfa);
+}
+
+template <typename Call>
+void Emitter::call_with_top(Call call_instruction) {
+    if ((address_of(native_resume_top_cfa) & 0xFF) != kCmpEaxImmediateOpcode) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    top_in_eax();
+    call_instruction();
+    dd(address_of(native_resume_top_cfa));
+    nop(1, false);
+    top_is_eax();
+}
+
+// A jump that leaves the return record in ESI for the callee.
+template <typename Jump>
+void Emitter::direct_call(Jump jump, const Cell& record_cfa) {
+    Label record;
+    mov(esi, record);
+    jump();
+    while (here() % 4 != 0) int3();  // never run: the record is on a cell
+    L(record);
+    dd(address_of(&record_cfa));
+}

@@ -1,0 +1,76 @@
+// DO loops on the return stack, as the loop primitives keep them: each
+// step with its own end test, and how many cells a loop's head keeps.
+#include <algorithm>
+
+#include "emitter.h"
+
+using Xbyak::Reg32;
+
+// How many cells below its head a loop's body reaches, at most three, as
+// far as its straight stretch of known effects tells (both ways of an IF
+// counted in turn: an estimate, for the cells the head keeps in registers).
+std::size_t Emitter::loop_reach(const Operations& operations, std::size_t head, std::size_t to) const {
+    std::size_t back = head;
+    for (std::size_t i = head; i < to; ++i)
+        if (has_destination(operations[i].word.kind) && operations[i].target == operations[head].at) back = i;
+    int depth = 0, lowest = 0;
+    for (std::size_t i = head; i < back; ++i) {
+        const Word& word = operations[i].word;
+        StackEffect effect{0, 0};
+        if (word.kind == WordKind::Literal || word.kind == WordKind::Created || word.kind == WordKind::Constant)
+            effect = {0, 1};
+        else if (word.kind == WordKind::ZeroBranch)
+            effect = {1, 0};
+        else if (word.kind == WordKind::Branch)
+            continue;
+        else if (word.kind != WordKind::Copy || !cached_effect(word, effect))
+            break;
+        depth -= effect.taken;
+        lowest = std::min(lowest, depth);
+        depth += effect.left;
+    }
+    constexpr int kReachAtMost = 3;
+    return static_cast<std::size_t>(std::min(-lowest, kReachAtMost));
+}
+
+// (LOOP), (+LOOP) and (+LOOP-STD): step the index on the return stack,
+// as the primitives do, and go back while the loop goes on.
+void Emitter::loop_step(const Operation& operation, Labels& labels) {
+    Label& body = labels[operation.target].label;
+    if (operation.word.kind == WordKind::Loop) {
+        // The cells the head keeps stay in their registers; the index
+        // goes through another (there is one: the head keeps three).
+        to_target(labels[operation.target]);
+        const Reg32 index(allocate());
+        mov(index, ptr[ebp]);
+        inc(index);
+        mov(ptr[ebp], index);
+        cmp(index, ptr[ebp + 4]);
+        free_registers_ |= 1u << index.getIdx();
+        jne(body, T_NEAR);
+        lea(ebp, ptr[ebp + 8]);
+        return;
+    }
+    const Item step = pop_item();
+    flush();
+    if (step.constant) mov(ecx, step.value);
+    else if (step.reg != ecx.getIdx()) mov(ecx, Xbyak::Reg32(step.reg));
+    release(step);
+    Label done;
+    mov(eax, ptr[ebp]);
+    sub(eax, ptr[ebp + 4]);
+    if (operation.word.cfa == record_PAREN_PLUSLOOP_STD.flags_or_cfa) {
+        // index-limit moved by 2^31 overflows exactly at the crossing
+        add(eax, 0x80000000);
+        add(eax, ecx);
+        jo(done, T_NEAR);
+    } else {
+        lea(edx, ptr[eax + ecx]);
+        xor_(eax, edx);
+        js(done, T_NEAR);
+    }
+    add(ptr[ebp], ecx);
+    jmp(body, T_NEAR);
+    L(done);
+    lea(ebp, ptr[ebp + 8]);
+}
