@@ -155,15 +155,14 @@ bool Emitter::called_with_top(const Word& word) const {
 bool Emitter::adds_to_top(const Word& word, Cell& offset) const {
     if (word.kind != WordKind::Copy || cache_.empty()) return false;
     const Item& top = cache_.back();
-    const auto is = [&](const WordRecord& record) { return word.cfa == record.flags_or_cfa; };
-    if (is(record_INCR) || is(record_DECR) || is(record_INCR4) || is(record_DECR4)) {
+    if (is(word, record_INCR) || is(word, record_DECR) || is(word, record_INCR4) || is(word, record_DECR4)) {
         if (top.constant) return false;
-        offset = is(record_INCR) ? 1 : is(record_DECR) ? Cell(-1) : is(record_INCR4) ? 4 : Cell(-4);
+        offset = is(word, record_INCR) ? 1 : is(word, record_DECR) ? Cell(-1) : is(word, record_INCR4) ? 4 : Cell(-4);
         return true;
     }
-    if (is(record_ADD) || is(record_SUB)) {
+    if (is(word, record_ADD) || is(word, record_SUB)) {
         if (!top.constant || cache_.size() < 2 || cache_[cache_.size() - 2].constant) return false;
-        offset = is(record_ADD) ? top.value : Cell(0) - top.value;
+        offset = is(word, record_ADD) ? top.value : Cell(0) - top.value;
         return true;
     }
     return false;

@@ -17,6 +17,8 @@
 #include "code_emitter.h"
 
 inline Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
+// The word is the built-in word of that record.
+inline bool is(const Word& word, const WordRecord& record) { return word.cfa == record.flags_or_cfa; }
 
 class Emitter : public Xbyak::CodeGenerator {
 public:
@@ -83,7 +85,7 @@ private:
     Cell top_offset_ = 0;  // added to the top cell by the next top_in_eax
     void top_is_eax();
 
-    // stack_cache.cpp: the cache and the primitives it knows.
+    // stack_cache.cpp: the cache's cells and registers.
     void flush();
     void fill(std::size_t cells);
     Item pop_item();
@@ -92,6 +94,11 @@ private:
     int allocate(bool byte_register = false);
     void release(const Item& item);
     void spill_deepest();
+    // No cell in a register but those of `used`, each in its own.
+    void registers_in_use(unsigned used);
+    void drop_cells(std::size_t cells);
+
+    // shared_cells.cpp: copies that share a register.
     // A register holding the item's value that no other cell shares: the
     // item's own, or a copy (the item is released then).
     int owned_register(Item item);
@@ -99,24 +106,33 @@ private:
     // when it is to change (owned_register).
     bool shared(int reg) const { return extra_uses_[reg] != 0; }
     void share(int reg) { ++extra_uses_[reg]; }
-    // No cell in a register but those of `used`, each in its own.
-    void registers_in_use(unsigned used);
-    void drop_cells(std::size_t cells);
+    // A copy of the cell `depth` deep (1: the top one) on the cache.
+    void copy_cell(std::size_t depth);
     // u PICK with a known u small enough for the cache: a copy of the cell
     // u deep, as DUP and OVER make; false (nothing done) for any other.
     bool pick_from_cache();
+
+    // memory_access.cpp: fetches and stores.
     bool may_fault(const Item& address) const;
     void fault_point(std::initializer_list<Item> operands);
+    void fetch(const Word& word);  // @ or C@
+    void store(const Word& word);  // !, +!, -! or C!
+
+    // cached_primitives.cpp: the primitives the cache runs.
     // Emits the primitive from the cache and returns true, or returns
     // false for one the cache does not know. A comparison followed by
     // 0BRANCH to branch_if_false jumps there itself (compare: to branch
     // when the comparison fails, or, when_true, when it holds).
     bool cached_primitive(const Word& word, Target* branch_if_false);
+
+    // comparisons.cpp
     bool compare(const Word& word, Label* branch, bool when_true = false, Label* branch_with_top = nullptr,
                  Target* target = nullptr);
     // The comparison of the top cell, in EAX, that a word's guard makes
     // (DUP [x] comparison IF EXIT THEN), jumping to `holds` if it holds.
     void guard_test(Label& holds);
+
+    // cache_at_branches.cpp: the cache from a jump to its target.
     void zero_branch(Target& target);
     // Before a jump to target: the cache as the target has it.
     void to_target(Target& target);
@@ -128,6 +144,8 @@ private:
     // After an unconditional jump: nothing in the cache, nothing reaches
     // the code that follows but through a label.
     void after_jump();
+
+    // loops.cpp (too): (DO).
     // The limit is handed back in *limit when wanted (released: a known
     // value is all it can tell).
     Item open_loop(Item* limit = nullptr);

@@ -74,3 +74,18 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
     L(done);
     lea(ebp, ptr[ebp + 8]);
 }
+
+// (DO): limit and index from the stack to the return stack, as the
+// primitive lays them down. The index is handed back, still owned.
+Emitter::Item Emitter::open_loop(Item* limit_out) {
+    fill(2);
+    const Item index = pop_item(), limit = pop_item();
+    lea(ebp, ptr[ebp - 8]);
+    for (const auto& [item, offset] : {std::pair{limit, 4}, std::pair{index, 0}}) {
+        if (item.constant) mov(dword[ebp + offset], item.value);
+        else mov(ptr[ebp + offset], Reg32(item.reg));
+    }
+    release(limit);
+    if (limit_out != nullptr) *limit_out = limit;
+    return index;
+}

@@ -11,8 +11,6 @@ using Xbyak::Reg32;
 
 namespace {
 
-bool is(const Word& word, const WordRecord& record) { return word.cfa == record.flags_or_cfa; }
-
 // The body's effect on the data stack: how far below its start it reaches
 // and how many cells it leaves or takes; false if it is not straight code
 // the cache runs.

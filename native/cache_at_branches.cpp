@@ -1,0 +1,77 @@
+// The cache at branches: the cells a jump brings to its target in
+// registers, fixed by the first jump there (or, at a loop's head, by the
+// code that first falls into it), and the moves of the later ones.
+#include "emitter.h"
+
+using Xbyak::Reg32;
+
+void Emitter::zero_branch(Target& target) {
+    const Item flag = pop_item();
+    if (flag.constant) {
+        if (flag.value != 0) return;
+        to_target(target);
+        jmp(target.label, T_NEAR);
+        after_jump();
+        return;
+    }
+    test(Reg32(flag.reg), Reg32(flag.reg));
+    release(flag);
+    to_target(target);  // moves, pushes and pops only: the flags survive
+    jz(target.label, T_NEAR);
+}
+
+void Emitter::after_jump() {
+    cache_.clear();
+    registers_in_use(0);
+    unreachable_ = true;
+}
+
+void Emitter::pin_cache(std::size_t cells_at_most) {
+    while (cache_.size() > cells_at_most) spill_deepest();
+    for (std::size_t i = 0; i < cache_.size(); ++i) {
+        const Item item = cache_[i];
+        if (!item.constant && !shared(item.reg)) continue;
+        const std::size_t cells = cache_.size();
+        const int reg = owned_register(item);
+        if (cache_.size() != cells) throw Xbyak::Error(Xbyak::ERR_INTERNAL);  // it spilled: never with 5 registers
+        cache_[i] = Item{false, 0, reg};
+    }
+}
+
+void Emitter::to_target(Target& target) {
+    if (target.known) {
+        reshape_cache(target.cache);
+        return;
+    }
+    pin_cache();
+    target.known = true;
+    target.cache = cache_;
+}
+
+void Emitter::at_target(Target& target, std::size_t reach) {
+    if (!target.known) {
+        if (unreachable_) {
+            cache_.clear();
+            registers_in_use(0);
+        }
+        // A loop's head: the cells in registers from one turn to the next,
+        // but for +LOOP, whose step uses registers of its own.
+        constexpr std::size_t kLoopHeadCells = 3;
+        if (target.plus_loop_head) {
+            flush();
+        } else {
+            fill(reach);
+            pin_cache(kLoopHeadCells);
+        }
+        target.known = true;
+        target.cache = cache_;
+    } else if (unreachable_) {
+        cache_ = target.cache;
+        unsigned used = 0;
+        for (const Item& item : cache_) used |= 1u << item.reg;
+        registers_in_use(used);
+    } else {
+        reshape_cache(target.cache);
+    }
+    unreachable_ = false;
+}

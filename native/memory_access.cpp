@@ -1,0 +1,72 @@
+// Fetches and stores on the cache, with the addresses and values as
+// immediate operands where they are known, and the points of the stack
+// map at those that may fault, so that a fault leaves the default mode's
+// stack.
+#include "emitter.h"
+
+#include "header.h"
+
+using Xbyak::Reg32;
+using Xbyak::Reg8;
+
+// An address the access may fault at: any but a known one in the data
+// area (a VARIABLE's, a CREATE word's), which is always there.
+bool Emitter::may_fault(const Item& address) const {
+    return !address.constant || address.value < data_area_start || address.value > data_area_end - 4;
+}
+
+// A point of the stack map at an access that may fault, right before its
+// instruction: the cache's cells and the access's operands (popped from
+// the cache, still in their registers), deepest first. A fault there puts
+// the cells on the stack and the operands right below it, where the
+// primitive leaves them; a CATCH of the fault, or the console after an
+// uncaught one, then finds the stack the default mode leaves.
+void Emitter::fault_point(std::initializer_list<Item> operands) {
+    std::vector<Item> cells = cache_;
+    cells.insert(cells.end(), operands);
+    mark_point(cells, operands.size());
+}
+
+void Emitter::fetch(const Word& word) {
+    const Item address = pop_item();
+    const bool own_register = address.constant || shared(address.reg);
+    const int reg = own_register ? allocate() : address.reg;
+    const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
+    if (may_fault(address)) fault_point({address});
+    if (is(word, record_FETCH)) mov(Reg32(reg), dword[at]);
+    else movzx(Reg32(reg), byte[at]);
+    if (own_register) release(address);
+    push_register(reg);
+}
+
+void Emitter::store(const Word& word) {
+    fill(2);
+    const Item address = pop_item(), value = pop_item();
+    const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
+    const Xbyak::Address cell = dword[at];
+    const bool faults = may_fault(address);
+    // A byte from a register without a byte form goes through one that has it.
+    int byte_source = -1;
+    if (is(word, record_STOREBYTE) && !value.constant && (kByteRegisters & (1u << value.reg)) == 0) {
+        byte_source = allocate(true);
+        mov(Reg32(byte_source), Reg32(value.reg));
+    } else if (!value.constant) {
+        byte_source = value.reg;
+    }
+    if (faults) fault_point({value, address});
+    if (is(word, record_STOREBYTE)) {
+        if (value.constant) mov(byte[at], value.value & 0xFF);
+        else mov(byte[at], Reg8(byte_source));
+        if (!value.constant && byte_source != value.reg) free_registers_ |= 1u << byte_source;
+    } else if (value.constant) {
+        if (is(word, record_STORE)) mov(cell, value.value);
+        if (is(word, record_ADDSTORE)) add(cell, value.value);
+        if (is(word, record_SUBSTORE)) sub(cell, value.value);
+    } else {
+        if (is(word, record_STORE)) mov(cell, Reg32(value.reg));
+        if (is(word, record_ADDSTORE)) add(cell, Reg32(value.reg));
+        if (is(word, record_SUBSTORE)) sub(cell, Reg32(value.reg));
+    }
+    release(address);
+    release(value);
+}
