@@ -2,9 +2,12 @@
 // cache, the top cells of the data stack that the code in hand holds in
 // registers or knows as constants instead of on the stack.
 //
-// The cache is empty ("flushed": every cell in memory, as threaded code
-// has it) at every branch, label, call, EXIT and copied primitive; in
-// between, the primitives the cache knows move values between registers.
+// The cache is flushed (every cell in memory, as threaded code has it)
+// at every copied primitive and call of threaded code; a native call and
+// its EXIT hand the top cell over in EAX. Branches and loop heads keep
+// cells in registers: every way into a label brings them in the same
+// registers (cache_at_branches.cpp). In between, the primitives the cache
+// knows move values between registers.
 #pragma once
 
 #include <initializer_list>
