@@ -5,14 +5,7 @@ Copies made by INLINE are checked by running them: each code word %X is
 INLINE X followed by ;CODE, and the tester compares what %X does with
 what X itself does on the same input.
 
---- args
-/f:tester.fs
---- fixture tester.fs
---- stdout-head
-Loading tester.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults tester.defaults
 
 === BASE is decimal after the assembler section
 --- fixture quiet.fs

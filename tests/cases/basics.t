@@ -7,14 +7,7 @@ Compiled layouts are read back cell by cell with the helper
 BODY ( xt n -- x1 .. xn ), which fetches the first n cells after the
 codeword of xt, and are compared with the CFAs that ' gives.
 
---- args
-/f:tester.fs
---- fixture tester.fs
---- stdout-head
-Loading tester.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults tester.defaults
 
 === arithmetic, flag and character words
 --- stdin

@@ -7,14 +7,7 @@ DOES> sets it.
 
 BODY ( xt n -- x1 .. xn ) fetches the first n cells after the codeword.
 
---- args
-/f:tester.fs
---- fixture tester.fs
---- stdout-head
-Loading tester.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults tester.defaults
 
 === CONSTANT: layout, header and value
 --- stdin

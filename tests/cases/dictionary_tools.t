@@ -13,14 +13,7 @@ DUMP prints its addresses with U.R; the DUMP cases replace that one call in
 DUMP's body by REL-U.R, which prints the address less ORIGIN, so that the
 lines do not depend on where the data area lies.
 
---- args
-/f:quiet.fs
---- fixture quiet.fs
---- stdout-head
-Loading quiet.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults quiet.defaults
 
 === HIDE with an unknown name does nothing
 --- stdin

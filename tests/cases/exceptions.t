@@ -1,14 +1,7 @@
 CATCH, THROW and ABORT: caught exceptions at every stack depth, nested
 catch frames, and the report and restart of an exception nobody catches.
 
---- args
-/f:tester.fs
---- fixture tester.fs
---- stdout-head
-Loading tester.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults tester.defaults
 
 === the catch frame and EXCEPTION-MARKER
 --- stdin

@@ -1,14 +1,7 @@
 The small standard words of the exceptions section: 2OVER CELL+ CHARS
 CHAR+ 2! 2@ MOVE 2>R 2R> 2R@ ABS.
 
---- args
-/f:tester.fs
---- fixture tester.fs
---- stdout-head
-Loading tester.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults tester.defaults
 
 === 2OVER CELL+ CHARS CHAR+ and ABS
 --- stdin

@@ -12,14 +12,7 @@ The uncaught cases take a snapshot with SNAP and print three flags with
 SAME: HERE, LATEST and BASE each unchanged. BOTTOM prints the two deepest
 cells, which a fault above them must not disturb.
 
---- args
-/f:tester.fs
---- fixture tester.fs
---- stdout-head
-Loading tester.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults tester.defaults
 
 === every memory-reading and memory-writing primitive reports -9 for address 0
 --- stdin

@@ -4,14 +4,7 @@ An illegal instruction and a breakpoint byte are -21; a bad address met
 inside a host routine, and heap corruption that the C library notices
 (which it reports on standard error before it aborts), are -9.
 
---- args
-/f:tester.fs
---- fixture tester.fs
---- stdout-head
-Loading tester.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults tester.defaults
 
 === an undefined instruction and a breakpoint byte in a code word are -21
 # 0F 0B is UD2, CC is INT3.

@@ -3,14 +3,7 @@ A cell or byte appended at the end leaves HERE at the end (GET-BRK); a
 header that does not fit changes neither HERE nor LATEST. The caught cases
 put HERE back afterwards, so the session can define words again.
 
---- args
-/f:quiet.fs
---- fixture quiet.fs
---- stdout-head
-Loading quiet.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults quiet.defaults
 
 === filling the data area with , or C, is -8 and leaves HERE at its end
 --- fixture tester.fs

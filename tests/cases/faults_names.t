@@ -4,14 +4,7 @@ rest of the input (the typed line, or the current chunk of a file) and
 restart the interpreter, which keeps the data stack and STATE. HIDE of an
 unknown name does nothing at all.
 
---- args
-/f:quiet.fs
---- fixture quiet.fs
---- stdout-head
-Loading quiet.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults quiet.defaults
 
 === each looking-up word reports an unknown name and drops the rest of the line
 --- stdin

@@ -6,14 +6,7 @@ the stack and mends the argument block at S0; a runaway return stack is
 -5, whatever depth the catch frame lies at; taking a cell from an empty
 return stack is -6.
 
---- args
-/f:quiet.fs
---- fixture quiet.fs
---- stdout-head
-Loading quiet.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults quiet.defaults
 
 === a runaway push loop is -3, caught with the cells below the frame kept
 --- fixture tester.fs

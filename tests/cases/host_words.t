@@ -2,14 +2,7 @@ The host access words: Z" STRLEN CSTRING, the arguments and the
 environment, GET-BRK and UNUSED, the file words on files the cases make,
 and PERROR.
 
---- args
-/f:quiet.fs
---- fixture quiet.fs
---- stdout-head
-Loading quiet.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults quiet.defaults
 
 === Z" while interpreting builds a NUL-terminated string at HERE without moving HERE
 --- fixture tester.fs

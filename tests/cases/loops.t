@@ -1,14 +1,7 @@
 Counted loops: DO ?DO LOOP +LOOP LEAVE with I and J, the pending LEAVE
 stack LEAVE-SP, and QUIT, which empties it.
 
---- args
-/f:quiet.fs
---- fixture quiet.fs
---- stdout-head
-Loading quiet.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults quiet.defaults
 
 === DO LOOP counts from the index up to the limit less one
 --- stdin

@@ -4,14 +4,7 @@ and pushes the CFA of the newest visible word of that name.
 
 BODY ( xt n -- x1 .. xn ) fetches the first n cells after the codeword.
 
---- args
-/f:tester.fs
---- fixture tester.fs
---- stdout-head
-Loading tester.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults tester.defaults
 
 === :NONAME: an execution token, a nameless header, hidden after ;
 --- stdin

@@ -5,14 +5,7 @@ leading zeros; signed words print a minus sign, unsigned ones the value
 modulo 2^32. Where the first U. or the built-in .S is needed, HIDE makes
 the older word of the name the one that is found again.
 
---- args
-/f:quiet.fs
---- fixture quiet.fs
---- stdout-head
-Loading quiet.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults quiet.defaults
 
 === . prints signed decimal numbers followed by one space
 --- stdin

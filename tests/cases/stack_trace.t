@@ -7,14 +7,7 @@ expected for the pointers that the test itself knows: a cell made by
 DSP@ 4- holds its own address, which is what CATCH saves when the xt is
 pushed right above it.
 
---- args
-/f:quiet.fs
---- fixture quiet.fs
---- stdout-head
-Loading quiet.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults quiet.defaults
 
 === with no catch frame the trace is an empty line
 --- stdin

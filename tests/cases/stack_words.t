@@ -2,14 +2,7 @@ The stack words of the prelude's second section (NIP, TUCK, PICK, DEPTH),
 the base switches, SPACES, the signed comparisons MIN, MAX and WITHIN, and
 the alignment and byte-compiling words ALIGNED, ALIGN and C,.
 
---- args
-/f:tester.fs
---- fixture tester.fs
---- stdout-head
-Loading tester.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults tester.defaults
 
 === NIP, TUCK, PICK and DEPTH
 --- stdin

@@ -4,14 +4,7 @@ and the bytes, and the next cell starts at the next multiple of 4; ." adds
 TELL. Interpreting, S" leaves a temporary string at HERE without moving
 HERE, and ." prints at once.
 
---- args
-/f:tester.fs
---- fixture tester.fs
---- stdout-head
-Loading tester.fs
---- stdout-tail noeol
-END OF FILE
-Enter to continue...
+--- defaults tester.defaults
 
 === S" inside a definition: LITSTRING, the length 5, five bytes, a gap of three
 --- stdin

@@ -79,14 +79,37 @@ public:
         while (i < lines_.size() && !is_case_start(lines_[i]) && !is_section_start(lines_[i])) ++i;
         CaseDraft defaults;
         defaults.test_case.source_file = file_name_;
+        take_shared_defaults(i, defaults);
         parse_sections(i, defaults);
         while (i < lines_.size()) cases.push_back(parse_case(i, defaults));
         return cases;
     }
 
+    // The sections of a shared defaults file, applied to the draft of the
+    // file that names it; such a file holds no cases.
+    void parse_shared_defaults(CaseDraft& draft) {
+        size_t i = 0;
+        while (i < lines_.size() && !is_case_start(lines_[i]) && !is_section_start(lines_[i])) ++i;
+        parse_sections(i, draft);
+        if (i < lines_.size()) fail(lines_[i].number, "a shared defaults file holds no cases");
+    }
+
 private:
     [[noreturn]] void fail(int line, const std::string& message) const {
         throw CaseFileError{file_name_, line, message};
+    }
+
+    // "--- defaults NAME" first among a file's defaults: the sections of
+    // NAME, a shared file in CASE_FIXTURES, are the defaults before the
+    // file's own, which replace them kind by kind as a case's sections do.
+    // Many files start their cases the same way; this says it once.
+    void take_shared_defaults(size_t& i, CaseDraft& draft) {
+        if (i == lines_.size() || !starts_with(lines_[i].text, "--- defaults ")) return;
+        const SectionHeader header = parse_header(lines_[i++]);
+        check_relative_path(header);
+        for (; i < lines_.size() && !is_case_start(lines_[i]) && !is_section_start(lines_[i]); ++i)
+            if (!is_blank(lines_[i].text)) fail(lines_[i].number, "a defaults section has no content");
+        CaseFileParser(header.argument, fixture_bytes(header)).parse_shared_defaults(draft);
     }
 
     // Parses the case starting at lines_[i] ("=== name") and leaves i at the
@@ -160,7 +183,7 @@ private:
     }
 
     static bool kind_takes_argument(const std::string& kind) {
-        return kind == "file" || kind == "expect-file" || kind == "env" || kind == "fixture";
+        return kind == "file" || kind == "expect-file" || kind == "env" || kind == "fixture" || kind == "defaults";
     }
 
     static bool is_known_kind(const std::string& kind) {
@@ -188,7 +211,9 @@ private:
         if (!seen.insert(key)) fail(header.line, "duplicate section \"" + key + "\"");
 
         TestCase& test_case = draft.test_case;
-        if (header.kind == "args") {
+        if (header.kind == "defaults") {
+            fail(header.line, "a defaults section comes first in a case file's defaults, and only there");
+        } else if (header.kind == "args") {
             test_case.args = argument_lines(header, content);
         } else if (header.kind == "stdin") {
             test_case.stdin_data = section_bytes(header, content);
@@ -217,14 +242,15 @@ private:
         }
     }
 
-    // A shared file from the directory named by CASE_FIXTURES, copied into
-    // the case directory under the same relative path.
+    // A shared file from the directory named by CASE_FIXTURES: a fixture,
+    // copied into the case directory under the same relative path, or a
+    // defaults file.
     std::string fixture_bytes(const SectionHeader& header) const {
         const char* directory = std::getenv("CASE_FIXTURES");
         if (directory == nullptr || *directory == '\0')
-            fail(header.line, "fixture section, but CASE_FIXTURES is not set");
+            fail(header.line, header.kind + " section, but CASE_FIXTURES is not set");
         std::ifstream in(fs::path(directory) / header.argument, std::ios::binary);
-        if (!in) fail(header.line, "cannot read fixture " + header.argument);
+        if (!in) fail(header.line, "cannot read " + header.kind + " " + header.argument);
         std::ostringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
