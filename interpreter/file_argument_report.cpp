@@ -1,6 +1,5 @@
 // A /f: file argument that cannot be opened would otherwise stop the chain
-// of loaded files with nothing said but its "Loading" line, and one that
-// opens but cannot be read (a directory) would pass for an empty file. The open
+// of loaded files with nothing said but its "Loading" line. The open
 // service cannot see who asked for the open, so this reads the return
 // stack the service call recorded: the open was made for LOAD-ARG when the
 // IP two colon calls up (OPEN-FILE, then LOAD-FILE) lies in LOAD-ARG just
@@ -8,17 +7,13 @@
 // oldest definition of each name counts, whatever a loaded file redefines.
 #include "file_argument_report.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "header.h"
-#include "interrupt.h"
 
 extern "C" {
-int host_read(int fd, void* buffer, Cell count);
 extern Cell saved_rp;
 extern Cell return_stack_start;
 extern Cell return_stack_end;
@@ -52,10 +47,6 @@ bool asked_for_by_load_arg() {
     return *reinterpret_cast<const Cell*>(return_ip - 4) == load_file.cfa;
 }
 
-// The /f: file being loaded, opened by LOAD-ARG: its descriptor and path.
-int file_argument_fd = -1;
-std::string file_argument_path;
-
 }  // namespace
 
 void report_unopenable_file_argument(const char* path, int error) {
@@ -70,22 +61,4 @@ void report_unreadable_file_argument(const char* path, int error) {
 
 void report_unopened_file_argument(const char* path, int error) {
     if (asked_for_by_load_arg()) report_unopenable_file_argument(path, error);
-}
-
-void note_opened_file(const char* path, int fd) {
-    if (asked_for_by_load_arg()) {
-        file_argument_fd = fd;
-        file_argument_path = path;
-    } else if (fd == file_argument_fd) {
-        file_argument_fd = -1;  // the number was free again: that file was closed
-    }
-}
-
-extern "C" int read_file_chunk(int fd, char* buffer, unsigned count) {
-    const int got = host_read(fd, buffer, count);
-    const int error = errno;
-    if (got > 0 || fd != file_argument_fd) return got;
-    file_argument_fd = -1;
-    if (got < 0 && !interrupt_requested()) report_unreadable_file_argument(file_argument_path.c_str(), error);
-    return got;
 }

@@ -22,14 +22,13 @@
 /*
  * The routines that read a file chunk and a console line, called through
  * vectors so that a mode can put its own in their place at start-up
- * (script mode counts the script's lines and ends at the console). The
- * default reader names a /f: file that cannot be read on standard error.
+ * (script mode counts the script's lines and ends at the console).
  */
     .data
     .balign 4
     .globl file_chunk_reader, console_line_reader
 file_chunk_reader:
-    .long read_file_chunk
+    .long host_read
 console_line_reader:
     .long read_console_line
 

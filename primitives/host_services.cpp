@@ -70,12 +70,8 @@ int host_open(const char* name, int flags, int mode) {
         if (fd >= 0) close(fd);  // the word is being stopped: nothing it opened stays open
         return -1;
     }
-    if (fd < 0) {
-        report_unopened_file_argument(name, error);
-        return -1;
-    }
-    note_opened_file(name, fd);
-    return fd;
+    if (fd < 0) report_unopened_file_argument(name, error);
+    return fd < 0 ? -1 : fd;
 }
 
 int host_creat(const char* name, int mode) {

@@ -332,10 +332,9 @@ Loading u.fs
 Loading a.fs
 1 5 0 2 
 
-=== a file that opens but cannot be read is named with the reason, and the chain goes on
+=== a file that opens but cannot be read ends at once and the chain goes on
 # A directory opens read-only; its first read fails, which counts as the
-# end of the file. Only a /f: file is named: a LOAD-FILE typed at the
-# console that fails the same way says nothing.
+# end of the file.
 --- fixture quiet.fs
 --- file dir/x.fs
 --- file b.fs
@@ -352,8 +351,6 @@ Loading dir
 Loading quiet.fs
 Loading b.fs
 2 0 1 3 0 
---- stderr
-tarnwick: cannot read dir: Is a directory
 
 === a parse error in a file drops the rest of the chunk; later files still load, no banner
 --- file a.fs
