@@ -9,8 +9,9 @@
 #define RETURN_STACK_SIZE 8192
 
 /* The version number: the VERSION word and --version. Written out too,
-   to be changed with it: docs/tarnwick.1 (.TH), README.md (--version)
-   and tests/install/install.sh. */
+   to be changed with it: docs/tarnwick.1 (.TH), README.md (--version),
+   docs/tutorial.md, tests/install/install.sh and, for every case file,
+   tests/fixtures/facts/VERSION. */
 #define TARNWICK_VERSION  148
 
 #endif

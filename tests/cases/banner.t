@@ -7,27 +7,7 @@ Enter to continue...
 
 === with no arguments the banner, the help text and OK come first, then the console
 --- stdout noeol
-Tarnwick VERSION 148 
-62047 CELLS REMAINING
-
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
-
-OK 
+{{BANNER}}
 
 === the free-cell count in the banner is UNUSED as the console starts
 # The data area is 262144 bytes and starts with DROP's header. The
@@ -38,53 +18,13 @@ OK
 --- stdin
 UNUSED . GET-BRK HERE - . HERE : OLDEST LATEST @ BEGIN DUP @ WHILE @ REPEAT ; OLDEST - . GET-BRK OLDEST - . OLDEST ID.
 --- stdout noeol
-Tarnwick VERSION 148 
-62047 CELLS REMAINING
-
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
-
-OK 62047 248188 13956 262144 DROP
+{{BANNER}}{{FREE_CELLS}} 248188 13956 262144 DROP
 
 === the console starts with an empty stack, one argument and WELCOME hidden
 --- stdin
 DEPTH . ARGC . S" WELCOME" (FIND) . KEYFD @ . STATE @ . BASE @ .
 --- stdout noeol
-Tarnwick VERSION 148 
-62047 CELLS REMAINING
-
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
-
-OK 0 1 0 0 0 10 
+{{BANNER}}0 1 0 0 0 10 
 
 === WELCOME cannot be run by name after start-up; HELP and the loader words can be found
 --- fixture quiet.fs
@@ -110,22 +50,7 @@ PARSE ERROR: 1 WELCOME
 --- stdout noeol
 Loading quiet.fs
 1 
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
+{{HELP_TEXT}}
 
 2 
 
@@ -141,22 +66,7 @@ Loading hex.fs
 Tarnwick VERSION 94 
 F25F CELLS REMAINING
 
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
+{{HELP_TEXT}}
 
 OK 16 
 
@@ -170,27 +80,12 @@ OK 16
 UNUSED .
 --- stdout noeol
 Loading defs.fs
-Tarnwick VERSION 148 
-62043 CELLS REMAINING
+Tarnwick VERSION {{VERSION}} 
+{{FREE_CELLS-4}} CELLS REMAINING
 
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
+{{HELP_TEXT}}
 
-OK 62043 
+OK {{FREE_CELLS-4}} 
 
 === a loaded file without TEST-MODE: its output, then the banner
 --- file one.fs
@@ -201,27 +96,7 @@ OK 62043
 3 .
 --- stdout noeol
 Loading one.fs
-1 2 Tarnwick VERSION 148 
-62047 CELLS REMAINING
-
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
-
-OK 3 
+1 2 {{BANNER}}3 
 
 === TEST-MODE defined as a colon definition suppresses the banner, the help text and OK
 --- file t.fs
@@ -320,25 +195,10 @@ Loading one.fs
 /f:t.fs
 --- stdout noeol
 Loading t.fs
-Tarnwick VERSION 148 
-62035 CELLS REMAINING
+Tarnwick VERSION {{VERSION}} 
+{{FREE_CELLS-12}} CELLS REMAINING
 
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
+{{HELP_TEXT}}
 
 OK 
 

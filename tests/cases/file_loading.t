@@ -69,27 +69,7 @@ tarnwick: cannot open missing.fs: No such file or directory
 S" TEST-MODE" (FIND) . FILEARG @ .
 --- stdout noeol
 Loading missing.fs
-Tarnwick VERSION 148 
-62047 CELLS REMAINING
-
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
-
-OK 0 2 
+{{BANNER}}0 2 
 --- stderr
 tarnwick: cannot open missing.fs: No such file or directory
 
@@ -186,27 +166,7 @@ hello
 --- stdin
 FILEARG @ . DEPTH .
 --- stdout noeol
-Tarnwick VERSION 148 
-62047 CELLS REMAINING
-
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
-
-OK 1 0 
+{{BANNER}}1 0 
 
 === the second file is opened only after the first has run, and a path may hold a space
 # The first file makes the second one, whose name has a space in it.
@@ -522,27 +482,7 @@ tarnwick: cannot open missing.fs: No such file or directory
 Loading t.fs
 1 UNCAUGHT THROW 42 
 2 3 Loading b.fs
-4 Tarnwick VERSION 148 
-62047 CELLS REMAINING
-
-HELP word 
-This forth supports a single line editor for your commands and 
-supports the following editing keys: 
-  * The Ins key toggles character insert/overwrite mode of the editor. 
-  * The Backspace key deletes the key to the left of the keyboard cursor, 
-    moving the cursor and all chars to the right of the cursor left one 
-    position. 
-  * The Del key deletes the char under the cursor and moves all characters
-    left. 
-  * Left and right arrow keys allow you to move the keyboard cursor in your 
-    command. 
-  * Up and down arrow keys allow you to recall commands already entered  
-    for further editing and execution.  
-NOTES: 
-  * Command line history is lost upon Quitting the system. 
-  * This forth is case sensitive. 
-
-OK 5 
+4 {{BANNER}}5 
 
 === ABEND in a file drops the rest of its chunk and the banner, not the next file
 --- file a.fs

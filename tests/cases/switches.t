@@ -5,7 +5,7 @@ system starts, and ARGC, ARGV and the /f: scan see only the rest.
 --- args
 --version
 --- stdout
-Tarnwick 148
+Tarnwick {{VERSION}}
 --- status
 0
 

@@ -1,4 +1,5 @@
-The Forth tester itself: passing tests print nothing, failures say why.
+The Forth tester itself: passing tests print nothing, failures name the
+test by its number and text and say why.
 
 === passing and failing tests
 --- fixture tester.fs
@@ -13,8 +14,8 @@ T{ 1 -> 1 2 }T
 T-SUMMARY
 --- stdout noeol
 Loading tester.fs
-FAIL 4 result 0 expected 4 got 3 
-FAIL 5 expected 2 results, got 1 
+FAIL 4 T{ 1 2 + -> 4 }T: result 0 expected 4 got 3 
+FAIL 5 T{ 1 -> 1 2 }T: expected 2 results, got 1 
 5 tests, 2 failed
 END OF FILE
 Enter to continue...

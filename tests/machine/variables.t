@@ -11,7 +11,7 @@ Enter to continue...
 --- stdin
 VERSION F_IMMED F_HIDDEN F_LENMASK .S
 --- stdout noeol
-( 148 128 32 31 ) 
+( {{VERSION}} 128 32 31 ) 
 
 === the access modes and open flags
 --- stdin

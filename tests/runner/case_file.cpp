@@ -218,14 +218,14 @@ private:
         } else if (header.kind == "stdin") {
             test_case.stdin_data = section_bytes(header, content);
         } else if (header.kind == "stdout") {
-            draft.stdout_body = section_bytes(header, content);
+            draft.stdout_body = expected_bytes(header, content);
             draft.stdout_whole = header.whole;
         } else if (header.kind == "stdout-head") {
-            draft.stdout_head = section_bytes(header, content);
+            draft.stdout_head = expected_bytes(header, content);
         } else if (header.kind == "stdout-tail") {
-            draft.stdout_tail = section_bytes(header, content);
+            draft.stdout_tail = expected_bytes(header, content);
         } else if (header.kind == "stderr") {
-            test_case.expected_stderr = section_bytes(header, content);
+            test_case.expected_stderr = expected_bytes(header, content);
         } else if (header.kind == "status") {
             test_case.expected_status = status_value(header, content);
         } else if (header.kind == "file") {
@@ -233,7 +233,7 @@ private:
             replace_entry(test_case.input_files, path_of, {header.argument, section_bytes(header, content)});
         } else if (header.kind == "expect-file") {
             check_relative_path(header);
-            replace_entry(test_case.expected_files, path_of, {header.argument, section_bytes(header, content)});
+            replace_entry(test_case.expected_files, path_of, {header.argument, expected_bytes(header, content)});
         } else if (header.kind == "env") {
             replace_entry(test_case.env, name_of, env_setting(header, content));
         } else if (header.kind == "fixture") {
@@ -254,6 +254,46 @@ private:
         std::ostringstream bytes;
         bytes << in.rdbuf();
         return bytes.str();
+    }
+
+    // Expected output with each {{NAME}} replaced by the fact of that name:
+    // the bytes of CASE_FIXTURES/facts/NAME less one final newline. A fact
+    // of the whole system (its version, the banner's free cells, the help
+    // text, the start-up WORDS listing) is written there once instead of in
+    // every case. A fact may name other facts (the banner names the version).
+    // {{NAME+N}} and {{NAME-N}} give a number fact plus or minus N, for a
+    // count that a case changes by a known amount.
+    std::string expected_bytes(const SectionHeader& header,
+                               const std::vector<const SourceLine*>& content) const {
+        constexpr int kMostFacts = 1000;  // a fact that names itself ends here
+        std::string bytes = section_bytes(header, content);
+        int facts = 0;
+        for (size_t open = bytes.find("{{"); open != std::string::npos; open = bytes.find("{{", open)) {
+            const size_t close = bytes.find("}}", open + 2);
+            if (close == std::string::npos) fail(header.line, "{{ without }} in expected output");
+            if (++facts > kMostFacts) fail(header.line, "facts that name each other without end");
+            bytes.replace(open, close + 2 - open, fact_value(header, bytes.substr(open + 2, close - open - 2)));
+        }
+        return bytes;
+    }
+
+    std::string fact_value(const SectionHeader& header, const std::string& reference) const {
+        const size_t sign = reference.find_first_of("+-");
+        const std::string name = reference.substr(0, sign);
+        if (name.empty() || name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789") != std::string::npos)
+            fail(header.line, "a fact's name is upper case: {{" + escape_for_display(reference) + "}}");
+        SectionHeader fact = header;
+        fact.kind = "fact";
+        fact.argument = "facts/" + name;
+        std::string value = fixture_bytes(fact);
+        if (!value.empty() && value.back() == '\n') value.pop_back();
+        if (sign == std::string::npos) return value;
+        const std::string offset = reference.substr(sign + 1);
+        const bool numbers = !offset.empty() && offset.find_first_not_of("0123456789") == std::string::npos &&
+                             !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        if (!numbers) fail(header.line, "{{" + escape_for_display(reference) + "}} needs a number fact and a number");
+        const long amount = std::stol(offset);
+        return std::to_string(std::stol(value) + (reference[sign] == '+' ? amount : -amount));
     }
 
     // The content bytes: each line with its newline, escapes decoded if
