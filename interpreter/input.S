@@ -4,8 +4,8 @@
  * Registers: ESI IP, ESP data stack, EBP return stack. The internal
  * routines here keep ESI and EBP and may change EAX EBX ECX EDX EDI.
  *
- * next_key merges four sources, first match wins when the current input
- * (CURRKEY up to BUFFTOP) is used up:
+ * next_key reads the current input (CURRKEY up to BUFFTOP) and, when it
+ * is used up, the first of three sources that has more:
  *   1. the open source file in KEYFD, read in chunks of 4,096 bytes;
  *      at its end the file is closed and " LOAD-ARG " becomes the input;
  *      a read that Ctrl-C stopped closes it too, and throws -28

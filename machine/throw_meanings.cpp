@@ -1,6 +1,7 @@
 // The standard's THROW code assignments, by code: entry i is code -(i+1).
 // One table for every report that names a code: script mode's and the
-// standard mode's (through its (HOST-THROW-MEANING) service).
+// standard mode's (its file-operation service 11, which (MESSAGE) of
+// standard/boot.fs asks).
 #include "throw_meanings.h"
 
 #include <iterator>
