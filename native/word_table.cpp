@@ -60,29 +60,24 @@ Cell native_block_body_end(Cell cfa) {
     return end > cfa && end <= code - 8 ? end : 0;
 }
 
-WordTable::WordTable(Cell self, Cell prelude_newest) : self_(self) {
+WordTable::WordTable(Cell self, Cell prelude_newest) : self_(self), here_(var_DP), headers_(indexed_headers()) {
     prelude_end_ = prelude_newest != 0 ? header_code_field(prelude_newest) + 1 : 0;
-    Cell newer = var_DP;
-    for (Cell header = var_LATEST; header != 0; header = next_older_header(header)) {
-        if (!plausible_header(header)) break;
-        entries_.push_back({header_code_field(header), newer});
-        newer = header;
-    }
-    std::reverse(entries_.begin(), entries_.end());  // the walk goes down
 }
 
-const WordTable::Entry* WordTable::find(Cell cfa) const {
-    const auto found = std::lower_bound(entries_.begin(), entries_.end(), cfa,
-                                        [](const Entry& entry, Cell wanted) { return entry.cfa < wanted; });
-    return found != entries_.end() && found->cfa == cfa ? &*found : nullptr;
+const IndexedHeader* WordTable::find(Cell cfa) const {
+    const auto found = std::lower_bound(headers_.begin(), headers_.end(), cfa,
+                                        [](const IndexedHeader& entry, Cell wanted) { return entry.cfa < wanted; });
+    return found != headers_.end() && found->cfa == cfa ? &*found : nullptr;
 }
 
 Cell WordTable::body_end(Cell cfa) const {
-    const Entry* entry = find(cfa);
+    const IndexedHeader* entry = find(cfa);
     if (entry == nullptr) throw std::out_of_range("not a word");
-    // A translated word's threaded body ends where its code block starts.
+    // A translated word's threaded body ends where its code block starts,
+    // any other at the next newer header, or HERE.
     const Cell threaded_end = native_block_body_end(cfa);
-    return threaded_end != 0 ? threaded_end : entry->body_end;
+    if (threaded_end != 0) return threaded_end;
+    return entry + 1 != headers_.data() + headers_.size() ? entry[1].header : here_;
 }
 
 std::size_t WordTable::copy_length(Cell cfa) {

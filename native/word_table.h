@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "header_index.h"
 #include "word_record.h"
 
 enum class WordKind {
@@ -52,7 +53,7 @@ Cell native_block_body_end(Cell cfa);
 
 class WordTable {
 public:
-    // Walks the dictionary once; self is the CFA being translated.
+    // Brings the header index up to date; self is the CFA being translated.
     WordTable(Cell self, Cell prelude_newest);
 
     bool known(Cell cfa) const { return find(cfa) != nullptr; }
@@ -66,12 +67,9 @@ public:
 private:
     Cell self_;
     Cell prelude_end_;
-    struct Entry {
-        Cell cfa;
-        Cell body_end;
-    };
-    const Entry* find(Cell cfa) const;
-    std::vector<Entry> entries_;  // by CFA, ascending
+    Cell here_;  // where the newest word's body ends
+    const std::vector<IndexedHeader>& headers_;  // by CFA, ascending
+    const IndexedHeader* find(Cell cfa) const;
     // Prelude colon words judged for expansion; false while one is being
     // judged, so that a word that calls itself is never expanded.
     mutable std::unordered_map<Cell, bool> inline_verdicts_;
