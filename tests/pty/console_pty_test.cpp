@@ -33,6 +33,7 @@ constexpr Scenario kScenarios[] = {
     {"complete_prelude_words", scenarios::complete_prelude_words},
     {"interrupt_running_word", scenarios::interrupt_running_word},
     {"standard_console", scenarios::standard_console},
+    {"standard_extended_keys", scenarios::standard_extended_keys},
 };
 
 int usage() {

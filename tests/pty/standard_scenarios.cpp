@@ -2,6 +2,8 @@
 // differ from the default mode's.
 #include "console_scenarios.h"
 
+#include <string>
+
 namespace scenarios {
 
 // The standard mode on a terminal (PROGRAM starts tarnwick --standard):
@@ -43,6 +45,21 @@ void standard_console(ConsoleTest& console) {
     console.type(keys::tab);
     console.expect_line("TIME&DATE", 10);
     console.interrupt();
+    console.type(keys::ctrl_d);
+    console.expect_exit_status(0);
+}
+
+// EKEY on a terminal: the sequences of the cursor and function keys, with
+// Ctrl held, as their K- values, and a UTF-8 character as its code point.
+void standard_extended_keys(ConsoleTest& console) {
+    console.wait_for_editor();
+    console.type("hex ekey u. ekey u. ekey u. ekey u. ekey u. ekey u.");
+    console.enter_to_run(ConsoleTest::RunningLine::reads_keys);
+    // In one write, as the KEY case above: the terminal is in line mode
+    // between two reads, where it would echo what comes in.
+    console.type(std::string(keys::up) + "\x1b[1;5C" + "\x1bOP" + std::string(keys::del) + "\xc3\xa9" + "x");
+    console.wait_for_editor();
+    console.expect_line_above("80000002 A0000001 8000000A 80000009 E9 78  ok");
     console.type(keys::ctrl_d);
     console.expect_exit_status(0);
 }

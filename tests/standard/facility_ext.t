@@ -20,3 +20,24 @@ begin-structure empty end-structure empty .
 15 105  ok
 --- status
 0
+
+=== EKEY: the sequences of the cursor, editing and function keys, masks, UTF-8, ESC alone
+--- stdin esc
+hex : keys 0 ?do ekey u. loop ; d keys
+\x1b[A\x1b[1;5C\x1bOP\x1b[15~x\x1b[5;2~\x1bb\x1b\x1b[24~\xc3\xa9\x1b[1;8H\x1b[3~
+--- stdout
+80000002 A0000001 8000000A 8000000E 78 C0000006 10000062 1B 80000015 E9 F0000004 80000009 A  ok
+--- status
+0
+
+=== EKEY>CHAR, EKEY>FKEY and the K- constants
+--- stdin
+hex k-left u. k-delete u. k-f1 u. k-f12 u. k-shift-mask u. k-ctrl-mask u. k-alt-mask u.
+char a ekey>char . . $e9 ekey>char . . k-up ekey>char . drop
+k-up ekey>fkey . drop k-f3 k-ctrl-mask or ekey>fkey . u. char a ekey>fkey . . ekey? .
+--- stdout
+80000000 80000009 8000000A 80000015 40000000 20000000 10000000  ok
+-1 61 0 E9 0  ok
+-1 -1 A000000C 0 61 -1  ok
+--- status
+0
