@@ -231,8 +231,11 @@ VARIABLE (STARTUP)  0 (STARTUP) !   \ run once, before the first console line
     0 STATE !  0 (LOCAL-COUNT) !  0 (LP) !  LEAVE-SP LEAVE-SP ! ;
 \ (?STACK) also mends the start-up cells above the emptied stack that a
 \ word which took more than the stack held may have written over.
+\ What an error also mends for the library (the search order), or 0.
+VARIABLE (ON-RECOVER)  0 (ON-RECOVER) !
 : (RECOVER) ( n -- )
-    (REPORT) (RESET-COMPILER) (SOURCE-STACK) (UNWIND-SOURCES) DROPALL ['] (?STACK) CATCH DROP ;
+    (REPORT) (RESET-COMPILER) (SOURCE-STACK) (UNWIND-SOURCES) DROPALL ['] (?STACK) CATCH DROP
+    (ON-RECOVER) @ ?DUP IF EXECUTE THEN ;
 : (OK) ( -- )
     (PROMPTS) @ IF STATE @ IF ."  compiled" ELSE ."  ok" THEN CR THEN ;
 \ A CATCH that gives 0 with more sources open than at its start, or

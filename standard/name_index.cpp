@@ -1,19 +1,45 @@
 // The standard mode's dictionary search: names found whatever their
 // letter case, through a hash index of the headers instead of a walk of
-// the whole list for every name.
+// the whole list for every name, and only in the word lists of the search
+// order.
 //
 // The index holds the headers reachable from LATEST when it was last
-// brought up to date, oldest first. New definitions only ever add
-// headers above LATEST, so before each search the headers newer than the
-// last indexed one are added; anything else (FORGET, a MARKER, a program
-// storing into LATEST) rebuilds the index. The hidden bit is read at each
-// search, so : and ; need not tell the index anything.
+// brought up to date, oldest first, each with the word list it belongs
+// to. New definitions only ever add headers above LATEST, so before each
+// search the headers newer than the last indexed one are added, to the
+// word list that is current then; anything else (FORGET, a MARKER, a
+// program storing into LATEST) rebuilds the index, keeping the word list
+// of every header that stays. SET-CURRENT brings the index up to date
+// before it changes the current word list (standard_sync_index), so a
+// definition belongs to the list that was current when it was made. The
+// hidden bit is read at each search, so : and ; need not tell the index
+// anything.
+//
+// The word lists' headers stay out of the dictionary: the default mode's
+// header layout is shared and has no room for them.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "header.h"
+
+// The search order, read by every search (the standard library's
+// (SEARCH-ORDER) names its cells): the current word list, the number of
+// word lists in the order, then the word lists, the first searched first.
+// A word list id is the address of a cell holding the header of its name
+// (0 for a nameless one); FORTH-WORDLIST's is std_forth_wordlist.
+constexpr Cell kMaxOrder = 16;  // (MAX-ORDER) in standard/lib/07-search-order.fs
+constexpr Cell kOrderCurrent = 0;
+constexpr Cell kOrderDepth = 1;
+constexpr Cell kOrderFirst = 2;
+
+extern "C" {
+Cell std_forth_wordlist[1] = {0};
+Cell std_search_order[kOrderFirst + kMaxOrder] = {reinterpret_cast<Cell>(std_forth_wordlist), 1,
+                                                  reinterpret_cast<Cell>(std_forth_wordlist)};
+}
 
 namespace {
 
@@ -34,60 +60,134 @@ bool same_name(std::string_view a, std::string_view b) {
     return true;
 }
 
-struct NameIndex {
-    std::vector<Cell> chain;  // oldest first
-    std::array<std::vector<Cell>, kBuckets> buckets;
+struct Entry {
+    Cell header;
+    Cell wordlist;
+};
 
-    void add(Cell header) {
-        chain.push_back(header);
-        buckets[bucket_of(header_name(header))].push_back(header);
+bool lower_header(const Entry& entry, Cell header) { return entry.header < header; }
+
+struct NameIndex {
+    std::vector<Entry> chain;  // oldest first, so in the order of the headers' addresses
+    std::array<std::vector<Entry>, kBuckets> buckets;
+
+    void add(Entry entry) {
+        chain.push_back(entry);
+        buckets[bucket_of(header_name(entry.header))].push_back(entry);
+    }
+
+    // The word list the index gave header, or the current one for a header
+    // it has not seen.
+    Cell wordlist_known(const std::vector<Entry>& old, Cell header) const {
+        const auto it = std::lower_bound(old.begin(), old.end(), header, lower_header);
+        return it != old.end() && it->header == header ? it->wordlist : std_search_order[kOrderCurrent];
     }
 
     void rebuild() {
-        chain.clear();
+        std::vector<Entry> old;
+        old.swap(chain);
         for (auto& bucket : buckets) bucket.clear();
         std::vector<Cell> newest_first;
         for (Cell header = var_LATEST; header != 0 && plausible_header(header); header = next_older_header(header))
             newest_first.push_back(header);
-        for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) add(*it);
+        for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) add({*it, wordlist_known(old, *it)});
     }
 
     void bring_up_to_date() {
-        if (!chain.empty() && var_LATEST == chain.back()) return;
+        if (!chain.empty() && var_LATEST == chain.back().header) return;
         std::vector<Cell> newer;
         Cell header = var_LATEST;
-        while (header != 0 && plausible_header(header) && (chain.empty() || header > chain.back())) {
+        while (header != 0 && plausible_header(header) && (chain.empty() || header > chain.back().header)) {
             newer.push_back(header);
             header = next_older_header(header);
         }
-        if (chain.empty() ? header != 0 : header != chain.back()) {
+        if (chain.empty() ? header != 0 : header != chain.back().header) {
             rebuild();
             return;
         }
-        for (auto it = newer.rbegin(); it != newer.rend(); ++it) add(*it);
+        for (auto it = newer.rbegin(); it != newer.rend(); ++it) add({*it, std_search_order[kOrderCurrent]});
     }
 };
 
 NameIndex index;
 
+// Where wordlist is in the order (0 the first searched), or kMaxOrder.
+Cell order_position(const Cell* order, Cell depth, Cell wordlist) {
+    for (Cell i = 0; i < depth; ++i)
+        if (order[i] == wordlist) return i;
+    return kMaxOrder;
+}
+
+// The newest visible header named like wanted in the word list of order
+// that comes first, or 0.
 template <typename Match>
-Cell find_in_index(const char* name, Cell length, Match match) {
+Cell find_in_order(const char* name, Cell length, const Cell* order, Cell depth, Match match) {
     if (length == 0 || length > kHeaderLengthMask) return 0;
     const std::string_view wanted(name, length);
     index.bring_up_to_date();
-    const std::vector<Cell>& bucket = index.buckets[bucket_of(wanted)];
-    for (auto it = bucket.rbegin(); it != bucket.rend(); ++it)
-        if ((header_flags(*it) & kHeaderHidden) == 0 && match(header_name(*it), wanted)) return *it;
-    return 0;
+    const std::vector<Entry>& bucket = index.buckets[bucket_of(wanted)];
+    Cell found = 0;
+    Cell found_position = kMaxOrder;
+    for (auto it = bucket.rbegin(); it != bucket.rend(); ++it) {
+        if ((header_flags(it->header) & kHeaderHidden) != 0 || !match(header_name(it->header), wanted)) continue;
+        const Cell position = order_position(order, depth, it->wordlist);
+        if (position == 0) return it->header;
+        if (position < found_position) {
+            found = it->header;
+            found_position = position;
+        }
+    }
+    return found;
 }
+
+Cell order_depth() { return std::min(std_search_order[kOrderDepth], kMaxOrder); }
 
 }  // namespace
 
-// The newest visible header named like name (letter case ignored), or 0.
-extern "C" Cell standard_find_name(const char* name, Cell length) { return find_in_index(name, length, same_name); }
+// The newest visible header named like name (letter case ignored) in the
+// search order, or 0.
+extern "C" Cell standard_find_name(const char* name, Cell length) {
+    return find_in_order(name, length, std_search_order + kOrderFirst, order_depth(), same_name);
+}
 
 // The same with the letters' case as given, as the built-in search has it:
 // for the boot source, which the built-in interpreter reads.
 extern "C" Cell standard_find_exact(const char* name, Cell length) {
-    return find_in_index(name, length, [](std::string_view a, std::string_view b) { return a == b; });
+    return find_in_order(name, length, std_search_order + kOrderFirst, order_depth(),
+                         [](std::string_view a, std::string_view b) { return a == b; });
 }
+
+// The services of the search-order words, taken by SYSCALL (the first
+// argument on top of the stack).
+extern "C" {
+
+// (HOST-FIND-IN) SEARCH-WORDLIST's search: one word list only.
+Cell standard_find_in(Cell wordlist, Cell length, const char* name) {
+    return find_in_order(name, length, &wordlist, 1, same_name);
+}
+
+// (HOST-NEXT-IN) the next older visible header of wordlist below header
+// (0: from the newest), or 0 at the end: TRAVERSE-WORDLIST's and WORDS'
+// walk.
+Cell standard_next_in(Cell wordlist, Cell header) {
+    index.bring_up_to_date();
+    const auto& chain = index.chain;
+    auto it = header == 0 ? chain.end() : std::lower_bound(chain.begin(), chain.end(), header, lower_header);
+    while (it != chain.begin()) {
+        --it;
+        if (it->wordlist == wordlist && (header_flags(it->header) & kHeaderHidden) == 0) return it->header;
+    }
+    return 0;
+}
+
+// (HOST-WORDLIST-OF) the word list of header, or 0 for a header not in
+// the dictionary (also brings the index up to date, as SET-CURRENT and
+// MARKER need before they change the current word list or LATEST).
+Cell standard_wordlist_of(Cell header) {
+    index.bring_up_to_date();
+    const auto& chain = index.chain;
+    const auto it = std::lower_bound(chain.begin(), chain.end(), header, lower_header);
+    return it != chain.end() && it->header == header ? it->wordlist : 0;
+}
+
+}  // extern "C"

@@ -81,7 +81,8 @@ DEFCODE PARSE_NAME
 ENDCODE PARSE_NAME
 
 /* (FIND-NAME) ( addr len -- header | 0 ) the newest visible header whose
-   name matches, letter case ignored (name_index.cpp) */
+   name matches, letter case ignored, in the first word list of the search
+   order that has one (name_index.cpp) */
 DEFCODE_SAVED FIND_NAME
     pop %ecx
     pop %edi
@@ -488,5 +489,15 @@ DEFCONST HOST_CONSOLE_SOURCE, standard_console_source
 DEFCONST HOST_KEY, standard_terminal_key
 /* (HOST-FILE-OP) ( -- handle ) the service of the file operations: arguments, operation (file_operations.cpp) */
 DEFCONST HOST_FILE_OP, standard_file_operation
+/* (HOST-FIND-IN) ( -- handle ) the service searching one word list: word list, length, name; the header or 0 (name_index.cpp) */
+DEFCONST HOST_FIND_IN, standard_find_in
+/* (HOST-NEXT-IN) ( -- handle ) the service walking a word list: word list, header or 0 for the newest; the next older header in it, or 0 */
+DEFCONST HOST_NEXT_IN, standard_next_in
+/* (HOST-WORDLIST-OF) ( -- handle ) the service naming a header's word list: header; the word list, or 0; the index is brought up to date */
+DEFCONST HOST_WORDLIST_OF, standard_wordlist_of
+/* (SEARCH-ORDER) ( -- addr ) the current word list, the order's depth, then its word lists, the first searched first (name_index.cpp) */
+DEFCONST SEARCH_ORDER, std_search_order
+/* FORTH-WORDLIST ( -- wid ) the word list of the standard words and all the mode's own */
+DEFCONST FORTH_WORDLIST, std_forth_wordlist
 /* (LIBRARY-LINES) ( -- addr ) the embedded standard library, a list of lines */
 DEFCONST LIBRARY_LINES, standard_library_lines

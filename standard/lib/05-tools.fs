@@ -1,17 +1,15 @@
 \ Tarnwick standard library, part 5: the TOOLS words, the LOCALS word
 \ {: and Tarnwick's own parsing words made to read the standard input.
 
-\ The prelude's SEE, FORGET and INLINE look up a name and then work on
+\ The prelude's SEE and INLINE look up a name and then work on
 \ its header; here the lookup is the standard one, and the rest of their
 \ code runs as it is: from the cell after the lookup's NIP NIP.
 : (AFTER-LOOKUP) ( xt -- addr )
     CELL+ BEGIN DUP @ ['] NIP = OVER CELL+ @ ['] NIP = AND 0= WHILE CELL+ REPEAT 2 CELLS + ;
 : (RUN-FROM) ( addr -- ) >R ;
 CREATE (SEE-REST) ' SEE (AFTER-LOOKUP) ,
-CREATE (FORGET-REST) ' FORGET (AFTER-LOOKUP) ,
 CREATE (INLINE-REST) ' INLINE (AFTER-LOOKUP) ,
 : SEE ( "name" -- ) (PARSE-DEFINED) (SEE-REST) @ (RUN-FROM) ;
-: FORGET ( "name" -- ) (PARSE-DEFINED) (FORGET-REST) @ (RUN-FROM) ;
 \ The mode's own words that read the cell after theirs cannot be moved
 \ either: INLINE refuses them as the prelude's refuses its own.
 : (FIXED-CODE?) ( xt -- flag )
