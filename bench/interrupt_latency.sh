@@ -4,6 +4,8 @@
 # For each, RUNS times: start the word, send SIGINT once it waits, and
 # time until "THROW -28" is in the output. Prints the median and the
 # worst in milliseconds (the polling adds up to about a millisecond).
+# Then, in each mode, a /f: file whose open waits: the time from SIGINT
+# to the end of the process (its input is BYE), the report included.
 #
 # Usage: bench/interrupt_latency.sh [RUNS] [BINARY]
 set -euo pipefail
@@ -43,3 +45,27 @@ measure() {
 measure open 'S" ff" R/O OPEN-FILE'
 measure read 'S" ff" R/O OPEN-FILE DROP CONSTANT F HERE 10 F READ-FILE'
 measure write 'S" ff" O_WRONLY OPEN-FILE DROP CONSTANT F : W BEGIN 100 HERE F SYS_WRITE SYSCALL3 DROP AGAIN ; W'
+
+# measure_load SWITCHES...: /f:ff, nobody writing ff; the time to the exit.
+measure_load() {
+    local times=() i pid t0
+    for ((i = 0; i < runs; i++)); do
+        rm -f ff
+        mkfifo ff
+        printf 'BYE\n' >in.txt
+        "$binary" "$@" /f:quiet.fs /f:ff <in.txt >out 2>&1 &
+        pid=$!
+        until [ "$(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null)" = 295 ]; do sleep 0.001; done
+        t0=$(now_us)
+        kill -INT "$pid"
+        wait "$pid" || true
+        times+=($(($(now_us) - t0)))
+    done
+    printf '%s\n' "${times[@]}" | sort -n |
+        awk -v name="/f: ${*:-(default)}" '{t[NR] = $1} END {printf "%-26s median %.1f ms, worst %.1f ms (%d runs)\n", name, t[int((NR + 1) / 2)] / 1000, t[NR] / 1000, NR}'
+}
+
+measure_load
+measure_load --native
+measure_load --standard
+measure_load --standard --native

@@ -3,6 +3,7 @@
 #include "script_mode.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,12 +36,27 @@ const char* path_given = nullptr;
 // script give their status and nothing else.
 int exit_silently(int code) { return code; }
 
+// The script's open comes before Ctrl-C stops running words, and may
+// wait (a fifo nobody writes yet): Ctrl-C then ends it with EINTR, and
+// the start-up with its report.
+void interrupt_the_open(int) {}
+
+int open_script(const char* path) {
+    struct sigaction ends_the_open{};
+    struct sigaction before{};
+    ends_the_open.sa_handler = interrupt_the_open;  // no SA_RESTART
+    sigaction(SIGINT, &ends_the_open, &before);
+    const int fd = open(path, O_RDONLY);
+    const int error = errno;
+    sigaction(SIGINT, &before, nullptr);
+    errno = error;
+    return fd;
+}
+
 }  // namespace
 
 void take_script_switch(const char* path) {
-    do {
-        script_file_descriptor = open(path, O_RDONLY);
-    } while (script_file_descriptor < 0 && errno == EINTR);
+    script_file_descriptor = open_script(path);
     if (script_file_descriptor < 0) {
         std::fprintf(stderr, "tarnwick: cannot open %s: %s\n", path, std::strerror(errno));
         std::exit(1);

@@ -30,11 +30,30 @@ std::string text_of(Cell address, Cell length) {
 
 int ior_of(int result) { return result == 0 ? 0 : errno; }
 
+// An open that may wait (a fifo nobody writes yet) until Ctrl-C asks to
+// stop the running word: then -1 with errno EINTR, and nothing stays open.
+int open_until_interrupted(const char* path) {
+    const WaitingHostCall waiting;
+    int fd = -1;
+    while (!interrupt_requested()) {
+        fd = open(path, O_RDONLY);
+        if (fd >= 0 || errno != EINTR) break;
+    }
+    if (!interrupt_requested()) return fd;
+    if (fd >= 0) close(fd);
+    errno = EINTR;
+    return -1;
+}
+
 // A /f: argument is loaded when it opens and is no directory, whose read
-// would fail; else the reason is named, as without --standard.
+// would fail; else the reason is named, as without --standard. Ctrl-C
+// while the open waits is taken here, so that the report names the file
+// rather than the loader's own line, and the loading stops as it does at
+// a file that does not open.
 int check_file_argument(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY);
+    const int fd = open_until_interrupted(path.c_str());
     if (fd < 0) {
+        if (errno == EINTR) interrupt_taken();
         const int error = errno;
         report_unopenable_file_argument(path.c_str(), error);
         return error;
