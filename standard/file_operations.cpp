@@ -12,6 +12,7 @@
 #include <ctime>
 #include <string>
 
+#include "block_file.h"
 #include "file_argument_report.h"
 #include "interrupt.h"
 #include "output_line.h"
@@ -117,6 +118,6 @@ extern "C" int standard_file_operation(const Cell* args, int operation) {
         case 11:
             return static_cast<int>(reinterpret_cast<Cell>(standard_throw_meaning(static_cast<int>(args[0]))));
         default:
-            return EINVAL;
+            return is_block_operation(operation) ? standard_block_operation(args, operation) : EINVAL;
     }
 }

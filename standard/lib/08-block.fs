@@ -1,0 +1,58 @@
+\ Tarnwick standard library: the BLOCK and BLOCK EXT words. The buffers
+\ and the block file are the host's (standard/block_file.cpp): block n is
+\ the 1,024 bytes at n * 1024 of the file, blocks.fb in the current
+\ directory until OPEN-BLOCKS or USE names another. What was UPDATEd is
+\ written back at the end of the program too, as in gforth.
+
+VARIABLE BLK  0 BLK !
+VARIABLE SCR  0 SCR !
+: (BLOCK-BYTES) ( -- u ) 1024 ;
+\ The host's results from -38 to -33 are THROW codes.
+: (BLOCK-RESULT) ( x -- x ) DUP -39 -32 WITHIN IF THROW THEN ;
+: BLOCK ( u -- addr ) 40 (FILE-OP) NIP (BLOCK-RESULT) ;
+: BUFFER ( u -- addr ) 41 (FILE-OP) NIP (BLOCK-RESULT) ;
+: UPDATE ( -- ) 42 (FILE-OP) (BLOCK-RESULT) DROP ;
+: SAVE-BUFFERS ( -- ) 43 (FILE-OP) (BLOCK-RESULT) DROP ;
+: EMPTY-BUFFERS ( -- ) 44 (FILE-OP) DROP ;
+: FLUSH ( -- ) SAVE-BUFFERS EMPTY-BUFFERS ;
+\ The updated buffers go to the old file before the new one is opened.
+: OPEN-BLOCKS ( addr u -- ) 45 (FILE-OP) NIP NIP (BLOCK-RESULT) DROP ;
+: USE ( "name" -- ) PARSE-NAME OPEN-BLOCKS ;
+
+\ A block being interpreted is a string source over its buffer. When a
+\ nested LOAD or EVALUATE ends inside it, the block is fetched again: its
+\ buffer may have gone to another block meanwhile.
+: (BLOCK-SOURCE) ( -- ) BLK @ IF BLK @ BLOCK (SOURCE-BLOCK) ! THEN ;
+: (LOAD-BLOCK) ( i*x u -- j*x ) BLOCK (BLOCK-BYTES) EVALUATE ;
+\ BLK is given back also when the text THROWs; the sources are left as
+\ THROW found them, for the report to name the innermost.
+: LOAD ( i*x u -- j*x )
+    DUP 0= IF -35 THROW THEN
+    BLK @ >R DUP BLK ! ['] (LOAD-BLOCK) (CATCH-RAW) R> BLK !
+    ?DUP IF NIP THROW THEN (BLOCK-SOURCE) ;
+: THRU ( i*x u1 u2 -- j*x ) 1+ SWAP ?DO I LOAD LOOP ;
+: EVALUATE ( i*x addr u -- j*x )
+    BLK @ 0= IF EVALUATE EXIT THEN
+    BLK @ >R 0 BLK ! ['] EVALUATE (CATCH-RAW) R> BLK !
+    ?DUP IF NIP NIP THROW THEN (BLOCK-SOURCE) ;
+\ In a block, the next block; elsewhere the next line.
+: REFILL ( -- flag )
+    BLK @ 0= IF REFILL EXIT THEN
+    BLK @ 1+ DUP BLOCK SWAP BLK ! (BLOCK-BYTES) (SOURCE!) TRUE ;
+\ In a block the input is its >IN and the block's number, with a tag.
+: (BLOCK-INPUT) ( -- tag ) $B10C ;
+: SAVE-INPUT ( -- x1 ... xn n ) BLK @ IF >IN @ BLK @ (BLOCK-INPUT) 3 ELSE SAVE-INPUT THEN ;
+: RESTORE-INPUT ( x1 ... xn n -- flag )
+    DUP 3 = IF OVER (BLOCK-INPUT) = BLK @ 0<> AND IF
+        2DROP DUP BLK ! BLOCK (BLOCK-BYTES) (SOURCE!) >IN ! FALSE EXIT
+    THEN THEN RESTORE-INPUT ;
+\ In a block, \ ends its line of 64 characters: the line of the last
+\ character of its name (>IN has passed a delimiter, if there was one).
+: \ ( "ccc<eol>" -- )
+    BLK @ 0= IF (SKIP-LINE) EXIT THEN
+    >IN @ 1- DUP SOURCE DROP + C@ BL > 0= IF 1- THEN
+    64 / 1+ 64 * SOURCE NIP MIN >IN ! ; IMMEDIATE
+\ Screen u, then its 16 lines of 64 characters, each after its number.
+: LIST ( u -- )
+    DUP SCR ! ." Screen " DUP (.DECIMAL) CR BLOCK
+    16 0 DO I 2 .R SPACE DUP I 64 * + 64 TYPE CR LOOP DROP ;
