@@ -11,6 +11,7 @@
 #include "report_exit.h"
 #include "script_mode.h"
 #include "sizes.h"
+#include "standard_stack.h"
 #include "switches.h"
 #include "word_completion.h"
 
@@ -92,6 +93,7 @@ void take_standard(const char*) {
     complete_names_in_any_case();
     grow_data_area(kStandardDataAreaSize);
     return_stack_size = kStandardReturnStackSize;
+    map_standard_data_stack();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // byte as an unsupported operation.
 #include "throw_codes.h"
 
+#include "standard_stack.h"
+
 namespace {
 
 constexpr Cell kPageFaultWrite = 1u << 1;  // in the page-fault error code
@@ -49,8 +51,9 @@ int throw_code_for_fault(int signal_number, const siginfo_t* info, ucontext_t* c
 
 int standard_code_for_fault(int code, const siginfo_t* info, Cell rp) {
     constexpr Cell kReturnStackReach = 4 * 4;  // primitives read up to the third cell above rp (J)
-    if (code != kReturnStackUnderflow) return code;
     const Cell address = reinterpret_cast<Cell>(info->si_addr);
+    if (code == kInvalidAddress && in_standard_stack_guard(address)) return kStackUnderflow;
+    if (code != kReturnStackUnderflow) return code;
     return address >= rp && address - rp < kReturnStackReach ? code : kInvalidAddress;
 }
 

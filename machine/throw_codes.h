@@ -5,6 +5,7 @@
 #include "fault_context.h"
 
 constexpr int kStackOverflow = -3;
+constexpr int kStackUnderflow = -4;
 constexpr int kReturnStackOverflow = -5;
 constexpr int kReturnStackUnderflow = -6;
 constexpr int kDataAreaOverflow = -8;
@@ -22,7 +23,8 @@ int throw_code_for_fault(int signal_number, const siginfo_t* info, ucontext_t* c
 // above the return stack is an underflow only when it is the return
 // stack's own, near the return-stack pointer rp (R>, EXIT, 2R> on too few
 // cells); any other, such as R0 @ @, is an invalid address, and the
-// return stack, with the catch frames on it, stays.
+// return stack, with the catch frames on it, stays. An access right above
+// the data stack's base is an underflow (standard_stack.h).
 int standard_code_for_fault(int code, const siginfo_t* info, Cell rp);
 
 // True when the fault is the fetch of the instruction itself: a jump to

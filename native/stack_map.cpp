@@ -9,6 +9,7 @@
 
 #include "fault_context.h"
 #include "native_code.h"
+#include "standard_stack.h"
 
 namespace {
 
@@ -55,8 +56,10 @@ bool native_stack_known(ucontext_t* context, bool fault) {
     // under the stack's reach (at most kGuardRoom), which a full stack
     // has reached: its fault empties the stack anyway.
     Cell& sp = context_register(context, REG_ESP);
+    // Nor into the guard above the standard mode's stack (standard_stack.h).
     const Cell lowest = machine_s0 - kDataStackReach + kGuardRoom + 4 * found->count;
-    if (sp > machine_s0 + kPageSize || sp < lowest) return true;
+    const Cell highest = standard_stack_in_use() ? standard_stack_top : machine_s0 + kPageSize;
+    if (sp > highest || sp < lowest) return true;
     // A fault finds the access's operands popped: they lie right below
     // the stack pointer, the deepest first, as the primitive leaves them.
     const std::uint32_t pushed = fault ? found->count - found->operands : found->count;

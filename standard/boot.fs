@@ -349,8 +349,9 @@ VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
 \ Interpret the current source to its end, then return to the one before.
 : (RUN-SOURCE) ( -- ) BEGIN REFILL WHILE (INTERPRET) REPEAT (POP-SOURCE) ;
 : (BOOT) ( -- ) (LIBRARY-SOURCE) (RUN-SOURCE) ;
-\ The start line: the console becomes the bottom source, the hidden words
-\ come out, and the standard QUIT reads the library first.
+\ The start line: the data stack moves to its guarded area, the console
+\ becomes the bottom source, the hidden words come out, and the standard
+\ QUIT reads the library first.
 : (STD-BOOT) ( -- )
-    (CONSOLE-LENGTH) 0 (SOURCE!) 0 3 (SRC) ! 0 4 (SRC) ! S" stdin" (NAME!) 0 7 (SRC) ! 4096 9 (SRC) !
+    (GUARDED-STACK) (CONSOLE-LENGTH) 0 (SOURCE!) 0 3 (SRC) ! 0 4 (SRC) ! S" stdin" (NAME!) 0 7 (SRC) ! 4096 9 (SRC) !
     (REVEAL-ALL) ['] (BOOT) (STARTUP) ! ['] (STD-RESCUE) (RESCUE) ! (STD-QUIT) ;

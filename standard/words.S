@@ -20,6 +20,7 @@
  * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
+#include "modes.h"
 
 #define SOURCE_CELLS 10          /* (SOURCE-SIZE) in standard/boot.fs */
 
@@ -409,33 +410,50 @@ DEFCODE PAREN_PLUSLOOP_STD
     PLUSLOOP_TURN
 ENDCODE PAREN_PLUSLOOP_STD
 
-/* (?STACK) ( -- ) a stack that holds less than nothing, or that was
-   taken and pushed back over the start-up cells above it (argc, argv,
-   envp), is emptied, those cells mended, and -4 thrown. */
+/* (?STACK) ( -- ) a stack that holds less than nothing is emptied and
+   -4 thrown. The guard above the stack's base (machine/standard_stack.h)
+   has already stopped any word that read or wrote a cell there; this
+   catches one that only moved the stack pointer past it (DROP, 2DROP).
+   Native code copies a primitive this short in line, so the way to
+   machine_throw is an absolute address, not a relative jump. */
 DEFCODE QSTACK
     mov machine_s0, %eax
     cmp %eax, %esp
-    ja 3f
-    xor %ecx, %ecx
-4:  mov (%eax,%ecx,4), %edx
-    cmp s0_block_copy(,%ecx,4), %edx
-    jne 3f
-    inc %ecx
-    cmp $3, %ecx
-    jb 4b
-    jmp 1f
-3:  mov machine_s0, %esp
+    jbe 1f
+    mov %eax, %esp
     mov %esp, var_SZ
-    xor %ecx, %ecx
-2:  mov s0_block_copy(,%ecx,4), %eax
-    mov %eax, (%esp,%ecx,4)
-    inc %ecx
-    cmp $3, %ecx
-    jb 2b
     mov $-4, %eax
-    jmp machine_throw
+    mov $machine_throw, %ecx
+    jmp *%ecx
 1:
 ENDCODE QSTACK
+
+/* (GUARDED-STACK) ( i*x -- ) the standard interpreter's data stack: the
+   area with the guard above its base (machine/standard_stack.cpp) becomes
+   the stack, empty, and S0 its base; the process stack's S0 is kept for a
+   restart into the built-in interpreter, which checks the start-up cells
+   above it. Native code's way in takes the top cell into a register even
+   from an empty stack, so with --native one cell under the guard, 0, is
+   the base's own (docs/standard.md, "Stack underflow"). */
+DEFCODE GUARDED_STACK
+    cmpl $0, process_stack_s0
+    jne 1f
+    mov machine_s0, %eax
+    mov %eax, process_stack_s0
+    mov standard_stack_top, %esp
+    testl $MODE_NATIVE, active_modes
+    jz 2f
+    pushl $0
+2:  mov %esp, machine_s0
+    mov %esp, var_SZ
+    mov %esp, standard_stack_s0
+1:
+ENDCODE GUARDED_STACK
+
+/* (START-ARGS) ( -- addr ) the start-up cells argc, argv and envp, as the
+   switches left them: ARGC and ARGV of this mode read them here, since
+   nothing lies above the guarded stack's base */
+DEFCONST START_ARGS, s0_block_copy
 
 /* (RESCUE) ( -- addr ) the xt of the standard interpreter's last resort
    ( n -- ), run by standard_restart; 0 until the boot source sets it */
@@ -462,7 +480,7 @@ ENDCODE NO_CATCH
     ROUTINE_START standard_restart, machine_code
     mov var_RESCUE, %ecx
     test %ecx, %ecx
-    jz builtin_restart
+    jz standard_builtin_restart
     movl $0, var_RESCUE
     mov return_stack_end, %ebp
     mov %ebp, var_RZ
@@ -472,6 +490,18 @@ ENDCODE NO_CATCH
     mov %ecx, %eax
     jmp *(%eax)
     END_ROUTINE standard_restart
+
+/* The built-in restart runs on the process stack, as the built-in
+   interpreter wants it: back to its S0, empty, if (GUARDED-STACK) left it. */
+    ROUTINE_START standard_builtin_restart, machine_code
+    mov process_stack_s0, %edx
+    test %edx, %edx
+    jz builtin_restart
+    mov %edx, machine_s0
+    mov %edx, var_SZ
+    mov %edx, %esp
+    jmp builtin_restart
+    END_ROUTINE standard_builtin_restart
 
 /* (MODES) ( -- bits ) the MODE_ bits of this run (machine/modes.h) */
 DEFCODE MODES

@@ -132,6 +132,13 @@ VARIABLE (L-MESSAGES)  0 (L-MESSAGES) !   \ the definition whose list is open
     2DROP 0 0 (LOCAL) ; IMMEDIATE
 (COMPILE-ONLY) LOCALS|
 
+\ The command line, from the start-up cells: above the data stack's base
+\ lies its guard, where the prelude's ARGC and ARGV look.
+: (START-ARG) ( u -- x ) CELLS (START-ARGS) + @ ;
+: ARGC ( -- n ) 0 (START-ARG) ;
+: ARGV ( n -- addr len )
+    DUP 0 ARGC WITHIN IF CELLS 1 (START-ARG) + @ DUP STRLEN ELSE DROP HERE 0 THEN ;
+
 \ The console's help, for this mode.
 : HELP ( -- )
     CR ." Tarnwick's standard mode: Forth-2012, names found in any letter case." CR

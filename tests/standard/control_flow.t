@@ -78,7 +78,7 @@ stdin:27: Control structure mismatch
 : my-then ( orig -- ) postpone then ; immediate
 : t1 ( n -- ) begin dup . 1- dup 5 < ?repeat dup 0> my-while repeat drop ; 9 t1 cr
 : t2 ( flag -- ) if ." true " ahead [ 1 cs-roll ] my-then ." false " my-then ." end " ; 1 t2 0 t2 cr
-: t3 ( n -- ) case 1 of ." one " endof 2 of dup 0> if ." two " else ." ? " then endof ." many " endcase ; 1 t3 2 t3 7 t3 cr
+: t3 ( n -- ) case 1 of ." one " endof 2 of 2 0> if ." two " else ." ? " then endof ." many " endcase ; 1 t3 2 t3 7 t3 cr
 : t4 ( -- ) 10 0 do i 3 mod 0= if i . then i 7 = if leave then loop ; t4 cr
 : t5 ( n -- ) begin dup 2 > while dup 5 < while dup . 1+ repeat ." big " else ." small " then drop ; 3 t5 1 t5 cr
 : bad begin my-then ;

@@ -131,7 +131,7 @@ dir:0: File I/O exception
 1 0 /
 -24 throw
 abort
-: t abort" it failed" ; t
+: t abort" it failed" ; -1 t
 3 .
 --- stdout
 3  ok

@@ -232,7 +232,7 @@ s" RETURN-STACK-CELLS" environment? . .
 --- stderr
 stdin:2: Return stack overflow
 
-=== a word that takes more than the stack holds and pushes it back is -4, and ARGC and ARGV stay whole
+=== a word that takes more than the stack holds and pushes it back is -4, so is ABORT" with no flag, and ARGC and ARGV stay whole
 --- args
 one
 two
@@ -246,7 +246,7 @@ argc . 1 argv type
 3 one ok
 --- stderr
 stdin:1: Stack underflow
-stdin:3: taken from below
+stdin:3: Stack underflow
 
 === quotations: [: ;] inside a definition, nested, with locals inside and out, RECURSE in one
 --- file qt.fs

@@ -1,0 +1,105 @@
+A word that takes more cells than the stack holds stops at the first one
+it takes: the guard above the data stack's base faults (-4) before the
+word prints, stores or returns anything. Run with --standard; with
+--native the way into native code takes one cell under the base as its
+own (docs/standard.md, "Stack underflow"), so these cases run threaded
+only.
+
+=== each kind of word on an empty stack prints nothing but its report: primitives, the library's words, the program's own, CREATE DOES> and DEFER words, words taking two cells
+--- stdin
+.
+emit
++
+swap
+!
+@
+type
+u.
+.r
+: show ( n -- ) . ." shown" ;
+show
+: twice ( n -- n ) dup + ;
+twice .
+: counter create , does> @ + ;
+5 counter five
+five .
+defer act  ' . is act
+act
+1 +
+1 swap emit
+1 2 rot
+3 pick .
+--- stdout
+ ok
+ ok
+ ok
+ ok
+ ok
+--- stderr
+stdin:1: Stack underflow
+stdin:2: Stack underflow
+stdin:3: Stack underflow
+stdin:4: Stack underflow
+stdin:5: Stack underflow
+stdin:6: Stack underflow
+stdin:7: Stack underflow
+stdin:8: Stack underflow
+stdin:9: Stack underflow
+stdin:11: Stack underflow
+stdin:13: Stack underflow
+stdin:16: Stack underflow
+stdin:18: Stack underflow
+stdin:19: Stack underflow
+stdin:20: Stack underflow
+stdin:21: Stack underflow
+stdin:22: Stack underflow
+--- status
+0
+
+=== a word that writes above the base, or only moves past it, is -4 too, and the stack, ARGC and ARGV are whole afterwards
+--- args
+one
+--- stdin
+: lift ( -- ) drop drop 7 ;
+lift
+drop
+2drop
+1 2 .s 2drop
+: put ( -- ) 2drop 1 2 3 ;
+put
+depth . argc . 1 argv type
+--- stdout
+ ok
+<2> 1 2  ok
+ ok
+0 2 one ok
+--- stderr
+stdin:2: Stack underflow
+stdin:3: Stack underflow
+stdin:4: Stack underflow
+stdin:7: Stack underflow
+--- status
+0
+
+=== a script stops at an underflow with its report and status 1, nothing printed
+--- file under.fs
+: report ( n -- ) ." got " . cr ;
+report
+." not reached" cr
+--- args
+--script
+under.fs
+--- stderr
+under.fs:2: Stack underflow
+--- status
+1
+
+=== CATCH sees the underflow as -4, with the stack as it was when CATCH began
+--- stdin
+: try ( -- ) ['] . catch . depth . ;
+try
+--- stdout
+ ok
+-4 0  ok
+--- status
+0
