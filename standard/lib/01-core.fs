@@ -237,8 +237,10 @@ VARIABLE (KEY-LEN)  0 (KEY-LEN) !
         DUP (KEY-LINE) + 10 SWAP C! 1+ (KEY-LEN) ! 0 (KEY-POS) !
     THEN (KEY-LINE) (KEY-POS) @ + C@ 1 (KEY-POS) +! ;
 : ACCEPT ( addr n -- n' ) SWAP (HOST-CONSOLE-LINE) SYSCALL2 DUP 0< IF DROP 0 THEN ;
+\ The string comes off the stack first: an underflow after the push would
+\ leave a saved copy of the file's block, whose buffer the unwinding frees.
 : EVALUATE ( i*x addr u -- j*x )
-    (PUSH-SOURCE) (SOURCE!) -1 3 (SRC) ! 0 7 (SRC) ! (INTERPRET) (POP-SOURCE) ;
+    2>R (PUSH-SOURCE) 2R> (SOURCE!) -1 3 (SRC) ! 0 7 (SRC) ! (INTERPRET) (POP-SOURCE) ;
 \ A string's or the console's input: >IN; a file's: also its line.
 : SAVE-INPUT ( -- x1 ... xn n )
     SOURCE-ID 0> IF 8 (SRC) @ 4 (SRC) @ >IN @ SOURCE-ID 4 ELSE >IN @ SOURCE-ID 2 THEN ;
