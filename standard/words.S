@@ -525,6 +525,8 @@ DEFCONST HOST_FIND_IN, standard_find_in
 DEFCONST HOST_NEXT_IN, standard_next_in
 /* (HOST-WORDLIST-OF) ( -- handle ) the service naming a header's word list: header; the word list, or 0; the index is brought up to date */
 DEFCONST HOST_WORDLIST_OF, standard_wordlist_of
+/* (HOST-CLOCK) ( -- handle ) the service reading the clock: the address of three cells, which get the microseconds since 1970 (low, high) and the milliseconds modulo 2^32 (clock.cpp) */
+DEFCONST HOST_CLOCK, standard_clock
 /* (SEARCH-ORDER) ( -- addr ) the current word list, the order's depth, then its word lists, the first searched first (name_index.cpp) */
 DEFCONST SEARCH_ORDER, std_search_order
 /* FORTH-WORDLIST ( -- wid ) the word list of the standard words and all the mode's own */

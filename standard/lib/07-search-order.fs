@@ -75,6 +75,26 @@ LATEST @ FORTH-WORDLIST !
 \ Each visible word of wid, the newest first, until xt gives false.
 : TRAVERSE-WORDLIST ( i*x xt wid -- j*x ) {: xt wid | nt :}
     BEGIN nt wid (HOST-NEXT-IN) SYSCALL2 DUP TO nt WHILE nt xt EXECUTE 0= UNTIL THEN ;
+\ ASSEMBLER and EDITOR name word lists of their own, each a cell here.
+\ ASSEMBLER holds Tarnwick's assembler words (prelude/10-assembler.fs),
+\ which FORTH-WORDLIST has too; EDITOR is empty: the console's line
+\ editor needs no words.
+CREATE (ASSEMBLER-WID) 0 ,
+: ASSEMBLER ( -- ) (ASSEMBLER-WID) (FIRST!) ;
+LATEST @ (ASSEMBLER-WID) !
+CREATE (EDITOR-WID) 0 ,
+: EDITOR ( -- ) (EDITOR-WID) (FIRST!) ;
+LATEST @ (EDITOR-WID) !
+GET-CURRENT  (ASSEMBLER-WID) SET-CURRENT
+SYNONYM EAX EAX  SYNONYM ECX ECX  SYNONYM EDX EDX  SYNONYM EBX EBX
+SYNONYM ESP ESP  SYNONYM EBP EBP  SYNONYM ESI ESI  SYNONYM EDI EDI
+SYNONYM PUSH PUSH  SYNONYM POP POP  SYNONYM NEXT NEXT  SYNONYM INLINE INLINE
+SET-CURRENT
+\ CODE name ... END-CODE: a code word written with the assembler words
+\ while interpreting, as Tarnwick's : name ... ;CODE is while compiling.
+\ Its codeword points at its own body; it is hidden until END-CODE.
+: CODE ( "name" -- ) PARSE-NAME (HEADER) LATEST @ HIDDEN HERE CELL+ , ALSO ASSEMBLER ;
+: END-CODE ( -- ) POSTPONE NEXT ALIGN LATEST @ HIDDEN PREVIOUS ;
 \ Whether a header is in the current word list: the redefinition warning's question.
 : (IN-CURRENT?) ( header -- flag ) (WORDLIST-OF) GET-CURRENT = ;
 

@@ -4,8 +4,9 @@
 # run in the standard mode with this directory's counting tester, and the
 # package's example programs (the benchmarks, mini-oof, sokoban, which is
 # also run in gforth to compare the screens). They use a few
-# gforth words that are not standard (d<> str= cell noop ...): the
-# definitions below supply them, in standard Forth.
+# gforth words that are not standard (d<> str= ...): the definitions
+# below supply them, in standard Forth; CELL and NOOP the system has
+# (standard/lib/08-common.fs).
 #
 #   gforth_tests.sh BINARY SWITCH...     (--standard, maybe --native too)
 #
@@ -43,8 +44,6 @@ cat >"$work/gforth-words.fs" <<'WORDS'
 : du>= ( ud1 ud2 -- flag ) du< 0= ;
 : du<= ( ud1 ud2 -- flag ) 2swap du< 0= ;
 : str= ( addr1 u1 addr2 u2 -- flag ) compare 0= ;
-1 cells constant cell
-: noop ( -- ) ;
 WORDS
 
 failures=0

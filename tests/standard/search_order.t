@@ -159,3 +159,25 @@ stdin:2: Undefined word: dup
 stdin:4: Undefined word: swap
 --- status
 0
+
+=== CODE ... END-CODE with the ASSEMBLER words; ASSEMBLER and EDITOR name word lists of their own
+--- file t.fs
+code swap2 ( a b -- b a ) eax pop edx pop eax push edx push end-code
+1 2 swap2 . . cr
+code dup2 ( a -- a a ) inline dup end-code
+: t 3 4 swap2 dup2 . . . ; t cr
+order also assembler order previous
+s" eax" forth-wordlist search-wordlist nip .  also editor get-order . drop forth-wordlist = . previous cr
+: count-nt ( n nt -- n+1 true ) drop 1+ true ;
+0 ' count-nt (editor-wid) traverse-wordlist .  0 ' count-nt (assembler-wid) traverse-wordlist . cr
+--- args
+/f:t.fs
+--- stdout
+1 2 
+3 3 4 
+FORTH   current: FORTH 
+ASSEMBLER FORTH   current: FORTH 
+1 2 -1 
+0 12 
+--- status
+0
