@@ -21,6 +21,8 @@ extern Cell return_stack_end;
 
 namespace {
 
+bool file_argument_failed = false;
+
 struct Extent {
     Cell cfa = 0;
     Cell end = 0;  // the next newer header, or HERE for the newest word
@@ -62,3 +64,7 @@ void report_unreadable_file_argument(const char* path, int error) {
 void report_unopened_file_argument(const char* path, int error) {
     if (asked_for_by_load_arg()) report_unopenable_file_argument(path, error);
 }
+
+void note_failed_file_argument() { file_argument_failed = true; }
+
+bool a_file_argument_failed() { return file_argument_failed; }

@@ -13,3 +13,8 @@ void report_unopenable_file_argument(const char* path, int error);
 // Writes the line for a file argument that opened but could not be read
 // (a directory), for a mode whose loader finds that out.
 void report_unreadable_file_argument(const char* path, int error);
+
+// A mode's loader notes a file argument it could not load; the standard
+// mode's end then gives status 1 instead of 0.
+void note_failed_file_argument();
+bool a_file_argument_failed();

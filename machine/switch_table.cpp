@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "file_argument_report.h"
 #include "memory.h"
 #include "modes.h"
 #include "report_exit.h"
@@ -29,13 +30,15 @@ constexpr int kSwitchColumn = 20;
 void print_help(const char*) {
     std::puts(
         "Usage: tarnwick [SWITCH...] [/f:FILE...] [ARGUMENT...]\n"
+        "       tarnwick --standard [SWITCH...] [FILE | -e STRING | /f:FILE]...\n"
         "       tarnwick [SWITCH...] --script FILE [ARGUMENT...]\n"
         "\n"
         "Tarnwick is an interactive Forth for i386 Linux. It interprets its\n"
         "built-in library, loads each /f:FILE argument in order, prints its\n"
         "banner and reads Forth from standard input.\n"
         "\n"
-        "Switches, before any other argument (-- ends them):");
+        "Switches, before any other argument (-- ends them; one argument\n"
+        "holding several, as a #! line gives them, is split at its blanks):");
     for (std::size_t i = 0; i < switch_count; ++i) {
         const Switch& entry = switch_table[i];
         const int shown = std::printf("  %.*s%s%s", static_cast<int>(entry.name.size()), entry.name.data(),
@@ -60,6 +63,14 @@ void print_help(const char*) {
         "message or a wait; an error is reported as FILE:LINE: message, and the\n"
         "console goes on (a script ends with 1).\n"
         "\n"
+        "With --standard the arguments are taken in order, as gforth takes them:\n"
+        "FILE and /f:FILE are included, -e STRING (--evaluate) evaluates STRING,\n"
+        "NEXT-ARG takes the next argument for the program; then the console, or\n"
+        "the end if BYE ran. The first that fails stops the loading; a FILE that\n"
+        "cannot be opened is named with the reason and the run ends with 1.\n"
+        "A first line starting with #! is skipped in every file.\n"
+
+        "\n"
         "The manual: man tarnwick. Every word with its stack effect: glossary.md\n"
         "in share/doc/tarnwick where Tarnwick is installed, docs/ in its source.");
     std::exit(0);
@@ -78,10 +89,11 @@ void print_version(const char*) {
     std::exit(0);
 }
 
-// The standard mode ends without a closing message or a pause.
+// The standard mode ends without a closing message or a pause; after a
+// file argument that could not be loaded, not with success.
 int announce_nothing(int code) {
     std::fflush(stdout);
-    return code;
+    return code == 0 && a_file_argument_failed() ? 1 : code;
 }
 
 void take_standard(const char*) {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "modes.h"
 
@@ -21,14 +23,60 @@ const Switch* find_switch(std::string_view name) {
     std::exit(2);
 }
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// A kernel gives everything after the interpreter's path on a #! line as
+// one argument ("--standard --script"): such an argument, in the switches'
+// place, counts as the words it holds, each an argument of its own.
+bool holds_several(std::string_view argument) {
+    return argument.starts_with("--") && argument.find_first_of(" \t") != std::string_view::npos;
+}
+
+// The blank-separated words of argument, each a new string.
+std::vector<char*> words_of(const char* argument) {
+    std::vector<char*> words;
+    const char* p = argument;
+    for (;;) {
+        while (is_blank(*p)) ++p;
+        if (*p == '\0') return words;
+        const char* end = p;
+        while (*end != '\0' && !is_blank(*end)) ++end;
+        words.push_back(strndup(p, static_cast<std::size_t>(end - p)));
+        p = end;
+    }
+}
+
+// A new argument array with argument index replaced by its words. Only a
+// split allocates: without one the heap is laid out as it always was.
+void split_in_place(int& argc, char**& argv, int index) {
+    const std::vector<char*> words = words_of(argv[index]);
+    const int count = argc - 1 + static_cast<int>(words.size());
+    auto** split = new char*[static_cast<std::size_t>(count) + 1];
+    int to = 0;
+    for (int from = 0; from < argc; ++from) {
+        if (from != index) {
+            split[to++] = argv[from];
+            continue;
+        }
+        for (char* word : words) split[to++] = word;
+    }
+    split[count] = nullptr;
+    argc = count;
+    argv = split;
+}
+
 }  // namespace
 
 extern "C" void take_switches(Cell* s0_block) {
-    const int argc = static_cast<int>(s0_block[0]);
-    char** const argv = reinterpret_cast<char**>(s0_block[1]);
+    int argc = static_cast<int>(s0_block[0]);
+    char** argv = reinterpret_cast<char**>(s0_block[1]);
 
     int next = 1;
     while (next < argc) {
+        if (holds_several(argv[next])) {
+            split_in_place(argc, argv, next);
+            continue;
+        }
         const std::string_view argument = argv[next];
         if (!argument.starts_with("--")) break;
         ++next;

@@ -50,13 +50,15 @@ int open_until_interrupted(const char* path) {
 // would fail; else the reason is named, as without --standard. Ctrl-C
 // while the open waits is taken here, so that the report names the file
 // rather than the loader's own line, and the loading stops as it does at
-// a file that does not open.
+// a file that does not open. A file argument that is not loaded makes the
+// run end with status 1.
 int check_file_argument(const std::string& path) {
     const int fd = open_until_interrupted(path.c_str());
     if (fd < 0) {
         if (errno == EINTR) interrupt_taken();
         const int error = errno;
         report_unopenable_file_argument(path.c_str(), error);
+        note_failed_file_argument();
         return error;
     }
     struct stat status;
@@ -64,6 +66,7 @@ int check_file_argument(const std::string& path) {
     close(fd);
     if (!directory) return 0;
     report_unreadable_file_argument(path.c_str(), EISDIR);
+    note_failed_file_argument();
     return EISDIR;
 }
 

@@ -14,8 +14,8 @@ extern "C" {
 //   3 size       ( fd )                  the size, or -1
 //   4 status     ( addr u )              0 if the file exists, else errno
 //   5 terminal   ( )                     true when the console is a terminal
-//   6 argument   ( addr u )              0 if the /f: file opens and is no
-//                                        directory; else the reason on
+//   6 argument   ( addr u )              0 if the file argument opens and is
+//                                        no directory; else the reason on
 //                                        standard error, and errno
 //   7 sleep      ( u )                   0 after u milliseconds, or at Ctrl-C
 //   8 clock      ( addr )                0; the local time at addr: second,

@@ -26,12 +26,17 @@ CREATE (NEWLINE) 10 C, ALIGN
 
 \ ---------------------------------------------------------- including
 : (LINE-MAX) ( -- u ) 4096 ;
+\ A first line that starts with #! names the program that runs the file
+\ (#!/usr/bin/env -S tarnwick ...): it is skipped, with or without a
+\ blank after the #!. 8 (SRC) is where the line starts in the file.
+: (SKIP-SHEBANG) ( -- )
+    8 (SRC) @ 0= SOURCE 2 MIN S" #!" COMPARE 0= AND IF (SKIP-LINE) THEN ;
 \ Make fileid the input source, named addr u, and interpret it to its end.
 : (INCLUDE-NAMED) ( i*x fileid addr u -- j*x )
     (LINE-MAX) 2 + SYS_MALLOC SYSCALL1 ?DUP 0= IF -59 THROW THEN
     >R >R >R >R (PUSH-SOURCE)
     R> 3 (SRC) ! R> R> (NAME!) R> 7 (SRC) ! (LINE-MAX) 9 (SRC) !
-    0 4 (SRC) ! 0 0 (SOURCE!) (RUN-SOURCE) ;
+    0 4 (SRC) ! 0 0 (SOURCE!) REFILL IF (SKIP-SHEBANG) (INTERPRET) THEN (RUN-SOURCE) ;
 : INCLUDE-FILE ( i*x fileid -- j*x ) S" (include-file)" (INCLUDE-NAMED) ;
 
 \ Every file INCLUDED, for REQUIRED: a list of nodes (link, length, name).

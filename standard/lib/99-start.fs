@@ -1,12 +1,27 @@
 \ Tarnwick standard library, its last lines: load the /f: files (or run
 \ the script), then the console gets its ok prompts.
-\ A file that cannot be opened is named with the reason, as without
-\ --standard, and the loading stops there.
+\ The arguments after the switches, in order, as gforth takes them: a
+\ file name is included, -e STRING (or --evaluate STRING) evaluates
+\ STRING, /f:FILE includes FILE. The first that fails stops the loading
+\ and the console comes next: a file that cannot be opened is named with
+\ the reason, as without --standard, and the run then ends with status 1;
+\ an error is reported as the console reports it, an error in an -e
+\ string as "command line:N:", N the argument's number.
+VARIABLE (ARG#)  1 (ARG#) !   \ the next argument the loading takes
+\ The next argument, taken away from the loading for the program's use.
+: NEXT-ARG ( -- addr u ) \ 0 0 after the last
+    (ARG#) @ ARGC < IF (ARG#) @ ARGV 1 (ARG#) +! ELSE 0 0 THEN ;
+: (INCLUDE-ARG) ( addr u -- )
+    2DUP 6 (FILE-OP) >R 2DROP R> IF 2DROP -1 THROW THEN INCLUDED ;
+: (EVALUATE-ARG?) ( addr u -- flag )
+    2DUP S" -e" COMPARE 0= -ROT S" --evaluate" COMPARE 0= OR ;
+: (ARGUMENT) ( addr u -- )
+    2DUP =/f: IF 3 /STRING (INCLUDE-ARG) EXIT THEN
+    2DUP (EVALUATE-ARG?) IF 2DROP NEXT-ARG EVALUATE EXIT THEN
+    (INCLUDE-ARG) ;
 : (LOAD-ARGS) ( -- )
-    ARGC 1 ?DO
-        I ARGV 2DUP =/f: 0= IF 2DROP UNLOOP EXIT THEN 3 /STRING
-        2DUP 6 (FILE-OP) >R 2DROP R> IF 2DROP UNLOOP EXIT THEN INCLUDED
-    LOOP ;
+    S" command line" (NAME!)
+    BEGIN NEXT-ARG ?DUP WHILE (ARG#) @ 1- 4 (SRC) ! (ARGUMENT) REPEAT DROP ;
 \ With --script FILE: run it and end there, with status 1 after an error;
 \ the script mode's own start word stays hidden, as it does there. The
 \ script runs on an empty return stack: a program that takes more cells

@@ -54,3 +54,43 @@ ARGC . 2 ARGV TELL SPACE 3 ARGV TELL
 Loading a.fs
 4 --help --END OF FILE
 Enter to continue...
+
+=== one argument holding several switches, as a kernel gives a #! line's, is split into them
+--- args
+--native --version
+--- stdout
+Tarnwick 148
+--- status
+0
+
+=== a split argument's last switch takes its value from the next argument
+--- file prog.fs
+1 ARGV TELL
+--- args
+--native  --script
+prog.fs
+a b
+--- stdout noeol
+a b
+--- status
+0
+
+=== each word of a split argument is a switch of its own in the refusal
+--- args
+--native --frobnicate
+--- stderr
+tarnwick: unknown switch --frobnicate (try --help)
+--- status
+2
+
+=== a split argument's script runs as its #! line says
+--- file prog.fs
+#!/usr/local/bin/tarnwick --native --script
+1 2 + .
+--- args
+--native --script
+prog.fs
+--- stdout noeol
+3 
+--- status
+0

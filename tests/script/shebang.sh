@@ -117,6 +117,15 @@ check "a fault" 1 "reading" "./fault.fs:3: uncaught THROW -9: Invalid memory add
 
 check "the shell sees the error's status" 0 "1" "" sh -c './fault.fs >/dev/null 2>&1; echo $?'
 
+# The standard mode's scripts, started through the two forms of #! line:
+# env -S splits the switches, the kernel gives them as one argument.
+printf '#!/usr/bin/env -S tarnwick --standard --script\n1 argv type cr\n' >std-env.fs
+printf '#!%s/tarnwick --standard --script\n1 argv type cr foo\n' "$build_dir" >std-kernel.fs
+chmod +x std-env.fs std-kernel.fs
+check "a standard script through env -S" 0 "a" "" ./std-env.fs a
+check "a standard script whose switches the kernel gives as one argument" 1 "b" \
+    "./std-kernel.fs:2: Undefined word: foo" ./std-kernel.fs b
+
 if [ $failures -ne 0 ]; then
     echo "$failures failed"
     exit 1

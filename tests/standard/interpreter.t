@@ -185,7 +185,7 @@ ev.fs:7: Undefined word: bad-word
 --- status
 0
 
-=== a /f: file that cannot be opened is named with the reason, and the loading stops
+=== a /f: file that cannot be opened is named with the reason, and the loading stops; the run ends with 1
 --- file b.fs
 ." never loaded"
 --- args
@@ -198,9 +198,9 @@ ev.fs:7: Undefined word: bad-word
 --- stderr
 tarnwick: cannot open missing.fs: No such file or directory
 --- status
-0
+1
 
-=== a /f: directory is named with the reason, and the loading stops
+=== a /f: directory is named with the reason, and the loading stops; the run ends with 1
 --- file dir/x.fs
 --- file b.fs
 ." never loaded"
@@ -214,7 +214,7 @@ tarnwick: cannot open missing.fs: No such file or directory
 --- stderr
 tarnwick: cannot read dir: Is a directory
 --- status
-0
+1
 
 === a console line longer than 4,096 characters is one line
 --- stdin

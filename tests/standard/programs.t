@@ -233,6 +233,9 @@ s" RETURN-STACK-CELLS" environment? . .
 stdin:2: Return stack overflow
 
 === a word that takes more than the stack holds and pushes it back is -4, so is ABORT" with no flag, and ARGC and ARGV stay whole
+# the arguments are files, included before the console, and stay in ARGV
+--- file one
+--- file two
 --- args
 one
 two
