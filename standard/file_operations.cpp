@@ -51,14 +51,14 @@ int open_until_interrupted(const char* path) {
 // while the open waits is taken here, so that the report names the file
 // rather than the loader's own line, and the loading stops as it does at
 // a file that does not open. A file argument that is not loaded makes the
-// run end with status 1.
+// run end with status 1, unless Ctrl-C stopped it.
 int check_file_argument(const std::string& path) {
     const int fd = open_until_interrupted(path.c_str());
     if (fd < 0) {
         if (errno == EINTR) interrupt_taken();
         const int error = errno;
         report_unopenable_file_argument(path.c_str(), error);
-        note_failed_file_argument();
+        if (error != EINTR) note_failed_file_argument();  // Ctrl-C was the user's own choice
         return error;
     }
     struct stat status;

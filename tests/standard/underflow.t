@@ -57,6 +57,8 @@ stdin:22: Stack underflow
 0
 
 === a word that writes above the base, or only moves past it, is -4 too, and the stack, ARGC and ARGV are whole afterwards
+# the argument is a file, included before the console, and stays in ARGV
+--- file one
 --- args
 one
 --- stdin
