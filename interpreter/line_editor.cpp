@@ -1,5 +1,6 @@
 // Console lines on a terminal come from GNU readline: the editing keys the
-// help text names, a history kept in memory only, word completion and
+// help text names, a history (kept in memory, and in a file in the modes
+// that ask for it: history_file.cpp), word completion and
 // Ctrl-C to drop the line being typed. The system prints no prompt, so the
 // text already on the terminal's line is handed to readline as a prompt it
 // has already shown; editing then never erases or overwrites that text.
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "history_file.h"
 #include "output_line.h"
 #include "recorded_stdout.h"
 #include "word_completion.h"
@@ -120,6 +122,7 @@ void set_up_readline() {
     }
     rl_bind_key_in_map(kDiscardLineKey, discard_line, vi_movement_keymap);
     stifle_history(kHistoryEntries);
+    load_saved_history();
 }
 
 std::size_t screen_width() {
@@ -136,6 +139,7 @@ void remember(const std::string& line) {
     const HIST_ENTRY* newest = history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
     if (newest != nullptr && line == newest->line) return;
     add_history(line.c_str());
+    save_newest_history_line();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "file_argument_report.h"
+#include "history_file.h"
 #include "memory.h"
 #include "modes.h"
 #include "report_exit.h"
@@ -69,6 +70,9 @@ void print_help(const char*) {
         "the end if BYE ran. The first that fails stops the loading; a FILE that\n"
         "cannot be opened is named with the reason and the run ends with 1.\n"
         "A first line starting with #! is skipped in every file.\n"
+        "The console's history is kept between sessions in ~/.tarnwick_history\n"
+        "($XDG_STATE_HOME/tarnwick/history when that is set; TARNWICK_HISTORY\n"
+        "names another file, and set empty keeps none), its newest 1000 lines.\n"
 
         "\n"
         "The manual: man tarnwick. Every word with its stack effect: glossary.md\n"
@@ -103,6 +107,7 @@ void take_standard(const char*) {
     exit_announcer = announce_nothing;
     restart_routine = standard_restart;  // a last-resort restart stays in the standard interpreter
     complete_names_in_any_case();
+    keep_history_in_file();
     grow_data_area(kStandardDataAreaSize);
     return_stack_size = kStandardReturnStackSize;
     map_standard_data_stack();

@@ -143,6 +143,8 @@ VARIABLE (L-MESSAGES)  0 (L-MESSAGES) !   \ the definition whose list is open
 : HELP ( -- )
     CR ." Tarnwick's standard mode: Forth-2012, names found in any letter case." CR
     ." On a terminal the line editor takes the arrow keys, Ins, Backspace and" CR
-    ." Del; Up and Down recall earlier lines and Tab completes a name. Ctrl-C" CR
-    ." stops a running word; BYE or Ctrl-D at an empty line ends the session." CR
+    ." Del; Up and Down recall earlier lines, also those of earlier sessions" CR
+    ." (kept in ~/.tarnwick_history, or the file TARNWICK_HISTORY names; set" CR
+    ." empty, none is kept), and Tab completes a name. Ctrl-C stops a running" CR
+    ." word; BYE or Ctrl-D at an empty line ends the session." CR
     ." WORDS lists the dictionary and SEE name shows a definition." CR CR ;

@@ -34,6 +34,7 @@ constexpr Scenario kScenarios[] = {
     {"interrupt_running_word", scenarios::interrupt_running_word},
     {"standard_console", scenarios::standard_console},
     {"standard_extended_keys", scenarios::standard_extended_keys},
+    {"standard_history", scenarios::standard_history},
 };
 
 int usage() {

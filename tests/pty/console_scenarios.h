@@ -27,5 +27,6 @@ void interrupt_running_word(ConsoleTest& console);
 // The standard mode (standard_scenarios.cpp).
 void standard_console(ConsoleTest& console);
 void standard_extended_keys(ConsoleTest& console);
+void standard_history(ConsoleTest& console);
 
 }  // namespace scenarios

@@ -43,7 +43,7 @@ std::string quoted(std::string_view text) { return "\"" + escaped(text) + "\""; 
 
 }  // namespace
 
-ConsoleTest::ConsoleTest(const std::string& program) : session_(program, kRows, kColumns) {}
+ConsoleTest::ConsoleTest(const std::string& program) : program_(program), session_(program, kRows, kColumns) {}
 
 // A program that has ended will show nothing more: no need to wait on.
 void ConsoleTest::wait_or_fail(const std::function<bool()>& ready, const std::string& what) {

@@ -60,6 +60,9 @@ public:
     void expect_exit_status(int status);
 
     PtySession& session() { return session_; }
+    // The program this test started, for a scenario that starts another
+    // session of it.
+    const std::string& program() const { return program_; }
     // What the screen and the output looked like, for a failure report.
     std::string report() const;
 
@@ -67,5 +70,6 @@ private:
     void wait_for_editor_since(std::size_t transcript_offset, std::string_view after);
     void wait_or_fail(const std::function<bool()>& ready, const std::string& what);
 
+    std::string program_;
     PtySession session_;
 };

@@ -2,6 +2,10 @@
 // differ from the default mode's.
 #include "console_scenarios.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace scenarios {
@@ -62,6 +66,58 @@ void standard_extended_keys(ConsoleTest& console) {
     console.expect_line_above("80000002 A0000001 8000000A 80000009 E9 78  ok");
     console.type(keys::ctrl_d);
     console.expect_exit_status(0);
+}
+
+namespace {
+
+std::string contents_of(const std::string& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// The history across sessions (TARNWICK_HISTORY names the file, set by
+// the test): the second session's Up recalls the first one's lines, newest
+// first; with TARNWICK_HISTORY empty nothing is written.
+void standard_history(ConsoleTest& console) {
+    const char* named = std::getenv("TARNWICK_HISTORY");
+    if (named == nullptr || *named == '\0') throw ConsoleTestFailure("TARNWICK_HISTORY names no file");
+    const std::string path = named;
+    console.wait_for_editor();
+    console.type("1 2 + .");
+    console.enter();
+    console.type("3 4 * .");
+    console.enter();
+    console.expect_line_above("12  ok");
+    console.type(keys::ctrl_d);
+    console.expect_exit_status(0);
+
+    ConsoleTest second(console.program());
+    second.wait_for_editor();
+    second.type(keys::up);
+    second.expect_line("3 4 * .", 7);
+    second.type(keys::up);
+    second.expect_line("1 2 + .", 7);
+    second.enter();
+    second.expect_line_above("3  ok");
+    second.type(keys::ctrl_d);
+    second.expect_exit_status(0);
+    const std::string saved = contents_of(path);
+    if (saved.find("3 4 * .\n1 2 + .\n") == std::string::npos)
+        throw ConsoleTestFailure("the history file holds \"" + saved + "\"");
+
+    setenv("TARNWICK_HISTORY", "", 1);
+    ConsoleTest third(console.program());
+    third.wait_for_editor();
+    third.type("5 6 + .");
+    third.enter();
+    third.type(keys::ctrl_d);
+    third.expect_exit_status(0);
+    if (contents_of(path) != saved) throw ConsoleTestFailure("with TARNWICK_HISTORY empty the file changed");
+    std::remove(path.c_str());
 }
 
 }  // namespace scenarios
