@@ -410,6 +410,173 @@ DEFCODE PAREN_PLUSLOOP_STD
     PLUSLOOP_TURN
 ENDCODE PAREN_PLUSLOOP_STD
 
+/*
+ * The threaded mode's own words: CORE words that are colon definitions in
+ * the prelude, and a few of the library's, as machine code. The library
+ * gives them their standard names (standard/lib/98-primitives.fs) when
+ * definitions stay threaded; native mode keeps the colon definitions,
+ * whose bodies its translator expands in line.
+ */
+
+/* (CELLS) ( n -- n*4 ) */
+DEFCODE STD_CELLS
+    shll $2, (%esp)
+ENDCODE STD_CELLS
+
+/* (CHARS) ( n -- n ) a character is one address unit */
+DEFCODE STD_CHARS
+ENDCODE STD_CHARS
+
+/* (NIP) ( x1 x2 -- x2 ) */
+DEFCODE STD_NIP
+    pop %eax
+    mov %eax, (%esp)
+ENDCODE STD_NIP
+
+/* (TUCK) ( x1 x2 -- x2 x1 x2 ) */
+DEFCODE STD_TUCK
+    pop %eax
+    pop %edx
+    push %eax
+    push %edx
+    push %eax
+ENDCODE STD_TUCK
+
+/* (2@) ( addr -- x1 x2 ) x2 at addr, x1 in the next cell */
+DEFCODE STD_TWO_FETCH
+    mov (%esp), %eax
+    mov 4(%eax), %edx
+    mov (%eax), %eax
+    mov %edx, (%esp)
+    push %eax
+ENDCODE STD_TWO_FETCH
+
+/* (2!) ( x1 x2 addr -- ) x2 at addr, x1 in the next cell */
+DEFCODE STD_TWO_STORE
+    mov (%esp), %eax
+    mov 4(%esp), %edx
+    mov %edx, (%eax)
+    mov 8(%esp), %edx
+    mov %edx, 4(%eax)
+    lea 12(%esp), %esp
+ENDCODE STD_TWO_STORE
+
+/* (2OVER) ( x1 x2 x3 x4 -- x1 x2 x3 x4 x1 x2 ) */
+DEFCODE STD_TWO_OVER
+    push 12(%esp)
+    push 12(%esp)
+ENDCODE STD_TWO_OVER
+
+/* (PICK) ( xu ... x0 u -- xu ... x0 xu ) */
+DEFCODE STD_PICK
+    mov (%esp), %eax
+    mov 4(%esp,%eax,4), %eax
+    mov %eax, (%esp)
+ENDCODE STD_PICK
+
+/* (NEGATE) ( n -- -n ) */
+DEFCODE STD_NEGATE
+    negl (%esp)
+ENDCODE STD_NEGATE
+
+/* (ABS) ( n -- u ) */
+DEFCODE STD_ABS
+    mov (%esp), %eax
+    cltd
+    xor %edx, %eax
+    sub %edx, %eax
+    mov %eax, (%esp)
+ENDCODE STD_ABS
+
+/* Keep the second cell unless the top one is to be chosen: ( n1 n2 -- n ),
+   n2 taken when the jump on n2 against n1 is not. */
+.macro CHOOSE label, keep_second
+DEFCODE \label
+    pop %eax
+    cmp (%esp), %eax
+    \keep_second 1f
+    mov %eax, (%esp)
+1:
+ENDCODE \label
+.endm
+
+/* (MIN) ( n1 n2 -- n ) the smaller, signed */
+CHOOSE STD_MIN, jge
+/* (MAX) ( n1 n2 -- n ) the greater, signed */
+CHOOSE STD_MAX, jle
+
+/* Signed division ( n1 n2 -- x ), the quotient toward zero: x is the
+   quotient (EAX) or the remainder (EDX). */
+.macro DIVIDE label, result
+DEFCODE \label
+    pop %ecx
+    pop %eax
+    cltd
+    idiv %ecx
+    push \result
+ENDCODE \label
+.endm
+
+/* (/) ( n1 n2 -- quot ) signed division, quotient toward zero */
+DIVIDE STD_SLASH, %eax
+/* (MOD) ( n1 n2 -- rem ) the remainder of that division */
+DIVIDE STD_MOD, %edx
+
+/* (WITHIN) ( x low high -- flag ) low <= x < high, the range taken
+   round the circle of cells: x-low is below high-low, unsigned */
+DEFCODE STD_WITHIN
+    pop %edx
+    pop %ecx
+    mov (%esp), %eax
+    sub %ecx, %eax
+    sub %ecx, %edx
+    cmp %edx, %eax
+    sbb %eax, %eax
+    mov %eax, (%esp)
+ENDCODE STD_WITHIN
+
+/* (TRUE) ( -- true ) */
+DEFCONST STD_TRUE, -1
+
+/* (FALSE) ( -- false ) */
+DEFCONST STD_FALSE, 0
+
+/* HEAP_CALL routine: call a host service with EAX as its one argument,
+   the machine recorded as by SYSCALL1; the result in EAX. The call goes
+   through a register, as the SYSCALL words' do, so that INLINE may copy
+   the code. */
+.macro HEAP_CALL routine
+    mov %esp, saved_sp
+    mov %ebp, saved_rp
+    HOST_ENTER
+    mov %eax, (%esp)
+    mov $\routine, %eax
+    call *%eax
+    HOST_LEAVE
+.endm
+
+/* (ALLOCATE) ( u -- addr ior ) u bytes of the host's heap (at least
+   one); ior 0, or -59 and an address of 0 */
+DEFCODE STD_ALLOCATE
+    mov (%esp), %eax
+    cmp $1, %eax
+    adc $0, %eax
+    HEAP_CALL host_malloc
+    mov %eax, (%esp)
+    neg %eax
+    sbb %eax, %eax
+    not %eax
+    and $-59, %eax
+    push %eax
+ENDCODE STD_ALLOCATE
+
+/* (FREE) ( addr -- ior ) give a block back to the host's heap; ior 0 */
+DEFCODE STD_FREE
+    mov (%esp), %eax
+    HEAP_CALL host_free
+    movl $0, (%esp)
+ENDCODE STD_FREE
+
 /* (?STACK) ( -- ) a stack that holds less than nothing is emptied and
    -4 thrown. The guard above the stack's base (machine/standard_stack.h)
    has already stopped any word that read or wrote a cell there; this

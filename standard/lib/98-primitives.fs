@@ -1,0 +1,32 @@
+\ Tarnwick standard library, part 7: machine code for the CORE words
+\ programs run most, in threaded code. The prelude's colon definitions of
+\ these cost a call or two for a few instructions' work, and the
+\ library's own DUP 0= - ... of ALLOCATE a dozen words round one call
+\ into the host. Each word here takes the code of a built-in of the
+\ standard mode (standard/words.S) or the machine, with the same meaning.
+\ Native mode keeps the colon definitions: its translator expands them in
+\ line, which machine code of their own would prevent.
+
+(MODES) 4 AND 0= [IF]   \ 4 is native mode (machine/modes.h)
+: CELLS ( n -- n*4 ) ; ' (CELLS) (CODE-OF)
+: CELL+ ( addr -- addr+4 ) ; ' 4+ (CODE-OF)
+: CHARS ( n -- n ) ; ' (CHARS) (CODE-OF)
+: CHAR+ ( addr -- addr+1 ) ; ' 1+ (CODE-OF)
+: NIP ( x1 x2 -- x2 ) ; ' (NIP) (CODE-OF)
+: TUCK ( x1 x2 -- x2 x1 x2 ) ; ' (TUCK) (CODE-OF)
+: 2@ ( addr -- x1 x2 ) ; ' (2@) (CODE-OF)
+: 2! ( x1 x2 addr -- ) ; ' (2!) (CODE-OF)
+: 2OVER ( x1 x2 x3 x4 -- x1 x2 x3 x4 x1 x2 ) ; ' (2OVER) (CODE-OF)
+: PICK ( xu ... x0 u -- xu ... x0 xu ) ; ' (PICK) (CODE-OF)
+: NEGATE ( n -- -n ) ; ' (NEGATE) (CODE-OF)
+: ABS ( n -- u ) ; ' (ABS) (CODE-OF)
+: MIN ( n1 n2 -- n ) ; ' (MIN) (CODE-OF)
+: MAX ( n1 n2 -- n ) ; ' (MAX) (CODE-OF)
+: / ( n1 n2 -- quot ) ; ' (/) (CODE-OF)
+: MOD ( n1 n2 -- rem ) ; ' (MOD) (CODE-OF)
+: WITHIN ( x low high -- flag ) ; ' (WITHIN) (CODE-OF)
+: TRUE ( -- true ) ; ' (TRUE) (CODE-OF)
+: FALSE ( -- false ) ; ' (FALSE) (CODE-OF)
+: ALLOCATE ( u -- addr ior ) ; ' (ALLOCATE) (CODE-OF)
+: FREE ( addr -- ior ) ; ' (FREE) (CODE-OF)
+[THEN]

@@ -1,0 +1,71 @@
+The CORE words that are machine code when definitions stay threaded
+(standard/lib/98-primitives.fs) and colon definitions with --native: the
+same results at the edges of their ranges either way, the same faults.
+
+=== arithmetic: NEGATE ABS MIN MAX / MOD at the edges, signed
+--- stdin
+-2147483648 negate . 5 negate . 0 negate . -7 abs . 7 abs . -2147483648 abs .
+-3 2 min . 3 -2 min . -3 -3 min . -1 2147483647 min .
+-3 2 max . 3 -2 max . -2147483648 0 max . -1 1 max .
+7 2 / . -7 2 / . 7 -2 / . -7 -2 / . 7 2 mod . -7 2 mod . 7 -2 mod . -7 -2 mod .
+--- stdout
+-2147483648 -5 0 7 7 -2147483648  ok
+-3 -2 -3 -1  ok
+2 3 0 1  ok
+3 -3 -3 3 1 -1 1 -1  ok
+--- status
+0
+
+=== / and MOD: division by zero and a quotient out of range are caught
+--- stdin
+: q ( n d -- ) ['] / catch dup . 0= if . else 2drop then ;
+: r ( n d -- ) ['] mod catch dup . 0= if . else 2drop then ;
+5 0 q 5 0 r -2147483648 -1 q 9 4 q 9 4 r
+--- stdout
+ ok
+ ok
+-10 -10 -11 0 2 0 1  ok
+--- status
+0
+
+=== WITHIN: ranges that wrap round the ends of the cells
+--- stdin
+5 3 8 within . 3 3 8 within . 8 3 8 within . 2 3 8 within .
+0 -1 1 within . -2147483648 2147483647 -2147483647 within . 5 8 3 within . 9 8 3 within . 5 5 5 within .
+--- stdout
+-1 -1 0 0  ok
+-1 -1 0 -1 0  ok
+--- status
+0
+
+=== stack words: NIP TUCK 2OVER PICK, and TRUE FALSE
+--- stdin
+1 2 nip . 1 2 tuck . . . 1 2 3 4 2over .s 2drop 2drop 2drop
+10 20 30 0 pick . 2 pick . drop drop drop true . false .
+--- stdout
+2 2 1 2 <6> 1 2 3 4 1 2  ok
+30 10 -1 0  ok
+--- status
+0
+
+=== cells and characters, pairs in memory, and a bad address
+--- stdin
+3 cells . 3 chars . 100 cell+ . 100 char+ .
+create p 2 cells allot  11 22 p 2!  p @ . p cell+ @ . p 2@ . .
+0 ' 2@ catch . drop  0 0 0 ' 2! catch . drop 2drop
+--- stdout
+12 3 104 101  ok
+22 11 22 11  ok
+-9 -9  ok
+--- status
+0
+
+=== ALLOCATE and FREE: zero bytes, a failure, memory that holds
+--- stdin
+0 allocate . dup 0<> . free .  -1 allocate . .
+1000 allocate throw dup 1000 65 fill dup 999 + c@ . free .
+--- stdout
+0 -1 0 -59 0  ok
+65 0  ok
+--- status
+0
