@@ -11,6 +11,10 @@
 \ them all.
 
 HIDE WELCOME   \ the standard mode has no banner
+\ The newest of the default mode's words, before any of this mode's: the
+\ search order lets those named unlike the standard's give way
+\ (standard/lib/07-search-order.fs).
+CREATE (DEFAULT-LATEST) LATEST @ @ ,   \ the link of its own header
 
 CREATE (PENDING) 64 CELLS ALLOT
 VARIABLE (PENDING-COUNT)  0 (PENDING-COUNT) !

@@ -17,10 +17,17 @@
 //
 // The word lists' headers stay out of the dictionary: the default mode's
 // header layout is shared and has no room for them.
+//
+// The default mode's own words (the built-in ones and the prelude's) are in
+// FORTH-WORDLIST too, but those whose names are not the standard's give
+// way: a word of the same name in any word list of the order is found
+// first, as if they were searched after the whole order. A program's
+// OP in a word list behind FORTH-WORDLIST is its own, not Tarnwick's.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "header.h"
@@ -63,7 +70,23 @@ bool same_name(std::string_view a, std::string_view b) {
 struct Entry {
     Cell header;
     Cell wordlist;
+    bool gives_way;  // a default-mode word of a name the standard has not
 };
+
+struct FoldedHash {
+    std::size_t operator()(std::string_view name) const { return bucket_of(name); }
+};
+struct FoldedEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return same_name(a, b); }
+};
+
+const std::unordered_set<std::string_view, FoldedHash, FoldedEqual> standard_names = {
+#define STANDARD_NAME(name) name,
+#include "standard_names.def"
+#undef STANDARD_NAME
+};
+
+Cell newest_default_word = 0;  // the last header of the default mode's dictionary, 0 until known
 
 bool lower_header(const Entry& entry, Cell header) { return entry.header < header; }
 
@@ -72,6 +95,7 @@ struct NameIndex {
     std::array<std::vector<Entry>, kBuckets> buckets;
 
     void add(Entry entry) {
+        entry.gives_way = entry.header <= newest_default_word && standard_names.count(header_name(entry.header)) == 0;
         chain.push_back(entry);
         buckets[bucket_of(header_name(entry.header))].push_back(entry);
     }
@@ -90,7 +114,8 @@ struct NameIndex {
         std::vector<Cell> newest_first;
         for (Cell header = var_LATEST; header != 0 && plausible_header(header); header = next_older_header(header))
             newest_first.push_back(header);
-        for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) add({*it, wordlist_known(old, *it)});
+        for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it)
+            add({*it, wordlist_known(old, *it), false});
     }
 
     void bring_up_to_date() {
@@ -105,7 +130,7 @@ struct NameIndex {
             rebuild();
             return;
         }
-        for (auto it = newer.rbegin(); it != newer.rend(); ++it) add({*it, std_search_order[kOrderCurrent]});
+        for (auto it = newer.rbegin(); it != newer.rend(); ++it) add({*it, std_search_order[kOrderCurrent], false});
     }
 };
 
@@ -126,11 +151,15 @@ Cell find_in_order(const char* name, Cell length, const Cell* order, Cell depth,
     const std::string_view wanted(name, length);
     index.bring_up_to_date();
     const std::vector<Entry>& bucket = index.buckets[bucket_of(wanted)];
+    // a word that gives way ranks after every list of the order
+    constexpr Cell kNowhere = 2 * kMaxOrder;
     Cell found = 0;
-    Cell found_position = kMaxOrder;
+    Cell found_position = kNowhere;
     for (auto it = bucket.rbegin(); it != bucket.rend(); ++it) {
         if ((header_flags(it->header) & kHeaderHidden) != 0 || !match(header_name(it->header), wanted)) continue;
-        const Cell position = order_position(order, depth, it->wordlist);
+        Cell position = order_position(order, depth, it->wordlist);
+        if (position == kMaxOrder) continue;
+        if (it->gives_way) position += kMaxOrder;
         if (position == 0) return it->header;
         if (position < found_position) {
             found = it->header;
@@ -177,6 +206,15 @@ Cell standard_next_in(Cell wordlist, Cell header) {
         --it;
         if (it->wordlist == wordlist && (header_flags(it->header) & kHeaderHidden) == 0) return it->header;
     }
+    return 0;
+}
+
+// (HOST-DEFAULT-WORDS) the newest header of the default mode's
+// dictionary: the words up to it whose names are not the standard's give
+// way in the search order from now on.
+Cell standard_default_words(Cell newest) {
+    newest_default_word = newest;
+    index.rebuild();
     return 0;
 }
 

@@ -690,6 +690,8 @@ DEFCONST HOST_FILE_OP, standard_file_operation
 DEFCONST HOST_FIND_IN, standard_find_in
 /* (HOST-NEXT-IN) ( -- handle ) the service walking a word list: word list, header or 0 for the newest; the next older header in it, or 0 */
 DEFCONST HOST_NEXT_IN, standard_next_in
+/* (HOST-DEFAULT-WORDS) ( -- handle ) the service naming the newest header of the default mode's dictionary, whose words of other names than the standard's give way in the search order from then on */
+DEFCONST HOST_DEFAULT_WORDS, standard_default_words
 /* (HOST-WORDLIST-OF) ( -- handle ) the service naming a header's word list: header; the word list, or 0; the index is brought up to date */
 DEFCONST HOST_WORDLIST_OF, standard_wordlist_of
 /* (HOST-CLOCK) ( -- handle ) the service reading the clock: the address of three cells, which get the microseconds since 1970 (low, high) and the milliseconds modulo 2^32 (clock.cpp) */

@@ -19,6 +19,9 @@
 : (SYNC-INDEX) ( -- ) 0 (HOST-WORDLIST-OF) SYSCALL1 DROP ;
 : (WORDLIST-OF) ( header -- wid | 0 ) (HOST-WORDLIST-OF) SYSCALL1 ;
 
+\ Tarnwick's own words of the default mode that the standard has not give
+\ way to a program's words of the same name in any word list of the order.
+(DEFAULT-LATEST) @ (HOST-DEFAULT-WORDS) SYSCALL1 DROP
 : GET-CURRENT ( -- wid ) (SEARCH-ORDER) @ ;
 : SET-CURRENT ( wid -- ) (SYNC-INDEX) (SEARCH-ORDER) ! ;
 : GET-ORDER ( -- widn ... wid1 n )

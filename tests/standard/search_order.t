@@ -181,3 +181,19 @@ ASSEMBLER FORTH   current: FORTH
 0 12 
 --- status
 0
+
+=== Tarnwick's own words of other names than the standard's give way to a program's in any list of the order; the standard's do not
+--- file t.fs
+vocabulary v  also v definitions
+variable op  5 op !  : dup ( x -- x x ) 7 ;
+also forth definitions get-order . drop drop drop cr
+op @ .  1 dup . . cr
+s" op" forth-wordlist search-wordlist nip .  s" tell" forth-wordlist search-wordlist nip . cr
+--- args
+/f:t.fs
+--- stdout
+3 
+5 1 1 
+-1 -1 
+--- status
+0
