@@ -185,6 +185,8 @@ VARIABLE (DEF-DEPTH)   0 (DEF-DEPTH) !    \ the stack's depth when it began
 \ ------------------------------------------------------- the interpreter
 VARIABLE (LAST-ADDR)   \ the name being interpreted
 VARIABLE (LAST-LEN)
+\ The float library's numbers ( addr len -- flag ), or 0 (standard/lib/08-float.fs).
+VARIABLE (FLOAT-SYNTAX)  0 (FLOAT-SYNTAX) !
 \ Bit 6 of a header's flags marks a word that cannot be interpreted.
 : (EXECUTE-OR-COMPILE) ( header -- )
     STATE @ IF DUP >CFA SWAP 4+ C@ F_IMMED AND IF EXECUTE ELSE COMPILE, THEN EXIT THEN
@@ -201,6 +203,7 @@ VARIABLE (LAST-LEN)
     (CHAR-LITERAL) ?DUP IF (LITERALS) EXIT THEN
     2DUP (FIND-NAME) ?DUP IF NIP NIP (EXECUTE-OR-COMPILE) EXIT THEN
     (NUMBER?) ?DUP IF (LITERALS) EXIT THEN
+    (FLOAT-SYNTAX) @ ?DUP IF >R (LAST-ADDR) @ (LAST-LEN) @ R> EXECUTE IF EXIT THEN THEN
     (LAST-ADDR) @ (LAST-LEN) @ (UNDEFINED) ;
 \ Interpret the rest of the current source line.
 : (INTERPRET) ( -- )
@@ -238,8 +241,8 @@ VARIABLE (STARTUP)  0 (STARTUP) !   \ run once, before the first console line
 \ What an error also mends for the library (the search order), or 0.
 VARIABLE (ON-RECOVER)  0 (ON-RECOVER) !
 : (RECOVER) ( n -- )
-    (REPORT) (RESET-COMPILER) (SOURCE-STACK) (UNWIND-SOURCES) DROPALL ['] (?STACK) CATCH DROP
-    (ON-RECOVER) @ ?DUP IF EXECUTE THEN ;
+    (REPORT) (RESET-COMPILER) (SOURCE-STACK) (UNWIND-SOURCES) DROPALL (FSP0) (FSP) !
+    ['] (?STACK) CATCH DROP (ON-RECOVER) @ ?DUP IF EXECUTE THEN ;
 : (OK) ( -- )
     (PROMPTS) @ IF STATE @ IF ."  compiled" ELSE ."  ok" THEN CR THEN ;
 \ A CATCH that gives 0 with more sources open than at its start, or

@@ -252,9 +252,11 @@ VARIABLE (KEY-LEN)  0 (KEY-LEN) !
     0 ?DO DROP LOOP TRUE ;
 
 \ ---------------------------------------------------------- exceptions
-\ CATCH also brings back the input source and the locals of its caller.
+\ CATCH also brings back the input source, the locals of its caller and,
+\ after a THROW, the floating-point stack's depth.
 : CATCH ( i*x xt -- j*x 0 | i*x n )
-    (SOURCE-SP) @ >R (LP) @ >R CATCH R> (LP) ! R> OVER IF (UNWIND-SOURCES) ELSE DROP THEN ;
+    (SOURCE-SP) @ >R (LP) @ >R (FSP) @ >R CATCH
+    R> OVER IF (FSP) ! ELSE DROP THEN R> (LP) ! R> OVER IF (UNWIND-SOURCES) ELSE DROP THEN ;
 : (ABORT") ( flag addr u -- ) ROT IF (ABORT-MSG) 2! -2 THROW THEN 2DROP ;
 : ABORT" ( "ccc<quote>" -- ) POSTPONE S" POSTPONE (ABORT") ; IMMEDIATE
 
@@ -274,6 +276,10 @@ VARIABLE (KEY-LEN)  0 (KEY-LEN) !
     S" RETURN-STACK-CELLS" (ENV) IF 2DROP 65536 TRUE EXIT THEN
     S" STACK-CELLS" (ENV) IF 2DROP 65536 TRUE EXIT THEN
     S" #LOCALS" (ENV) IF 2DROP (MAX-LOCALS) TRUE EXIT THEN
+    S" FLOATING" (ENV) IF 2DROP TRUE TRUE EXIT THEN
+    S" FLOATING-EXT" (ENV) IF 2DROP TRUE TRUE EXIT THEN
+    S" FLOATING-STACK" (ENV) IF 2DROP 1024 TRUE EXIT THEN   \ FLOAT_DEPTH of standard/float.S
+    S" MAX-FLOAT" (ENV) IF 2DROP -1 2146435071 (FLIT) TRUE EXIT THEN   \ the cells of the largest double
     S" WORDLISTS" (ENV) IF 2DROP 16 TRUE EXIT THEN   \ (MAX-ORDER) of 07-search-order.fs
     S" SEARCH-ORDER" (ENV) IF 2DROP TRUE TRUE EXIT THEN
     S" SEARCH-ORDER-EXT" (ENV) IF 2DROP TRUE TRUE EXIT THEN

@@ -37,7 +37,7 @@ std::string leading_effect(const std::string& text, std::string* rest) {
     for (;;) {
         const std::size_t open = text.find_first_not_of(" \t", at);
         if (open == std::string::npos || text.compare(open, 2, "( ") != 0) break;
-        if (!effect.empty() && text.compare(open, 4, "( R:") != 0) break;
+        if (!effect.empty() && text.compare(open, 4, "( R:") != 0 && text.compare(open, 4, "( F:") != 0) break;
         const std::size_t close = text.find(" )", open + 1);
         if (close == std::string::npos) break;
         if (!effect.empty()) effect += ' ';
