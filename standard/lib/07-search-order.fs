@@ -100,6 +100,9 @@ SET-CURRENT
 : END-CODE ( -- ) POSTPONE NEXT ALIGN LATEST @ HIDDEN PREVIOUS ;
 \ Whether a header is in the current word list: the redefinition warning's question.
 : (IN-CURRENT?) ( header -- flag ) (WORDLIST-OF) GET-CURRENT = ;
+\ Whether the compilation word list has a visible word of the name: the
+\ question before a definition of that name.
+: (CURRENT-HAS?) ( addr u -- flag ) GET-CURRENT (FIND-IN) 0<> ;
 
 \ ---------------------------------------------------- the dictionary tools
 : (WORDS-ONE) ( nt -- true )

@@ -2,8 +2,8 @@
 # The other test programs of Debian's gforth package (test/*.fs: POSTPONE,
 # DOUBLE, STRING, DEFER, CORE EXT), read from the installed package and
 # run in the standard mode with this directory's counting tester, and the
-# package's example programs (the benchmarks, mini-oof, sokoban, which is
-# also run in gforth to compare the screens). They use a few
+# package's example programs (the benchmarks, mini-oof, sokoban and oof,
+# which are also run in gforth to compare the screens). They use a few
 # gforth words that are not standard (d<> str= ...): the definitions
 # below supply them, in standard Forth; CELL and NOOP the system has
 # (standard/lib/08-common.fs).
@@ -104,15 +104,15 @@ example mini-oof '\033[2J\033[1;1H\033[1;1Hthin foo\033[1m\033[2;1Hfat bar\033[0
     "$examples/mini-oof.fs" "$examples/moof-exm.fs" -- ''
 
 # like_gforth NAME KEYS FILE -- LINE: load FILE and run LINE with KEYS as
-# standard input (KEY reads them), in Tarnwick and in gforth itself: the
-# output must be the same.
+# standard input (KEY reads them), in Tarnwick (after gforth-words.fs) and
+# in gforth itself: the output must be the same.
 like_gforth() {
     name=$1 keys=$2 file=$3 line=$5
     printf '%s\n' "$keys" >"$work/$name.keys"
     printf '%s bye\n' "$line" >"$work/$name-run.fs"
     (cd "$work" && gforth -e 'warnings off' "$file" -e "$line bye" <"$name.keys" >"$name.gforth" 2>&1)
     # shellcheck disable=SC2086
-    (cd "$work" && "$binary" $switches "/f:$file" "/f:$name-run.fs" <"$name.keys" >"$name.out" 2>"$name.err")
+    (cd "$work" && "$binary" $switches /f:gforth-words.fs "/f:$file" "/f:$name-run.fs" <"$name.keys" >"$name.out" 2>"$name.err")
     status=$?
     if ! cmp -s "$work/$name.gforth" "$work/$name.out" || [ -s "$work/$name.err" ] || [ $status -ne 0 ]; then
         echo "FAIL: $name: status $status; gforth's output, then Tarnwick's:"
@@ -125,4 +125,6 @@ like_gforth() {
     fi
 }
 like_gforth sokoban 'llkkhhjj?hq' "$examples/sokoban.fs" -- sokoban
+# gforth's object system oof.fs builds on word lists and the search order.
+like_gforth oof '' "$examples/oof.fs" -- "include $examples/oofsampl.fs"
 [ $failures -eq 0 ]

@@ -197,3 +197,16 @@ s" op" forth-wordlist search-wordlist nip .  s" tell" forth-wordlist search-word
 -1 -1 
 --- status
 0
+
+=== the compilation word list's own words: (CURRENT-HAS?) and (IN-CURRENT?), for a redefinition's warning
+--- file t.fs
+wordlist constant w  w set-current : mine ( -- ) ; forth-wordlist set-current
+s" dup" (current-has?) .  s" mine" (current-has?) .  w set-current s" mine" (current-has?) .  s" DUP" (current-has?) . cr
+w >order s" mine" (find-name) (in-current?) .  forth-wordlist set-current s" mine" (find-name) (in-current?) . cr
+--- args
+/f:t.fs
+--- stdout
+-1 0 -1 0 
+-1 0 
+--- status
+0
