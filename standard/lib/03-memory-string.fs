@@ -45,8 +45,10 @@ VARIABLE (S-COUNT)   \ the substitutions made
 : (TO-PERCENT) ( addr u -- n ) \ the characters before the next %, or -1
     0 ?DO DUP I + C@ [CHAR] % = IF DROP I UNLOOP EXIT THEN LOOP DROP -1 ;
 \ %name% becomes the text REPLACES gave name, %% a single %; an unknown
-\ name stays as it is. A result that does not fit gives n = -78.
+\ name stays as it is. A result that does not fit, or a result asked for
+\ in the string itself, gives n = -78.
 : SUBSTITUTE ( addr1 u1 addr2 u2 -- addr2 u3 n )
+    OVER 4 PICK = IF 2SWAP 2DROP DROP 0 -78 EXIT THEN
     (S-ROOM) ! (S-DEST) ! 0 (S-LENGTH) ! 0 (S-COUNT) !
     BEGIN DUP WHILE
         OVER C@ [CHAR] % = IF

@@ -285,3 +285,68 @@ see t
  ok
 --- status
 0
+
+=== STRING: a name replaced again gets its new text, texts with % are not substituted again, a text taken from the result buffer
+--- stdin
+create sbuf 48 allot
+: do-subst ( addr u -- addr2 u2 n ) sbuf 48 substitute ;
+s" ab" s" mac1" replaces  s" cd" s" mac2" replaces  s" ef" s" mac3" replaces
+s" [%mac3%|%mac2%|%mac1%]" do-subst . type cr
+s" 1234567" s" mac3" replaces  s" %mac1%" s" mac2" replaces
+s" [%mac3%|%mac2%|%mac1%]" do-subst . type cr
+s" <%mac3%>" do-subst drop s" mac2" replaces  s" x" s" mac3" replaces
+s" %mac3%%mac2%%%mac2%%" do-subst . type cr
+sbuf 4 sbuf 48 substitute . . drop
+--- stdout
+ ok
+ ok
+ ok
+3 [ef|cd|ab]
+ ok
+ ok
+3 [1234567|%mac1%|ab]
+ ok
+ ok
+2 x<1234567>%mac2%
+ ok
+-78 0  ok
+--- status
+0
+
+=== CORE EXT, obsolescent: EXPECT SPAN TIB #TIB QUERY CONVERT
+--- stdin
+create b 80 allot
+b 80 expect
+hello world
+span ? b span @ type cr
+tib #tib @ type cr
+: q query ; q 1 2 + .
+3 4 + . source type
+0. s" 123x" drop 1- convert c@ emit d.
+--- stdout
+ ok
+ ok
+11 hello world
+ ok
+tib #tib @ type cr
+ ok
+7 3 4 + . source type ok
+x123  ok
+--- status
+0
+
+=== ENVIRONMENT? answers for the complete word sets and the encoding of xchars
+--- stdin
+: ask ( addr u -- ) environment? if . else ." none " then ;
+s" CORE" ask s" core-ext" ask s" BLOCK" ask s" BLOCK-EXT" ask s" DOUBLE-EXT" ask s" EXCEPTION-EXT" ask
+s" FACILITY" ask s" FACILITY-EXT" ask s" FILE-EXT" ask s" LOCALS-EXT" ask s" MEMORY-ALLOC" ask
+s" STRING" ask s" STRING-EXT" ask s" TOOLS-EXT" ask s" XCHAR" ask s" XCHAR-EXT" ask s" NO-SUCH-SET" ask
+s" XCHAR-ENCODING" environment? . type s" MAX-XCHAR" environment? . . s" XCHAR-MAXMEM" environment? . .
+--- stdout
+ ok
+-1 -1 -1 -1 -1 -1  ok
+-1 -1 -1 -1 -1  ok
+-1 -1 -1 -1 -1 none  ok
+-1 UTF-8-1 1114111 -1 4  ok
+--- status
+0
