@@ -169,6 +169,22 @@ Loading quiet.fs
 ( 2053 ) END OF FILE
 Enter to continue...
 
+=== a recursion whose guard is tested before its call goes one level deeper than threaded code before the return stack overflows: 2048 levels fit natively, 2049 do not
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: R2 ( n -- 0 ) DUP 0= IF EXIT THEN 1- RECURSE ;
+2048 R2 .S CR DROPALL
+2049 R2 .S
+--- stdout noeol
+Loading quiet.fs
+( 0 ) 
+UNCAUGHT THROW -5 
+( 1 ) END OF FILE
+Enter to continue...
+
 === RECURSE of a word that starts with a guard, DUP [x] comparison IF EXIT THEN, makes the guard's test before its call (into a copy of its code that returns to native callers only, but in a defining word): results, EXECUTE, a fault inside; a constant added to the top cell right before a native call
 --- fixture quiet.fs
 --- args
