@@ -97,7 +97,10 @@ from_prelude:
     mov prelude_ptr, %eax
     test %eax, %eax
     jz from_console
-    mov (%eax), %ecx
+    cmp prelude_search_end, %eax /* the first start line: the index ends */
+    jne 2f
+    call end_prelude_search
+2:  mov (%eax), %ecx
     test %ecx, %ecx
     jz from_console
     add $4, %eax
@@ -139,6 +142,10 @@ console_ended:
     movl $keybuf, var_CURRKEY
     movl $keybuf, var_BUFFTOP
     movl $0, prelude_ptr
+    cmpl $0, prelude_search_end
+    je 1f
+    call end_prelude_search
+1:
     ret
     END_ROUTINE reset_input
 

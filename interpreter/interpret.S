@@ -28,13 +28,19 @@ parse_error_reporter:
     .long report_parse_error
 
 /* INTERPRET ( -- ) read one word and run, compile or push it */
-DEFCODE_SAVED INTERPRET
-    cmp machine_s0, %esp         /* the last word took more than the stack held */
+/* The check before each word: the last word took more than the stack
+   held, or took it and pushed back over argc. */
+.macro UNDERFLOW_CHECK
+    cmp machine_s0, %esp
     ja repair_underflow
-    mov machine_s0, %eax         /* or took it and pushed back over argc */
+    mov machine_s0, %eax
     mov (%eax), %eax
     cmp s0_block_copy, %eax
     jne repair_underflow
+.endm
+
+DEFCODE_SAVED INTERPRET
+    UNDERFLOW_CHECK
     SAVE_MACHINE
     call parse_word
     mov %eax, %ecx
@@ -134,3 +140,34 @@ ENDCODE INTERPRET
     call reset_input
     ret
     END_ROUTINE report_parse_error
+
+/*
+ * PRELUDE_INTERPRET: INTERPRET with find_header's answers taken from a
+ * hash index (prelude_search.cpp), INTERPRET's code while the embedded
+ * lines are read, up to the first start line; names longer than 31 bytes
+ * (and none) go to find_header itself.
+ */
+    ROUTINE_START code_PRELUDE_INTERPRET, machine_saved
+    UNDERFLOW_CHECK
+    SAVE_MACHINE
+    call parse_word
+    mov %eax, %ecx
+    mov $word_buffer, %edi
+    lea -1(%ecx), %eax
+    cmp $(F_LENMASK - 1), %eax
+    ja 1f
+    CALL_NAME_SEARCH prelude_find_header
+    jmp interpret_found
+1:  call find_header
+    jmp interpret_found
+    END_ROUTINE code_PRELUDE_INTERPRET
+
+/* end_prelude_search: INTERPRET's own code again, for good, once the
+   embedded lines have reached the first start line (or are dropped).
+   Changes EDX. */
+    ROUTINE end_prelude_search
+    movl $0, prelude_search_end
+    mov record_INTERPRET, %edx   /* the CFA, from its word record */
+    movl $code_INTERPRET, (%edx)
+    ret
+    END_ROUTINE end_prelude_search

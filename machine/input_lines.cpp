@@ -6,6 +6,8 @@
 
 #include "modes.h"
 
+extern "C" void choose_prelude_search(const char* const* first_start_line);  // prelude_search.cpp
+
 namespace {
 
 // A mode's own Forth source, read after the prelude's definitions. A mode
@@ -39,7 +41,9 @@ extern "C" const char* const* compose_input_lines() {
         append(composed, source.lines);
         if (source.start_lines != nullptr) start = source.start_lines;
     }
+    const std::size_t first_start_line = composed.size();
     append(composed, start);
     composed.push_back(nullptr);
+    choose_prelude_search(composed.data() + first_start_line);
     return composed.data();
 }

@@ -100,19 +100,7 @@ ENDCODE FIND_NAME
    header of exactly that name, or 0, through the hash index. Keeps ECX
    and EDI, as find_header does. */
     ROUTINE boot_find_header
-    push %ecx
-    push %edi
-    push %ebx
-    mov %esp, %ebx
-    lea -16(%esp), %esp
-    and $-16, %esp
-    mov %edi, (%esp)
-    mov %ecx, 4(%esp)
-    call standard_find_exact
-    mov %ebx, %esp
-    pop %ebx
-    pop %edi
-    pop %ecx
+    CALL_NAME_SEARCH standard_find_exact
     ret
     END_ROUTINE boot_find_header
 

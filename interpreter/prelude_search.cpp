@@ -1,0 +1,114 @@
+// The default mode's dictionary search while the embedded lines are read
+// (the prelude and the modes' own source): a hash index of the headers in
+// place of a walk of the whole list for each name, which took four fifths
+// of the start-up's instructions.
+//
+// The index gives exactly find_header's answers (interpreter/dictionary.S):
+// the newest header reachable from LATEST whose length and hidden bit,
+// read at each search, match the name's length and whose bytes are the
+// name's. It holds the headers reachable from LATEST when it was last
+// brought up to date; a LATEST above that adds the newer ones, any other
+// change rebuilds it. The embedded lines are the system's own, so nothing
+// writes into older headers while it is in use; at the first start line
+// (the one that loads the /f: files) INTERPRET gets the linear search back
+// for good, so no program ever runs with the index.
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "header.h"
+
+extern "C" {
+void code_INTERPRET();
+void code_PRELUDE_INTERPRET();
+// The slot of the composed input lines at which the index ends, or null.
+extern const char* const* prelude_search_end;
+}
+
+const char* const* prelude_search_end = nullptr;
+
+namespace {
+
+constexpr std::size_t kBuckets = 1024;
+constexpr Cell kNameBits = kHeaderLengthMask;
+
+std::size_t bucket_of(const unsigned char* name, Cell length) {
+    std::uint32_t hash = 2166136261u;
+    for (Cell i = 0; i < length; ++i) hash = (hash ^ name[i]) * 16777619u;
+    return hash % kBuckets;
+}
+
+const unsigned char* name_bytes(Cell header) { return reinterpret_cast<const unsigned char*>(header + kHeaderNameOffset); }
+Cell link_of(Cell header) { return *reinterpret_cast<const Cell*>(header); }
+
+// The next header find_header visits after this one, or 0: a link that
+// does not lead to an older, lower header ends its walk.
+Cell older(Cell header) {
+    const Cell link = link_of(header);
+    return link < header ? link : 0;
+}
+
+class PreludeIndex {
+public:
+    Cell find(const unsigned char* name, Cell length) {
+        bring_up_to_date();
+        const std::vector<Cell>& bucket = buckets_[bucket_of(name, length)];
+        for (auto it = bucket.rbegin(); it != bucket.rend(); ++it) {
+            const Cell header = *it;
+            if ((header_flags(header) & (kHeaderHidden | kNameBits)) == length &&
+                std::memcmp(name_bytes(header), name, length) == 0)
+                return header;
+        }
+        return 0;
+    }
+
+private:
+    void add(Cell header) {
+        const Cell length = header_flags(header) & kNameBits;
+        buckets_[bucket_of(name_bytes(header), length)].push_back(header);
+        newest_ = header;
+    }
+
+    void rebuild() {
+        for (auto& bucket : buckets_) bucket.clear();
+        newest_ = 0;
+        add_down_to(0);
+    }
+
+    // Index the headers from LATEST down to (not including) stop.
+    void add_down_to(Cell stop) {
+        std::vector<Cell> newer;
+        for (Cell header = var_LATEST; header != stop; header = older(header)) newer.push_back(header);
+        for (auto it = newer.rbegin(); it != newer.rend(); ++it) add(*it);
+        newest_ = var_LATEST;
+    }
+
+    void bring_up_to_date() {
+        if (var_LATEST == newest_ && newest_ != 0) return;
+        Cell header = var_LATEST;
+        while (header != 0 && header > newest_) header = older(header);
+        if (newest_ == 0 || header != newest_) rebuild();
+        else add_down_to(newest_);
+    }
+
+    std::array<std::vector<Cell>, kBuckets> buckets_;
+    Cell newest_ = 0;
+};
+
+PreludeIndex prelude_index;
+
+}  // namespace
+
+// find_header's answer for a name of up to 31 bytes, from the index.
+extern "C" Cell prelude_find_header(const unsigned char* name, Cell length) { return prelude_index.find(name, length); }
+
+// At start-up, once the dictionary is built: unless a mode gave INTERPRET
+// a search of its own, the embedded lines up to first_start_line are read
+// with the index (end_prelude_search, interpret.S, ends it there).
+extern "C" void choose_prelude_search(const char* const* first_start_line) {
+    Cell& codeword = *reinterpret_cast<Cell*>(record_INTERPRET.flags_or_cfa);
+    if (codeword != reinterpret_cast<Cell>(code_INTERPRET)) return;
+    codeword = reinterpret_cast<Cell>(code_PRELUDE_INTERPRET);
+    prelude_search_end = first_start_line;
+}
