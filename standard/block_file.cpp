@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -27,6 +28,8 @@ constexpr int kFileNotOpened = -38;
 struct Buffer {
     bool assigned = false;
     bool updated = false;
+    // LOADs interpreting this buffer: it is not given to another block.
+    int pins = 0;
     Cell block = 0;
     unsigned long last_use = 0;
     alignas(4) char bytes[kBlockBytes];
@@ -80,6 +83,15 @@ public:
         current_ = nullptr;
     }
 
+    void pin(Cell address, int change) {
+        for (Buffer& buffer : buffers_)
+            if (reinterpret_cast<Cell>(buffer.bytes) == address) buffer.pins = std::max(0, buffer.pins + change);
+    }
+
+    void unpin_all() {
+        for (Buffer& buffer : buffers_) buffer.pins = 0;
+    }
+
     int open(const std::string& name) {
         const int saved = save();
         if (saved != 0) return saved;
@@ -99,13 +111,16 @@ private:
     }
 
     // An unassigned buffer, else the one used longest ago, written back
-    // first when it was updated.
+    // first when it was updated; a buffer being interpreted only when
+    // every one is.
     Buffer* free_buffer() {
-        Buffer* oldest = &buffers_[0];
+        Buffer* oldest = nullptr;
         for (Buffer& buffer : buffers_) {
+            if (buffer.pins > 0) continue;
             if (!buffer.assigned) return &buffer;
-            if (buffer.last_use < oldest->last_use) oldest = &buffer;
+            if (oldest == nullptr || buffer.last_use < oldest->last_use) oldest = &buffer;
         }
+        if (oldest == nullptr) oldest = &buffers_[clock_ % kBuffers];
         if (oldest->updated && write_block(*oldest) != 0) return nullptr;
         oldest->assigned = oldest->updated = false;
         if (current_ == oldest) current_ = nullptr;
@@ -164,7 +179,7 @@ private:
 
 }  // namespace
 
-bool is_block_operation(int operation) { return operation >= 40 && operation <= 45; }
+bool is_block_operation(int operation) { return operation >= 40 && operation <= 48; }
 
 extern "C" int standard_block_operation(const Cell* args, int operation) {
     BlockFile& file = BlockFile::instance();
@@ -182,6 +197,15 @@ extern "C" int standard_block_operation(const Cell* args, int operation) {
             return 0;
         case 45:
             return file.open(std::string(reinterpret_cast<const char*>(args[1]), args[0]));
+        case 46:
+            file.pin(args[0], 1);
+            return 0;
+        case 47:
+            file.pin(args[0], -1);
+            return 0;
+        case 48:
+            file.unpin_all();
+            return 0;
         default:
             return EINVAL;
     }

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 extern "C" {
-// The block operations of (HOST-FILE-OP), numbers 40 to 45, with their
+// The block operations of (HOST-FILE-OP), numbers 40 to 48, with their
 // arguments at args (args[0] the top); a result below 0 is a THROW code:
 //   40 block        ( u )        the buffer's address, read from the file
 //   41 buffer       ( u )        the buffer's address, not read
@@ -18,6 +18,10 @@ extern "C" {
 //   44 empty        ( )          0; every buffer unassigned, nothing written
 //   45 open         ( addr u )   0 after the updated buffers are written
 //                                and the file addr u is the block file
+//   46 pin          ( addr )     0; the buffer at addr is being
+//                                interpreted and keeps its block
+//   47 unpin        ( addr )     0; one interpretation of it less
+//   48 unpin all    ( )          0; no buffer is being interpreted
 int standard_block_operation(const std::uint32_t* args, int operation);
 }
 

@@ -19,16 +19,23 @@ VARIABLE SCR  0 SCR !
 : OPEN-BLOCKS ( addr u -- ) 45 (FILE-OP) NIP NIP (BLOCK-RESULT) DROP ;
 : USE ( "name" -- ) PARSE-NAME OPEN-BLOCKS ;
 
-\ A block being interpreted is a string source over its buffer. When a
-\ nested LOAD or EVALUATE ends inside it, the block is fetched again: its
-\ buffer may have gone to another block meanwhile.
+\ A block being interpreted is a string source over its buffer, which is
+\ pinned meanwhile: BLOCK gives other blocks other buffers. When a nested
+\ LOAD or EVALUATE ends inside it, the block is fetched again: an
+\ EMPTY-BUFFERS may have unassigned it.
+: (PIN) ( addr -- ) 46 (FILE-OP) 2DROP ;
+: (UNPIN) ( addr -- ) 47 (FILE-OP) 2DROP ;
 : (BLOCK-SOURCE) ( -- ) BLK @ IF BLK @ BLOCK (SOURCE-BLOCK) ! THEN ;
-: (LOAD-BLOCK) ( i*x u -- j*x ) BLOCK (BLOCK-BYTES) EVALUATE ;
+: (LOAD-BLOCK) ( i*x u -- j*x )
+    BLOCK DUP (PIN) (BLOCK-BYTES) (PUSH-SOURCE) (SOURCE!) -1 3 (SRC) ! 0 7 (SRC) !
+    (INTERPRET) SOURCE DROP (UNPIN) (POP-SOURCE) ;
 \ BLK is given back also when the text THROWs; the sources are left as
-\ THROW found them, for the report to name the innermost.
+\ THROW found them, for the report to name the innermost. The outermost
+\ LOAD's end unpins every buffer, also those a THROW left pinned.
 : LOAD ( i*x u -- j*x )
     DUP 0= IF -35 THROW THEN
     BLK @ >R DUP BLK ! ['] (LOAD-BLOCK) (CATCH-RAW) R> BLK !
+    BLK @ 0= IF 48 (FILE-OP) DROP THEN
     ?DUP IF NIP THROW THEN (BLOCK-SOURCE) ;
 : THRU ( i*x u1 u2 -- j*x ) 1+ SWAP ?DO I LOAD LOOP ;
 : EVALUATE ( i*x addr u -- j*x )
@@ -38,13 +45,13 @@ VARIABLE SCR  0 SCR !
 \ In a block, the next block; elsewhere the next line.
 : REFILL ( -- flag )
     BLK @ 0= IF REFILL EXIT THEN
-    BLK @ 1+ DUP BLOCK SWAP BLK ! (BLOCK-BYTES) (SOURCE!) TRUE ;
+    SOURCE DROP (UNPIN) BLK @ 1+ DUP BLOCK DUP (PIN) SWAP BLK ! (BLOCK-BYTES) (SOURCE!) TRUE ;
 \ In a block the input is its >IN and the block's number, with a tag.
 : (BLOCK-INPUT) ( -- tag ) $B10C ;
 : SAVE-INPUT ( -- x1 ... xn n ) BLK @ IF >IN @ BLK @ (BLOCK-INPUT) 3 ELSE SAVE-INPUT THEN ;
 : RESTORE-INPUT ( x1 ... xn n -- flag )
     DUP 3 = IF OVER (BLOCK-INPUT) = BLK @ 0<> AND IF
-        2DROP DUP BLK ! BLOCK (BLOCK-BYTES) (SOURCE!) >IN ! FALSE EXIT
+        2DROP SOURCE DROP (UNPIN) DUP BLK ! BLOCK DUP (PIN) (BLOCK-BYTES) (SOURCE!) >IN ! FALSE EXIT
     THEN THEN RESTORE-INPUT ;
 \ In a block, \ ends its line of 64 characters: the line of the last
 \ character of its name (>IN has passed a delimiter, if there was one).

@@ -91,3 +91,19 @@ stdin:2: Invalid block number
 stdin:3: Invalid block number
 --- status
 0
+
+=== A block being loaded keeps its buffer while it reads many others, FLUSHes or EMPTY-BUFFERS
+--- file make.fs
+: L ( blk line "text" -- ) 0 PARSE 2SWAP 64 * SWAP BLOCK + SWAP CMOVE UPDATE ;
+: CLEAR ( u -- ) BLOCK 1024 BLANK UPDATE ;
+1 CLEAR 2 CLEAR
+1 0 L : SWEEP 30 10 DO I BLOCK DROP LOOP ; SWEEP .( still one )
+1 1 L FLUSH .( after flush ) 2 LOAD .( back ) BLK @ .
+2 0 L .( two ) SWEEP EMPTY-BUFFERS .( two still )
+--- stdin
+include make.fs 1 load cr 1 load
+--- stdout
+still one after flush two two still back 1 
+still one after flush two two still back 1  ok
+--- status
+0
