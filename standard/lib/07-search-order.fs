@@ -53,9 +53,9 @@ LATEST @ FORTH-WORDLIST !
 : VOCABULARY ( "name" -- ) CREATE WORDLIST DUP , LATEST @ SWAP ! DOES> @ (FIRST!) ;
 \ A word list by its name, or its number for a nameless one.
 : (.WID) ( wid -- ) DUP @ ?DUP IF ID. DROP ELSE 0 U.R THEN SPACE ;
-\ The order, the first searched first, then the current word list.
-: ORDER ( -- )
-    (ORDER-DEPTH) @ 0 ?DO I (ORDER-WID) @ (.WID) LOOP ."   current: " GET-CURRENT (.WID) CR ;
+\ The order, the first searched first, then the compilation word list
+\ after four blanks, as gforth prints it.
+: ORDER ( -- ) (ORDER-DEPTH) @ 0 ?DO I (ORDER-WID) @ (.WID) LOOP 4 SPACES GET-CURRENT (.WID) ;
 \ After an error that reached the console, an order that has lost
 \ FORTH-WORDLIST gets it back as the last word list searched: else the
 \ console would find no word any more, not even ONLY.

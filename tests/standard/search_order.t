@@ -31,16 +31,16 @@ only get-order . forth-wordlist = . cr
 vocabulary v  also v definitions : helper 77 ; : dup 5 ; previous definitions
 s" helper" forth-wordlist search-wordlist .
 also v helper . 1 dup . . previous 1 dup . . cr
-order also v order definitions order
+order cr also v order cr definitions order cr
 words
 previous helper
 --- args
 /f:t.fs
 --- stdout
 0 77 5 1 1 1 
-FORTH   current: FORTH 
-v FORTH   current: FORTH 
-v FORTH   current: v 
+FORTH     FORTH 
+v FORTH     FORTH 
+v FORTH     v 
 dup helper 
 --- stderr
 t.fs:6: Undefined word: helper
@@ -166,7 +166,7 @@ code swap2 ( a b -- b a ) eax pop edx pop eax push edx push end-code
 1 2 swap2 . . cr
 code dup2 ( a -- a a ) inline dup end-code
 : t 3 4 swap2 dup2 . . . ; t cr
-order also assembler order previous
+order cr also assembler order cr previous
 s" eax" forth-wordlist search-wordlist nip .  also editor get-order . drop forth-wordlist = . previous cr
 : count-nt ( n nt -- n+1 true ) drop 1+ true ;
 0 ' count-nt (editor-wid) traverse-wordlist .  0 ' count-nt (assembler-wid) traverse-wordlist . cr
@@ -175,8 +175,8 @@ s" eax" forth-wordlist search-wordlist nip .  also editor get-order . drop forth
 --- stdout
 1 2 
 3 3 4 
-FORTH   current: FORTH 
-ASSEMBLER FORTH   current: FORTH 
+FORTH     FORTH 
+ASSEMBLER FORTH     FORTH 
 1 2 -1 
 0 12 
 --- status
