@@ -206,6 +206,30 @@ void Emitter::through_threaded_code() {
     direct_call([&] { jmp(ptr[eax]); }, native_resume_cfa);
 }
 
+void Emitter::throw_unless_zero() {
+    const Item code = pop_item();
+    if (code.constant && code.value == 0) return;
+    Label goes_on;
+    if (!code.constant) {
+        test(Reg32(code.reg), Reg32(code.reg));
+        jz(goes_on, T_NEAR);
+    }
+    // The way to THROW leaves the cache as the way on has it.
+    const std::vector<Item> cache = cache_;
+    const unsigned free_registers = free_registers_;
+    unsigned char extra_uses[sizeof extra_uses_];
+    std::memcpy(extra_uses, extra_uses_, sizeof extra_uses);
+    cache_.push_back(code);
+    flush();
+    mov(eax, throw_cfa);
+    through_threaded_code();
+    cache_ = cache;
+    free_registers_ = free_registers;
+    std::memcpy(extra_uses_, extra_uses, sizeof extra_uses);
+    L(goes_on);
+    release(code);
+}
+
 template <typename Call>
 void Emitter::call_with_top(Call call_instruction) {
     if ((address_of(native_resume_top_cfa) & 0xFF) != kCmpEaxImmediateOpcode) throw Xbyak::Error(Xbyak::ERR_INTERNAL);

@@ -187,23 +187,40 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             if (word.cfa == pick_cfa && pick_from_cache()) break;
             const auto body = read_body(words_, word.cfa + 4, words_.body_end(word.cfa));
             if (!body) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
-            bool returns_early = false;
-            for (std::size_t i = 0; i + 1 < body->size(); ++i)
-                if ((*body)[i].word.kind == WordKind::Exit) returns_early = true;
-            Label after;
-            Label* const word_exit = exit_with_top_;
-            exit_with_top_ = nullptr;
-            part(*body, 0, body->size(), after);
-            exit_with_top_ = word_exit;
-            if (returns_early) flush();
-            L(after);
-            unreachable_ = false;
+            expand(*body);
+            break;
+        }
+        case WordKind::DoesInline: {
+            // The data address DODOES pushes, known, then the DOES> part.
+            const auto does = words_.does_part(word.cfa);
+            if (!does) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+            push_constant(word.cfa + 8);
+            expand(*does);
             break;
         }
         case WordKind::Threaded:
+            if (word.cfa == throw_cfa) {
+                throw_unless_zero();
+                break;
+            }
             flush();
             mov(eax, word.cfa);
             through_threaded_code();
             break;
     }
+}
+
+// A word's operations in line: its EXIT is the end of the expansion.
+void Emitter::expand(const Operations& body) {
+    bool returns_early = false;
+    for (std::size_t i = 0; i + 1 < body.size(); ++i)
+        if (body[i].word.kind == WordKind::Exit) returns_early = true;
+    Label after;
+    Label* const word_exit = exit_with_top_;
+    exit_with_top_ = nullptr;
+    part(body, 0, body.size(), after);
+    exit_with_top_ = word_exit;
+    if (returns_early) flush();
+    L(after);
+    unreachable_ = false;
 }

@@ -59,6 +59,8 @@ private:
     void part(const Operations& operations, std::size_t from, std::size_t to, Label& exit);
     void one(const Operation& operation, Labels& labels, Label& exit, bool last, const Operation* next,
              bool next_is_target, bool& next_done);
+    // A word's operations expanded in line.
+    void expand(const Operations& body);
     // A point of the stack map here: the cache as it stands.
     void mark_point();
     void mark_point(const std::vector<Item>& cells, std::size_t operands);
@@ -75,6 +77,10 @@ private:
     void call_self();
     void call_native(const Word& word);
     void through_threaded_code();
+    // The prelude's THROW: nothing but the drop of its 0 on the way that
+    // goes on; any other n goes to THROW with the cache flushed, and THROW
+    // never comes back.
+    void throw_unless_zero();
     template <typename Jump>
     void direct_call(Jump jump, const Cell& record);
     // A CALL of a native word's way in for native callers, the top cell

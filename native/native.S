@@ -107,3 +107,8 @@ ENDCODE NATIVE_THREADED_Q
 DEFCODE_SAVED NATIVE_END
     CALL_TRANSLATOR native_body_end
 ENDCODE NATIVE_END
+
+/* DISASM ( xt -- ) show the machine code of a translated word with objdump */
+DEFCODE_SAVED NATIVE_DISASM
+    CALL_TRANSLATOR native_disassemble
+ENDCODE NATIVE_DISASM

@@ -88,6 +88,8 @@ Cell* native_switch_on(Cell* sp) {
     does_cfa = does != 0 ? header_code_field(does) : 0;
     const Cell pick = newest_visible("PICK");
     pick_cfa = pick != 0 ? header_code_field(pick) : 0;
+    const Cell throw_word = newest_visible("THROW");
+    throw_cfa = throw_word != 0 ? header_code_field(throw_word) : 0;
     return sp;
 }
 

@@ -117,7 +117,11 @@ bool fit_for_inline(const WordTable& words, Cell cfa) {
     const auto operations = read_body(words, cfa + 4, words.body_end(cfa));
     // A program's word is judged by its size with its expansions (WordTable).
     if (!operations || (words.from_prelude(cfa) && operations->size() > kLongestInline)) return false;
-    for (const Operation& operation : *operations) {
+    return expandable_operations(*operations, false);
+}
+
+bool expandable_operations(const Operations& operations, bool with_calls) {
+    for (const Operation& operation : operations) {
         const Word& word = operation.word;
         switch (word.kind) {
             case WordKind::Exit:
@@ -127,6 +131,10 @@ bool fit_for_inline(const WordTable& words, Cell cfa) {
             case WordKind::Constant:
             case WordKind::Created:
             case WordKind::Inline:
+                break;
+            case WordKind::Execute:
+            case WordKind::Native:
+                if (!with_calls) return false;
                 break;
             case WordKind::Copy:
                 if (word.return_cells != 0 || word.return_needed != 0 || word.reads_ip) return false;

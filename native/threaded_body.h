@@ -29,3 +29,6 @@ bool return_stack_balanced(const Operations& operations);
 // True if a small prelude colon word can be expanded in line: straight
 // words and branches only, no return-stack use.
 bool fit_for_inline(const WordTable& words, Cell cfa);
+// True if the operations are straight words and branches, no return-stack
+// use; with_calls: also calls of translated words and EXECUTE.
+bool expandable_operations(const Operations& operations, bool with_calls);

@@ -16,6 +16,7 @@ extern char dodoes[];
 
 Cell does_cfa = 0;
 Cell pick_cfa = 0;
+Cell throw_cfa = 0;
 
 namespace {
 
@@ -45,11 +46,12 @@ bool in_machine_code(Cell address) {
 
 }  // namespace
 
-// LIT x EXIT: the codeword, then three cells.
+// LIT x EXIT: the codeword, then three cells, and maybe cells after them
+// that never run (the standard mode's VALUE keeps a tag there).
 bool constant_layout(Cell cfa, Cell body_end) {
     const Cell lit = cfa + kCellSize;
     const Cell exit = constant_cell(cfa) + kCellSize;
-    return body_end == exit + kCellSize && is(cell_at(lit), record_LIT) && is(cell_at(exit), record_EXIT);
+    return body_end >= exit + kCellSize && is(cell_at(lit), record_LIT) && is(cell_at(exit), record_EXIT);
 }
 
 Cell native_block_body_end(Cell cfa) {
@@ -124,10 +126,14 @@ Word WordTable::classify(Cell cfa) const {
     else if (cfa == does_cfa) word.kind = WordKind::Does;
     else if (codeword == address_of(docol)) {
         if (constant_layout(cfa, body_end(cfa))) word.kind = WordKind::Constant;
-        else if (from_prelude(cfa) && expandable(cfa))
+        // The prelude's small words, and small threaded words finished
+        // after it (the standard mode's library, read before translation
+        // is switched on, or a program's word that stayed threaded).
+        else if (expandable(cfa))
             word.kind = WordKind::Inline;
     } else if (codeword == address_of(dodoes)) {
         if (cell_at(cfa + 4) == 0) word.kind = WordKind::Created;
+        else if (does_part_expandable(cfa)) word.kind = WordKind::DoesInline;
     } else if (native_block_body_end(cfa) != 0) {
         word.kind = expandable(cfa) ? WordKind::Inline : WordKind::Native;
     } else if (in_machine_code(codeword) && !is(cfa, record_BYE) && copy_length(cfa) > 0) {
@@ -135,4 +141,48 @@ Word WordTable::classify(Cell cfa) const {
         describe_return_stack(word);
     }
     return word;
+}
+
+Cell WordTable::word_around(Cell address) const {
+    const auto after = std::lower_bound(headers_.begin(), headers_.end(), address,
+                                        [](const IndexedHeader& entry, Cell wanted) { return entry.cfa < wanted; });
+    if (after == headers_.begin()) return 0;
+    const IndexedHeader& entry = *(after - 1);
+    const Cell region_end = after != headers_.end() ? after->header : here_;
+    return address < region_end ? entry.cfa : 0;
+}
+
+// The does-cell of a word made by a threaded defining word is the address
+// of the cell after its DOES>; that of a translated one the does-cell its
+// code block starts with (code_emitter.cpp): a cell pointing at the next,
+// the DOES> part's code, then the block's mark and the body's end.
+std::optional<Operations> WordTable::does_part(Cell cfa) const {
+    if (cell_at(cfa) != address_of(dodoes)) return std::nullopt;
+    const Cell does = cell_at(cfa + 4);
+    if (does == 0 || does % 4 != 0 || does < data_area_start || does + 16 > data_area_end) return std::nullopt;
+    const Cell defining = word_around(does);
+    if (defining == 0 || does_cfa == 0) return std::nullopt;
+    if (cell_at(does) == does + 4 && cell_at(does + 8) == kNativeMark) {
+        const Cell body_end = cell_at(does + 12);
+        if (native_block_body_end(defining) != body_end) return std::nullopt;
+        auto operations = read_body(*this, defining + 4, body_end);
+        if (!operations) return std::nullopt;
+        for (std::size_t i = 0; i < operations->size(); ++i) {
+            if ((*operations)[i].word.kind == WordKind::Does) {
+                operations->erase(operations->begin(), operations->begin() + static_cast<long>(i) + 1);
+                return operations;
+            }
+        }
+        return std::nullopt;
+    }
+    if (does < defining + 8 || cell_at(does - 4) != does_cfa || native_block_body_end(defining) != 0)
+        return std::nullopt;
+    return read_body(*this, does, body_end(defining));
+}
+
+// Straight code, branches, calls of translated words and EXECUTE (a
+// DEFER's @ EXECUTE), no return-stack use, at most 40 operations.
+bool WordTable::does_part_expandable(Cell cfa) const {
+    const auto operations = does_part(cfa);
+    return operations && operations->size() <= kLongestProgramInline && expandable_operations(*operations, true);
 }

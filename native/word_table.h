@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "header_index.h"
 #include "word_record.h"
+
+struct Operation;
 
 enum class WordKind {
     Exit,
@@ -24,6 +27,7 @@ enum class WordKind {
     Constant,     // a CONSTANT or VALUE: pushes its cell's current contents
     Created,      // a CREATE or VARIABLE word without a DOES> part
     Inline,       // a small prelude colon word or translated word, expanded in line
+    DoesInline,   // a word of a defining word whose small DOES> part is expanded in line
     Native,       // a translated word, called directly (a small one is Inline)
     Threaded,     // anything else, called through threaded code
 };
@@ -42,7 +46,7 @@ struct Word {
 constexpr Cell kNativeMark = 0x4E415456;  // "VTAN"
 constexpr Cell kNativeBlockCells = 2;
 
-// True if the colon body from cfa + 4 to body_end is LIT x EXIT, the
+// True if the colon body from cfa + 4 to body_end starts LIT x EXIT, the
 // layout of CONSTANT and VALUE, whose x TO changes.
 bool constant_layout(Cell cfa, Cell body_end);
 // The cell x of that layout, the constant's value.
@@ -63,6 +67,10 @@ public:
     Word classify(Cell cfa) const;
     // The bytes of a Copy word's code before its NEXT.
     static std::size_t copy_length(Cell cfa);
+    // The operations of the DOES> part a word made by a defining word
+    // runs, read back from the defining word's threaded body, whether that
+    // word is threaded or translated; nothing for any other word.
+    std::optional<std::vector<Operation>> does_part(Cell cfa) const;
 
 private:
     Cell self_;
@@ -75,8 +83,12 @@ private:
     mutable std::unordered_map<Cell, bool> inline_verdicts_;
     mutable std::unordered_map<Cell, std::size_t> inline_sizes_;  // operations, expansions counted in
     bool expandable(Cell cfa) const;
+    // The CFA of the word whose body or code block holds address, or 0.
+    Cell word_around(Cell address) const;
+    bool does_part_expandable(Cell cfa) const;
 };
 
-// Set when the mode is switched on: the prelude's DOES> and PICK.
+// Set when the mode is switched on: the prelude's DOES>, PICK and THROW.
 extern Cell does_cfa;
 extern Cell pick_cfa;
+extern Cell throw_cfa;

@@ -438,6 +438,42 @@ Loading quiet.fs
 END OF FILE
 Enter to continue...
 
+=== THROW in line: 0 goes on with the cells in registers, any other n reaches CATCH or the console with the default mode's stack
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: T1 ( a b n -- a+b ) SWAP 2 * ROT THROW + ;  1 2 0 T1 .  5 6 9 ' T1 CATCH . DEPTH . CR DROPALL
+: T2 ( n -- ) 10 20 ROT DUP IF 30 SWAP THEN THROW + ;  0 T2 . 4 ' T2 CATCH . DEPTH . CR DROPALL
+: T3 0 THROW 42 ;  T3 . CR
+--- stdout noeol
+Loading quiet.fs
+5 9 3 
+UNCAUGHT THROW 10 
+30 10 3 
+42 
+END OF FILE
+Enter to continue...
+=== a word made by a defining word has its small DOES> part expanded in line, with its data address known: an array, an early EXIT, @ EXECUTE of a cell changed later, a fault inside
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: ARRAY ( n -- ) CREATE CELLS ALLOT DOES> SWAP CELLS + ;  4 ARRAY A
+: FILLA ( -- ) 4 0 DO I I * I A ! LOOP ;  : SUMA ( -- n ) 0 4 0 DO I A @ + LOOP ;  FILLA SUMA .
+: CLAMPED ( n -- ) CREATE , DOES> @ 2DUP > IF NIP EXIT THEN DROP ;  10 CLAMPED TEN
+: T1 ( n -- n' ) TEN 1+ ;  5 T1 . 50 T1 .
+: VECTOR ( xt -- ) CREATE , DOES> @ EXECUTE ;  ' DUP VECTOR V  : T2 ( n -- n*n ) V * ;  3 T2 .
+: DUP1+ ( n -- n n+1 ) DUP 1+ ;  ' DUP1+ ' V 8 + !  3 T2 . CR
+: BAD ( -- x ) 1000000000 A @ ;  ' BAD CATCH . DEPTH . CR
+--- stdout noeol
+Loading quiet.fs
+14 6 11 9 12 
+-9 0 
+END OF FILE
+Enter to continue...
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native

@@ -55,6 +55,50 @@ see diff
 --- status
 0
 
+=== --standard --native expands the library's small words (ALLOCATE, FREE, WITHIN) in line, reads a VALUE as a constant's cell and THROWs in line, with the threaded results
+--- args
+--native
+--- stdin
+0 value head  variable seed
+: push-node ( n -- ) 2 cells allocate throw  tuck cell+ !  head over !  to head ;
+: sum ( -- n ) 0 head begin ?dup while dup cell+ @ rot + swap @ repeat ;
+: release ( -- ) head begin ?dup while dup @ swap free throw repeat  0 to head ;
+: build ( -- ) 4 0 do i 10 * push-node loop ;  build sum . release head .
+: fails ( n -- ) 1 2 rot throw 3 ;  : try ( n -- ) ['] fails catch . depth . ;
+0 try 7 try
+: within? ( n -- f ) 2 5 within ;  1 within? . 3 within? . 5 within? .
+: step ( -- n ) seed @ 3 + dup seed ! ;  5 value v  : bump ( -- ) v step + to v ;  bump bump v .
+--- stdout
+ ok
+ ok
+ ok
+ ok
+60 0  ok
+ ok
+0 3 7 4  ok
+0 -1 0  ok
+14  ok
+--- status
+0
+
+=== --standard --native expands a DEFER's @ EXECUTE and a CREATE ... DOES> word's part in line: IS and ACTION-OF as in threaded code
+--- args
+--native
+--- stdin
+defer before?  : ascending ( a b -- f ) < ;  : descending ( a b -- f ) > ;
+: ordered? ( a b -- f ) before? ;  ' ascending is before?  1 2 ordered? .  ' descending is before?  1 2 ordered? .
+: use-is ( -- ) ['] ascending is before? ;  use-is 1 2 ordered? .  action-of before? ' ascending = .
+: table ( n -- ) create cells allot does> swap cells + ;  3 table t
+: fill-t ( -- ) 3 0 do i 7 * i t ! loop ;  : sum-t ( -- n ) 0 3 0 do i t @ + loop ;  fill-t sum-t .
+--- stdout
+ ok
+-1 0  ok
+-1 -1  ok
+ ok
+21  ok
+--- status
+0
+
 === a script that is a directory is named with the reason before anything runs
 --- args
 --script

@@ -1,0 +1,2 @@
+\ gforth's matrix.fs uses CELL, which gforth has and the standard does not.
+1 cells constant cell
