@@ -103,6 +103,21 @@ int binary(FloatStack& stack, int operation) {
     return 0;
 }
 
+// The greater (or lesser) of two floats; of two zeros the one of that
+// sign, of a NaN and a number the number.
+int extreme(FloatStack& stack, bool greatest) {
+    if (!stack.holds(2)) return kUnderflow;
+    const double r2 = stack.pop();
+    const double r1 = stack.pop();
+    double r = r1;
+    if (std::isnan(r1)) r = r2;
+    else if (std::isnan(r2)) r = r1;
+    else if (r1 == r2) r = std::signbit(r1) == greatest ? r2 : r1;
+    else r = (r2 > r1) == greatest ? r2 : r1;
+    stack.push(r);
+    return 0;
+}
+
 int sine_cosine(FloatStack& stack) {
     if (!stack.holds(1)) return kUnderflow;
     if (!stack.has_room()) return kOverflow;
@@ -175,6 +190,9 @@ extern "C" int standard_float_operation(Cell* args, int operation) {
             return from_text(stack, args, FloatSyntax::TextInterpreter);
         case kFloatRepresent:
             return represent(stack, args);
+        case kFloatMax:
+        case kFloatMin:
+            return extreme(stack, operation == kFloatMax);
         default:
             if (operation >= kFloatSine && operation <= kFloatArcTanh) return unary(stack, kUnary[operation - kFloatSine]);
             return kOutOfRange;

@@ -43,6 +43,8 @@ enum FloatOperation {
     kFloatFromText,     // ( addr u -- flag u ) >FLOAT: flag true and F: r
     kFloatFromNumber,   // ( addr u -- flag u ) the text interpreter's syntax
     kFloatRepresent,    // ( addr u 0 -- n flag1 flag2 ) REPRESENT
+    kFloatMax,          // F: r1 r2 -- r3       +0 above -0; a NaN loses
+    kFloatMin,          // F: r1 r2 -- r3       -0 below +0; a NaN loses
 };
 
 extern "C" int standard_float_operation(std::uint32_t* args, int operation);

@@ -82,6 +82,7 @@ Representation represent_float(double r, char* digits, std::size_t length) {
     if (!std::isfinite(r)) {
         const char* name = std::isnan(r) ? "nan" : "inf";
         std::memcpy(digits, name, std::min<std::size_t>(length, 3));
+        if (length > 3) std::fill(digits + 3, digits + length, ' ');
         return {0, negative && !std::isnan(r), false};
     }
     const std::size_t wanted = std::clamp<std::size_t>(length, 1, kMostDigits);

@@ -18,7 +18,7 @@ std::optional<double> float_from_text(const char* text, std::size_t length, Floa
 struct Representation {
     int exponent;   // the value is 0.d1d2... times 10 to this
     bool negative;
-    bool valid;     // false for an infinity or a NaN: "inf" or "nan" instead of digits
+    bool valid;     // false for an infinity or a NaN: "inf" or "nan" instead of digits, then blanks
 };
 
 // The first length significant digits of r, rounded to nearest (ties to

@@ -94,8 +94,8 @@ CREATE (FVALUE-DOES) ' FVALUE (DOES-CODE) ,
 : FSINCOS ( F: r -- sin cos ) 26 (FOP) ;
 
 \ ------------------------------------------------- comparisons and more
-: FMAX ( F: r1 r2 -- r3 ) FOVER FOVER F< IF FSWAP THEN FDROP ;
-: FMIN ( F: r1 r2 -- r3 ) FOVER FOVER F< 0= IF FSWAP THEN FDROP ;
+: FMAX ( F: r1 r2 -- r3 ) 30 (FOP) ;
+: FMIN ( F: r1 r2 -- r3 ) 31 (FOP) ;
 : F> ( -- flag ) ( F: r1 r2 -- ) FSWAP F< ;
 : F<= ( -- flag ) ( F: r1 r2 -- ) FOVER FOVER F< F= OR ;
 : F>= ( -- flag ) ( F: r1 r2 -- ) FSWAP F<= ;

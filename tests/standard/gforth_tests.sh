@@ -102,6 +102,8 @@ example fib '10946 \n' "$examples/fib.fs" -- '20 fib . cr'
 example matrix '1736 18660 \n' "$examples/matrix.fs" -- 'main imr @ . imr 39999 cells + @ . cr'
 example mini-oof '\033[2J\033[1;1H\033[1;1Hthin foo\033[1m\033[2;1Hfat bar\033[0m' \
     "$examples/mini-oof.fs" "$examples/moof-exm.fs" -- ''
+# The package's float tests, through its ttester.fs: silent when they pass.
+example float-tests '' "$suite/tester.fs" "$suite/float.fs" -- ''
 
 # like_gforth NAME KEYS FILE -- LINE: load FILE and run LINE with KEYS as
 # standard input (KEY reads them), in Tarnwick (after gforth-words.fs) and
@@ -127,4 +129,18 @@ like_gforth() {
 like_gforth sokoban 'llkkhhjj?hq' "$examples/sokoban.fs" -- sokoban
 # gforth's object system oof.fs builds on word lists and the search order.
 like_gforth oof '' "$examples/oof.fs" -- "include $examples/oofsampl.fs"
+# F. FE. FS. at several precisions, as gforth prints them (where gforth's
+# own digits are exact: up to 15 of them, no infinities).
+cat >"$work/float-output.fs" <<'FLOATS'
+1e f. 1.5e f. 123.456e f. 1e10 f. 1e-5 f. 1e20 f. 1e-20 f. 0e f. -0e f. -1.5e f. 0.1e f. 2e 3e f/ f. cr
+1e fe. 123.456e fe. 1e10 fe. 1e-5 fe. 12345e fe. 0e fe. -0e fe. 1e 3e f/ fe. -2.5e-7 fe. cr
+1e fs. 123.456e fs. 1e10 fs. 1e-5 fs. 0e fs. -0e fs. 1e 3e f/ fs. -2.5e-7 fs. cr
+5 set-precision 1e 3e f/ f. 1e 3e f/ fe. 123456789e f. 123456789e fe. 123456789e fs. 0.000123456789e f. cr
+1 set-precision 2e 3e f/ f. 9.5e f. 0.5e f. 1.5e f. 2.5e f. 95e fs. 0.03e f. cr
+8 set-precision 3.14159265e fe. 299792458e fe. 6.02214076e23 fs. -1.602176634e-19 fe. pi f. cr
+15 set-precision 1e300 fs. 1.7976931348623157e308 fs. 5e-324 fs. 2.2250738585072014e-308 fe. cr
+2e fsqrt f. 1e fexp f. 2e fln f. 0.5e fsin f. 1e fatan 4e f* f. 2e 10e f** f. 1e -1e fatan2 fs. cr
+3.9e f>s . -3.9e f>s . 1e10 f>d d. 2.5e fround f. -2.5e floor f. 1e 2e f< . 1e 1.0000001e -0.001e f~ . cr
+FLOATS
+like_gforth float-output '' float-output.fs -- ''
 [ $failures -eq 0 ]
