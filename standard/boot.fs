@@ -161,6 +161,9 @@ VARIABLE (N-NEG)    \ true for a minus sign
 : (MAX-LOCALS) ( -- n ) 64 ;
 CREATE (LOCAL-NAMES) (MAX-LOCALS) 32 * ALLOT
 VARIABLE (LOCAL-COUNT)  0 (LOCAL-COUNT) !
+\ A true byte for each local that is the first of a float local's two
+\ cells (F: in {:), which a fetch makes a float.
+CREATE (LOCAL-FLOATS) (MAX-LOCALS) ALLOT
 : (UPPER) ( c -- C ) DUP 97 123 WITHIN IF 32 - THEN ;
 : (NAME=) ( addr1 len1 addr2 len2 -- flag )
     2 PICK OVER <> IF 2DROP 2DROP FALSE EXIT THEN
@@ -194,11 +197,15 @@ VARIABLE (FLOAT-SYNTAX)  0 (FLOAT-SYNTAX) !
     >CFA EXECUTE ;
 : (LITERALS) ( x 1 | d 2 -- )
     STATE @ IF 2 = IF SWAP (LIT,) THEN (LIT,) ELSE DROP THEN ;
+\ The fetch of local k; of a float local, its two cells made a float.
+: (LOCAL,) ( k -- )
+    DUP (LOCAL-FLOATS) + C@ IF ['] (L@) , DUP , ['] (L@) , 1+ , ['] (FLIT) , EXIT THEN
+    ['] (L@) , , ;
 \ One name: a local (while compiling), a word, a number, or -13.
 : (INTERPRET-NAME) ( addr len -- )
     2DUP (LAST-LEN) ! (LAST-ADDR) !
     (LOCAL-COUNT) @ STATE @ 0<> AND IF
-        2DUP (FIND-LOCAL) DUP 0< 0= IF NIP NIP ['] (L@) , , EXIT THEN DROP
+        2DUP (FIND-LOCAL) DUP 0< 0= IF NIP NIP (LOCAL,) EXIT THEN DROP
     THEN
     (CHAR-LITERAL) ?DUP IF (LITERALS) EXIT THEN
     2DUP (FIND-NAME) ?DUP IF NIP NIP (EXECUTE-OR-COMPILE) EXIT THEN

@@ -52,36 +52,63 @@ CREATE (INLINE-REST) ' INLINE (AFTER-LOOKUP) ,
 VARIABLE (L-PHASE)   \ 0 arguments, 1 after |, 2 after --
 VARIABLE (L-ZEROS)
 VARIABLE (L-BASE)    \ the locals declared before this {:
+VARIABLE (L-FLOAT)   \ true after F: the next local is a float
+VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
 : (ADD-LOCAL) ( addr u -- )
     (LOCAL-COUNT) @ (MAX-LOCALS) = IF -270 THROW THEN
+    0 (LOCAL-FLOATS) (LOCAL-COUNT) @ + C!
     31 MIN (LOCAL-NAMES) (LOCAL-COUNT) @ 32 * + 2DUP C! 1+ SWAP CMOVE 1 (LOCAL-COUNT) +! ;
+\ A float local is two cells, the float's, the second without a name.
+: (ADD-FLOAT-LOCAL) ( addr u -- )
+    (ADD-LOCAL) (LOCAL-COUNT) @ 1- >R  0 0 (ADD-LOCAL)  TRUE (LOCAL-FLOATS) R> + C! ;
+\ At run time: the top float's two cells go under the u cells of the
+\ later arguments.
+: (F>SLOT) ( i*x u -- lo hi i*x ) ( F: r -- )
+    N>R FDEPTH 0= IF -45 THROW THEN (FSP) @ DUP @ SWAP CELL+ @ FDROP NR> DROP ;
+\ The float arguments come from the floating-point stack, the last one first.
+: (FLOAT-ARGUMENTS) ( -- )
+    (L-BASE) @ (L-ARG-END) @ 2DUP < IF
+        1- DO (LOCAL-FLOATS) I + C@ IF (L-ARG-END) @ I - 2 - POSTPONE LITERAL POSTPONE (F>SLOT) THEN -1 +LOOP
+    ELSE 2DROP THEN ;
 : (KEEP-LOCALS) ( -- ) \ at run time: the earlier locals under the new ones
     (LOCAL-COUNT) @ (L-BASE) @ - POSTPONE LITERAL POSTPONE N>R
     (L-BASE) @ 0 ?DO POSTPONE (L@) I , LOOP POSTPONE NR> POSTPONE DROP ;
+: (ARGUMENTS-END) ( -- ) (L-PHASE) @ 0= IF (LOCAL-COUNT) @ (L-ARG-END) ! THEN ;
 : (END-LOCALS) ( -- )
+    (ARGUMENTS-END) (FLOAT-ARGUMENTS)
     (L-ZEROS) @ 0 ?DO 0 POSTPONE LITERAL LOOP
     (L-BASE) @ IF (KEEP-LOCALS) THEN POSTPONE (LOCALS) (LOCAL-COUNT) @ , ;
 : {: ( "names :}" -- )
-    0 (L-PHASE) !  0 (L-ZEROS) !  (LOCAL-COUNT) @ (L-BASE) !
+    0 (L-PHASE) !  0 (L-ZEROS) !  0 (L-FLOAT) !  (LOCAL-COUNT) @ (L-BASE) !
     BEGIN PARSE-NAME
         DUP 0= IF 2DROP REFILL 0= IF -39 THROW THEN ELSE
         2DUP S" :}" (NAME=) IF 2DROP (END-LOCALS) EXIT THEN
-        2DUP S" |" (NAME=) IF 2DROP 1 (L-PHASE) ! ELSE
-        2DUP S" --" (NAME=) IF 2DROP 2 (L-PHASE) ! ELSE
+        2DUP S" |" (NAME=) IF 2DROP (ARGUMENTS-END) 1 (L-PHASE) ! ELSE
+        2DUP S" --" (NAME=) IF 2DROP (ARGUMENTS-END) 2 (L-PHASE) ! ELSE
+        2DUP S" F:" (NAME=) IF 2DROP TRUE (L-FLOAT) ! ELSE
         (L-PHASE) @ 2 = IF 2DROP ELSE
-            (L-PHASE) @ 1 = IF 1 (L-ZEROS) +! THEN (ADD-LOCAL)
-        THEN THEN THEN THEN
+            (L-FLOAT) @ IF
+                (L-PHASE) @ 1 = IF 2 (L-ZEROS) +! THEN (ADD-FLOAT-LOCAL)
+            ELSE
+                (L-PHASE) @ 1 = IF 1 (L-ZEROS) +! THEN (ADD-LOCAL)
+            THEN
+        THEN 0 (L-FLOAT) ! THEN THEN THEN THEN
     AGAIN ; IMMEDIATE
 
 \ [: ... ;] is a quotation: a nameless definition inside the one being
 \ compiled, which jumps over it; ;] compiles its xt as a literal. What
 \ the outer definition was compiling waits on the stack meanwhile, its
 \ locals' names on the heap.
+\ The names, then the bytes that mark the float locals.
 : (SAVE-LOCAL-NAMES) ( -- names | 0 )
     (LOCAL-COUNT) @ 0= IF 0 EXIT THEN
-    (MAX-LOCALS) 32 * ALLOCATE THROW DUP >R (LOCAL-NAMES) SWAP (MAX-LOCALS) 32 * MOVE R> ;
+    (MAX-LOCALS) 33 * ALLOCATE THROW DUP >R (LOCAL-NAMES) SWAP (MAX-LOCALS) 32 * MOVE
+    (LOCAL-FLOATS) R@ (MAX-LOCALS) 32 * + (MAX-LOCALS) MOVE R> ;
 : (RESTORE-LOCAL-NAMES) ( names | 0 -- )
-    ?DUP IF DUP (LOCAL-NAMES) (MAX-LOCALS) 32 * MOVE FREE THROW THEN ;
+    ?DUP IF
+        DUP (LOCAL-NAMES) (MAX-LOCALS) 32 * MOVE
+        DUP (MAX-LOCALS) 32 * + (LOCAL-FLOATS) (MAX-LOCALS) MOVE FREE THROW
+    THEN ;
 : [: ( -- quotation-sys )
     POSTPONE AHEAD (DEF-XT) @ (DEF-DEPTH) @ (LOCAL-COUNT) @ (SAVE-LOCAL-NAMES)
     HERE DUP DOCOL , (START-DEF) ; IMMEDIATE

@@ -50,12 +50,16 @@ CREATE (FTEMP) 8 ALLOT
 : FVALUE ( "name" -- ) ( F: r -- ) CREATE F, DOES> F@ ;
 CREATE (FVALUE-DOES) ' FVALUE (DOES-CODE) ,
 : (FVALUE?) ( xt -- flag ) DUP @ DODOES = SWAP CELL+ @ (FVALUE-DOES) @ = AND ;
-\ TO of a VALUE, a 2VALUE or a local: the word TO was until now.
+\ TO of a VALUE, a 2VALUE or a cell local: the word TO was until now.
 : (CELL-TO) ( x "name" -- ) [ ' TO COMPILE, ] ;
 : TO ( i*x "name" -- ) ( F: r | -- )
     >IN @ >R PARSE-NAME
     (LOCAL-COUNT) @ STATE @ 0<> AND IF
-        2DUP (FIND-LOCAL) 0< 0= IF 2DROP R> >IN ! (CELL-TO) EXIT THEN
+        2DUP (FIND-LOCAL) DUP 0< 0= IF
+            NIP NIP DUP (LOCAL-FLOATS) + C@ IF
+                RDROP POSTPONE (FBITS) POSTPONE (L!) DUP 1+ , POSTPONE (L!) , EXIT
+            THEN DROP R> >IN ! (CELL-TO) EXIT
+        THEN DROP
     THEN
     (FIND-NAME) DUP IF
         >CFA DUP (FVALUE?) IF

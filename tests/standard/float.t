@@ -280,3 +280,33 @@ stdin:3: Invalid memory address
 stdin:4: Invalid memory address
 --- status
 0
+
+=== FMAX and FMIN: signed zeros in either order, a NaN loses to a number
+--- stdin
+-0e 0e fmax f. 0e -0e fmax f. -0e 0e fmin f. 0e -0e fmin f.
+0e 0e f/ 1e fmax f. 1e 0e 0e f/ fmin f. 0e 0e f/ fdup fmax f. -1e 0e f/ 5e fmax f.
+--- stdout
+0. 0. -0. -0.  ok
+1. 1. nan 5.  ok
+--- status
+0
+
+=== float locals: F: in {: ... :}, from the floating-point stack, zero after |, TO, beside cell locals
+--- stdin
+: sq {: F: x :} x x f* ; 3e sq f.
+: mix {: a F: x b F: y :} a . x f. b . y f. ; 1 2 1.5e 2.5e mix
+: acc {: F: x | F: sum n -- F: r :} sum f. n . x sum f+ to sum sum x f* ; 4e acc f.
+: two {: F: a F: b :} a b f- ; 10e 3e two f.
+: nested {: F: x :} {: F: y :} x y f+ ; 1e 2e nested f.
+: quoted {: F: x n :} [: {: a b :} a b + ;] n n rot execute . x f. ; 2.5e 4 quoted
+: none {: F: x :} ; ' none catch . fdepth . depth .
+--- stdout
+9.  ok
+1 1.5 2 2.5  ok
+0. 0 16.  ok
+7.  ok
+3.  ok
+8 2.5  ok
+-45 0 0  ok
+--- status
+0
