@@ -176,14 +176,24 @@ CREATE (LOCAL-FLOATS) (MAX-LOCALS) ALLOT
     LOOP 2DROP -1 ;
 
 VARIABLE (DEF-HEADER)  0 (DEF-HEADER) !   \ the header : made, revealed by ;
+\ What (HEADER) runs first with the new name, or 0: the redefinition warning.
+VARIABLE (ON-HEADER)  0 (ON-HEADER) !
 VARIABLE (DEF-XT)      0 (DEF-XT) !       \ the xt RECURSE compiles
 \ A header for a standard definition: names of 1 to 31 characters.
 : (HEADER) ( addr len -- )
     2DUP (ERR-NAME!)
     DUP 0= IF -16 THROW THEN DUP 31 > IF -19 THROW THEN
+    (ON-HEADER) @ ?DUP IF >R 2DUP R> EXECUTE THEN
     ALIGN HEADER, ;
 VARIABLE (DEF-DEPTH)   0 (DEF-DEPTH) !    \ the stack's depth when it began
-: (START-DEF) ( xt -- ) (DEF-XT) !  0 (LOCAL-COUNT) !  DEPTH (DEF-DEPTH) !  -1 STATE ! ;
+\ Where the open definition began: the source stack's depth (its source
+\ is the current one at that depth) and the line, for the warning at the
+\ end of a file that leaves it open; a quotation inside keeps them.
+VARIABLE (DEF-SOURCE)  0 (DEF-SOURCE) !
+VARIABLE (DEF-LINE)    0 (DEF-LINE) !
+: (NOTE-DEF-START) ( -- )
+    STATE @ IF EXIT THEN (SOURCE-SP) @ (DEF-SOURCE) ! 4 (SRC) @ (DEF-LINE) ! ;
+: (START-DEF) ( xt -- ) (NOTE-DEF-START) (DEF-XT) !  0 (LOCAL-COUNT) !  DEPTH (DEF-DEPTH) !  -1 STATE ! ;
 
 \ ------------------------------------------------------- the interpreter
 VARIABLE (LAST-ADDR)   \ the name being interpreted
@@ -219,6 +229,7 @@ VARIABLE (FLOAT-SYNTAX)  0 (FLOAT-SYNTAX) !
 \ ------------------------------------------------------- error reports
 : (ETYPE) ( addr len -- ) SWAP 2 SYS_WRITE SYSCALL3 DROP ;
 CREATE (EBUF) 4 ALLOT
+: (ECR) ( -- ) 10 (EBUF) C! (EBUF) 1 (ETYPE) ;
 : (EU.) ( u -- ) 10 U/MOD ?DUP IF RECURSE THEN 48 + (EBUF) C! (EBUF) 1 (ETYPE) ;
 : (E.) ( n -- ) DUP 0< IF S" -" (ETYPE) NEGATE THEN (EU.) ;
 : (MESSAGE) ( n -- addr len | n 0 )
@@ -236,7 +247,17 @@ CREATE (EBUF) 4 ALLOT
         DUP -38 = IF S" : " (ETYPE) (ERR-NAME) (ERR-NAME-LEN) @ (ETYPE) THEN
         DROP
     THEN
-    10 (EBUF) C! (EBUF) 1 (ETYPE) ;
+    (ECR) ;
+\ Warnings go on as errors do not: FILE:LINE: warning: TEXT on standard
+\ error, while WARNINGS is on (gforth's name); the start turns it on once
+\ the library is read.
+VARIABLE WARNINGS  0 WARNINGS !
+\ The start of a warning about line, when warnings are on.
+: (WARN) ( line -- flag )
+    WARNINGS @ 0= IF DROP FALSE EXIT THEN
+    10 DSP@ 4+ (HOST-FILE-OP) SYSCALL2 DROP   \ on a terminal, a line of its own
+    5 (SRC) @ 6 (SRC) @ (ETYPE) S" :" (ETYPE) (E.) S" : warning: " (ETYPE) TRUE ;
+: (WARNING) ( line addr len -- ) -ROT (WARN) IF (ETYPE) (ECR) ELSE 2DROP THEN ;
 
 \ ------------------------------------------------------- the outer loop
 VARIABLE (PROMPTS)  0 (PROMPTS) !   \ ok after each console line
@@ -338,10 +359,10 @@ VARIABLE (ON-FINISH)  0 (ON-FINISH) !
 \ Comments. ( goes on over line ends in files and the library; \ is
 \ defined by the library's first line.
 : ( ( "ccc<paren>" -- )
-    BEGIN 41 (PARSE) NIP NIP 0= WHILE
-        SOURCE-ID 1+ 2 U< IF EXIT THEN
-        REFILL 0= IF EXIT THEN
-    REPEAT ; IMMEDIATE (LATER)
+    4 (SRC) @ BEGIN 41 (PARSE) NIP NIP 0= WHILE
+        SOURCE-ID 1+ 2 U< IF DROP EXIT THEN
+        REFILL 0= IF S" unfinished comment" (WARNING) EXIT THEN   \ the end of the file
+    REPEAT DROP ; IMMEDIATE (LATER)
 : (SKIP-LINE) ( -- ) SOURCE NIP >IN ! ;
 
 \ Strings: S" interpreting copies into one of eight buffers in turn (the
@@ -351,10 +372,14 @@ VARIABLE (SBUF)  8192 SYS_MALLOC SYSCALL1 (SBUF) !
 VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
 : (NEXT-SBUF) ( -- addr ) (SBUF-NEXT) @ 1024 + 8191 AND DUP (SBUF-NEXT) ! (SBUF) @ + ;
 : (TRANSIENT) ( addr len -- addr' len ) 1024 MIN >R (NEXT-SBUF) SWAP OVER R@ CMOVE R> ;
+\ A string's text; in a file, one whose line ends before its closing
+\ char is reported.
+: (PARSE-STRING) ( char "ccc<char>" -- addr len )
+    (PARSE) 0= SOURCE-ID 0> AND IF 4 (SRC) @ S" unfinished string" (WARNING) THEN ;
 : S" ( "ccc<quote>" -- addr len )
-    34 PARSE STATE @ IF (SLITERAL,) ELSE (TRANSIENT) THEN ; IMMEDIATE (STATE-SMART) (LATER)
+    34 (PARSE-STRING) STATE @ IF (SLITERAL,) ELSE (TRANSIENT) THEN ; IMMEDIATE (STATE-SMART) (LATER)
 : ." ( "ccc<quote>" -- )
-    34 PARSE STATE @ IF (SLITERAL,) ['] TELL , ELSE TELL THEN ; IMMEDIATE (STATE-SMART) (LATER)
+    34 (PARSE-STRING) STATE @ IF (SLITERAL,) ['] TELL , ELSE TELL THEN ; IMMEDIATE (STATE-SMART) (LATER)
 
 \ ---------------------------------------------------------------- boot
 : (LIBRARY-SOURCE) ( -- )

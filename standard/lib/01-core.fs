@@ -134,14 +134,14 @@ CREATE (WORD-BUFFER) 258 ALLOT
     BL (WORD-BUFFER) COUNT + C! (WORD-BUFFER) ;
 : FIND ( caddr -- caddr 0 | xt 1 | xt -1 )
     DUP COUNT (FIND-NAME) ?DUP IF NIP DUP >CFA SWAP 4 + C@ F_IMMED AND IF 1 ELSE -1 THEN ELSE 0 THEN ;
-: .( ( "ccc<paren>" -- ) 41 PARSE TYPE ; IMMEDIATE
+: .( ( "ccc<paren>" -- ) 41 (PARSE-STRING) TYPE ; IMMEDIATE
 
 \ ------------------------------------------------------------ strings
 : (C",) ( addr u -- )
     POSTPONE LITSTRING DUP 1+ , DUP C, HERE SWAP DUP ALLOT CMOVE ALIGN POSTPONE DROP ;
 \ Interpreting, C" leaves a counted string in a transient buffer.
 : C" ( "ccc<quote>" -- caddr )
-    34 PARSE STATE @ IF (C",) ELSE
+    34 (PARSE-STRING) STATE @ IF (C",) ELSE
         255 MIN (NEXT-SBUF) 2DUP C! DUP >R 1+ SWAP CMOVE R>
     THEN ; IMMEDIATE (STATE-SMART)
 : SLITERAL ( addr u -- ) (SLITERAL,) ; IMMEDIATE
@@ -164,7 +164,8 @@ CREATE (WORD-BUFFER) 258 ALLOT
         DUP 92 = IF
             DROP (NEXT-CHAR) DUP [CHAR] m = IF DROP 13 R@ EXECUTE 10 ELSE (ESCAPE) THEN
         THEN R@ EXECUTE
-    REPEAT DROP R> DROP ;
+    REPEAT R> DROP
+    -1 = SOURCE-ID 0> AND IF 4 (SRC) @ S" unfinished string" (WARNING) THEN ;   \ as (PARSE-STRING)
 \ Interpreting, the text goes to a transient buffer: its first 1024
 \ characters; compiling, straight into the definition, however long.
 VARIABLE (ESC-BUF)

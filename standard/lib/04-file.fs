@@ -31,12 +31,20 @@ CREATE (NEWLINE) 10 C, ALIGN
 \ blank after the #!. 8 (SRC) is where the line starts in the file.
 : (SKIP-SHEBANG) ( -- )
     8 (SRC) @ 0= SOURCE 2 MIN S" #!" COMPARE 0= AND IF (SKIP-LINE) THEN ;
+\ A definition the file began and left open is reported at its end, with
+\ the line where it began; it stays open, as the standard allows.
+: (FILE-END) ( -- )
+    STATE @ 0= (DEF-SOURCE) @ (SOURCE-SP) @ <> OR IF EXIT THEN
+    0 (DEF-SOURCE) !  (DEF-LINE) @ (WARN) 0= IF EXIT THEN
+    S" unfinished definition" (ETYPE)
+    (DEF-HEADER) @ ?DUP IF S"  of " (ETYPE) 4 + DUP C@ F_LENMASK AND SWAP 1+ SWAP (ETYPE) THEN (ECR) ;
 \ Make fileid the input source, named addr u, and interpret it to its end.
 : (INCLUDE-NAMED) ( i*x fileid addr u -- j*x )
     (LINE-MAX) 2 + SYS_MALLOC SYSCALL1 ?DUP 0= IF -59 THROW THEN
     >R >R >R >R (PUSH-SOURCE)
     R> 3 (SRC) ! R> R> (NAME!) R> 7 (SRC) ! (LINE-MAX) 9 (SRC) !
-    0 4 (SRC) ! 0 0 (SOURCE!) REFILL IF (SKIP-SHEBANG) (INTERPRET) THEN (RUN-SOURCE) ;
+    0 4 (SRC) ! 0 0 (SOURCE!) REFILL IF (SKIP-SHEBANG) (INTERPRET) THEN
+    BEGIN REFILL WHILE (INTERPRET) REPEAT (FILE-END) (POP-SOURCE) ;
 : INCLUDE-FILE ( i*x fileid -- j*x ) S" (include-file)" (INCLUDE-NAMED) ;
 
 \ Every file INCLUDED, for REQUIRED: a list of nodes (link, length, name).

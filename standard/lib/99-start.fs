@@ -34,5 +34,6 @@ VARIABLE (SCRIPT-SOURCES)
 \ With --native, : notes each definition and ; has it translated.
 (MODES) 4 AND [IF] :NONAME (OPENED) ; (ON-OPEN) !  :NONAME (FINISHED) ; (ON-FINISH) ! [THEN]   \ 4 is native mode
 -1 (PROMPTS) !
+WARNINGS ON   \ the program's redefinitions, open definitions, comments and strings
 (MODES) 1 AND [IF] HIDE RUN-SCRIPT (RUN-SCRIPT) [THEN]   \ 1 is script mode (MODE_ bits: machine/modes.h)
 (LOAD-ARGS)

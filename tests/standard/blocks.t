@@ -15,6 +15,8 @@ one 1 49 still one two 2 26
  ok
 three two 2 17 3 0 3 1 2 last four 4 
 0 -1 0  ok
+--- stderr
+stdin:2: warning: redefined SQUARE
 --- status
 0
 

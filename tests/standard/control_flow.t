@@ -10,9 +10,10 @@ and with --native too.
 0
 
 === a resolver given the wrong kind of entry, or none, is -22; the older definition stays and the session goes on
-# each line after the first tries to redefine bad, and fails
+# each line after the first tries to redefine bad, and fails (with the
+# redefinition warnings off)
 --- stdin
-: bad 42 ;
+: bad 42 ; warnings off
 : bad begin 1 then ;
 : bad if again ;
 : bad if until ;

@@ -35,7 +35,10 @@ done
 cp "$here/hayes_tester.fs" "$work/tester.fs"
 # coremore.fs takes MAX-N and MAX-U from gforth's environment word list.
 sed -i 's/^environment-wordlist >order$/2147483647 constant max-n  -1 constant max-u/' "$work/coremore.fs"
+# The programs redefine words on purpose (GDX, CELL, LIST): as under
+# gforth, WARNINGS off keeps standard error for failures.
 cat >"$work/gforth-words.fs" <<'WORDS'
+warnings off
 : d<> ( d1 d2 -- flag ) d= 0= ;
 : d> ( d1 d2 -- flag ) 2swap d< ;
 : d>= ( d1 d2 -- flag ) d< 0= ;

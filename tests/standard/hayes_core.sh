@@ -26,8 +26,10 @@ trap 'rm -rf "$work"' EXIT
 
 more=
 for file in "$@"; do more="$more /f:$(dirname "$suite")/$file"; done
+# coretest.fs redefines GDX on purpose: as under gforth, warnings off
+# keeps standard error for failures.
 # shellcheck disable=SC2086 # the file arguments are split on purpose
-printf 'HAYES-SUMMARY\n' | "$binary" --standard ${HAYES_SWITCHES:-} "/f:$here/hayes_tester.fs" "/f:$suite" $more \
+printf 'HAYES-SUMMARY\n' | "$binary" --standard ${HAYES_SWITCHES:-} -e 'warnings off' "/f:$here/hayes_tester.fs" "/f:$suite" $more \
     > "$work/out" 2> "$work/err"
 status=$?
 

@@ -202,9 +202,11 @@ create empty -1 allot
 1  ok
 2 5  ok
 --- stderr
+stdin:1: warning: redefined buf
 stdin:2: Dictionary overflow
 stdin:4: Dictionary overflow
 stdin:5: Dictionary overflow
+stdin:6: warning: redefined again
 
 === REQUIRE knows a file it loaded under a name with ./ in front, or from another file's ./
 --- file lib/util.fs

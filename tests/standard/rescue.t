@@ -131,6 +131,7 @@ loading
 0  ok
 --- stderr
 drain.fs:3: Return stack underflow
+drain.fs:2: warning: redefined drain
 drain.fs:3: Return stack underflow
 --- status
 0

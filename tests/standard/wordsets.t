@@ -31,6 +31,8 @@ s" out2.txt" file-status nip 0= . cr
 -1 line
 4 
 0 0 0 0 
+--- stderr
+t.fs:5: warning: redefined buf
 --- status
 0
 
@@ -198,6 +200,8 @@ s" a %lang% b" buf 5 substitute . type cr
  ok
 -78 a for
  ok
+--- stderr
+stdin:1: warning: redefined buf
 --- status
 0
 

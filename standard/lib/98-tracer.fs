@@ -1,0 +1,25 @@
+\ Tarnwick standard library, part 98: gforth's tracer ~~ and the warning
+\ of a redefinition.
+
+\ A number in BASE, on standard error.
+: (E-NUMBER) ( n -- ) DUP >R ABS 0 <# #S R> SIGN #> (ETYPE) ;
+\ FILE:LINE:<depth> x1 ... xn on standard error, as gforth's ~~ prints
+\ it, the stack left as it is.
+: (~~) ( i*x addr u line -- i*x )
+    >R >R >R  10 DSP@ 4+ (HOST-FILE-OP) SYSCALL2 DROP   \ on a terminal, a line of its own
+    R> R> (ETYPE) S" :" (ETYPE) R> (E.) S" :<" (ETYPE) DEPTH (E.) S" > " (ETYPE)
+    DEPTH 0 ?DO DEPTH I - 1- PICK (E-NUMBER) S"  " (ETYPE) LOOP (ECR) ;
+\ In a definition, the file and line where ~~ stands are compiled as
+\ literals before a call of (~~), which native code makes as threaded
+\ code would.
+: ~~ ( -- )
+    5 (SRC) @ 6 (SRC) @ 4 (SRC) @
+    STATE @ IF >R SWAP (LIT,) (LIT,) R> (LIT,) POSTPONE (~~) ELSE (~~) THEN ; IMMEDIATE
+
+\ "redefined NAME" (gforth's words) when a new definition's name is
+\ already a word of the current word list.
+: (REDEFINITION?) ( addr u -- )
+    2DUP GET-CURRENT (FIND-IN) IF
+        4 (SRC) @ (WARN) IF S" redefined " (ETYPE) (ETYPE) (ECR) EXIT THEN
+    THEN 2DROP ;
+' (REDEFINITION?) (ON-HEADER) !
