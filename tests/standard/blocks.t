@@ -107,5 +107,7 @@ include make.fs 1 load cr 1 load
 --- stdout
 still one after flush two two still back 1 
 still one after flush two two still back 1  ok
+--- stderr
+stdin:1: warning: redefined SWEEP
 --- status
 0
