@@ -10,9 +10,13 @@ extern "C" void choose_prelude_search(const char* const* first_start_line);  // 
 
 namespace {
 
-// A mode's own Forth source, read after the prelude's definitions. A mode
-// that starts the run its own way gives start lines too; the last such
-// mode in this table replaces the prelude's.
+// A mode's own Forth source, read after the prelude's definitions, in the
+// order of this table. A mode that starts the run its own way gives start
+// lines too; the last such mode in this table replaces the prelude's.
+// Native mode's lines, which switch translation on, come after the
+// standard mode's boot source: that source's definitions stay threaded,
+// as the prelude's do, instead of being translated again at every start
+// (they are the standard interpreter, which runs once per name read).
 struct ModeSource {
     std::uint32_t mode;
     const char* const* lines;
@@ -21,8 +25,8 @@ struct ModeSource {
 
 const ModeSource mode_sources[] = {
     {MODE_SCRIPT, script_lines, script_start_lines},
-    {MODE_NATIVE, native_lines, nullptr},
     {MODE_STANDARD, standard_lines, standard_start_lines},
+    {MODE_NATIVE, native_lines, nullptr},
 };
 
 void append(std::vector<const char*>& to, const char* const* lines) {
