@@ -12,6 +12,7 @@
 #include "console.h"
 #include "host_results.h"
 #include "interrupt.h"
+#include "terminal_keys.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int read_line_bytewise(int fd, char* buffer, int maximum) {
 extern "C" {
 
 int standard_read_line(int fd, char* buffer, int maximum) {
+    if (fd == STDIN_FILENO) leave_key_mode();
     const off_t start = lseek(fd, 0, SEEK_CUR);
     if (start < 0) return read_line_bytewise(fd, buffer, maximum);
     ssize_t got;
@@ -64,6 +66,7 @@ int standard_read_line(int fd, char* buffer, int maximum) {
 }
 
 int standard_console_line(char* buffer, int maximum) {
+    leave_key_mode();
     int count = 0;
     while (count < maximum) {
         const int got = read_console_line_keeping_last(buffer + count, maximum - count);
@@ -75,6 +78,7 @@ int standard_console_line(char* buffer, int maximum) {
 }
 
 const char* standard_console_source(int* length) {
+    leave_key_mode();
     static std::string line;
     line.clear();
     char part[4096];

@@ -1,22 +1,41 @@
-// Single keys from the terminal for the standard mode. The terminal leaves
-// line mode only for the moment of the read or the test, so the console's
-// line editor finds it as it was.
+// Single keys from the terminal for the standard mode. From the first
+// KEY or KEY? on, the terminal stays out of its line mode, so that keys
+// pressed while the program works between two reads are neither echoed
+// nor held for a line; the console's next line, or the end of the
+// program, gives it back its modes, so the line editor finds it as it was.
 #include "terminal_keys.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "host_results.h"
 #include "interrupt.h"
 #include "raw_terminal.h"
 
+namespace {
+
+// Destroyed at the end of the program, which restores the modes.
+std::optional<RawTerminal>& key_mode() {
+    static std::optional<RawTerminal> mode;
+    return mode;
+}
+
+void enter_key_mode() {
+    if (!key_mode()) key_mode().emplace(ICANON | ECHO, true);
+}
+
+}  // namespace
+
+void leave_key_mode() { key_mode().reset(); }
+
 bool console_is_terminal() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1; }
 
 bool key_ready() {
     if (!console_is_terminal()) return true;
-    const RawTerminal raw(ICANON | ECHO, false);
+    enter_key_mode();
     pollfd input{STDIN_FILENO, POLLIN, 0};
     return poll(&input, 1, 0) == 1;
 }
@@ -26,8 +45,8 @@ extern "C" int standard_terminal_key() {
     if (!console_is_terminal()) return kNotTerminal;
     unsigned char key = 0;
     ssize_t got;
+    enter_key_mode();
     {
-        const RawTerminal raw(ICANON | ECHO, true);
         const WaitingHostCall waiting;
         do {
             got = read(STDIN_FILENO, &key, 1);

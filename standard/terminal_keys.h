@@ -2,6 +2,9 @@
 // they are pressed instead of from whole lines.
 #pragma once
 
+// Gives the terminal back its line mode after KEY or KEY? took it out of
+// it; before any line is read from standard input.
+void leave_key_mode();
 // Whether both standard input and standard output are a terminal.
 bool console_is_terminal();
 // On a terminal, whether a key has been pressed; elsewhere KEY takes

@@ -54,16 +54,26 @@ void standard_console(ConsoleTest& console) {
 }
 
 // EKEY on a terminal: the sequences of the cursor and function keys, with
-// Ctrl held, as their K- values, and a UTF-8 character as its code point.
+// Ctrl held, as their K- values, and a UTF-8 character as its code point;
+// keys typed between two reads are not echoed, and the next line is
+// edited as before.
 void standard_extended_keys(ConsoleTest& console) {
     console.wait_for_editor();
     console.type("hex ekey u. ekey u. ekey u. ekey u. ekey u. ekey u.");
     console.enter_to_run(ConsoleTest::RunningLine::reads_keys);
-    // In one write, as the KEY case above: the terminal is in line mode
-    // between two reads, where it would echo what comes in.
-    console.type(std::string(keys::up) + "\x1b[1;5C" + "\x1bOP" + std::string(keys::del) + "\xc3\xa9" + "x");
+    // Key by key: between two reads the terminal stays out of its line
+    // mode, so nothing typed meanwhile is echoed.
+    console.type(keys::up);
+    console.type("\x1b[1;5C");  // Ctrl-Right
+    console.type("\x1bOP");     // F1
+    console.type(keys::del);
+    console.type("\xc3\xa9");  // e with an acute accent
+    console.type("x");
     console.wait_for_editor();
     console.expect_line_above("80000002 A0000001 8000000A 80000009 E9 78  ok");
+    console.type("1 2 + .");  // the line editor has the terminal as it was
+    console.enter();
+    console.expect_line_above("3  ok");
     console.type(keys::ctrl_d);
     console.expect_exit_status(0);
 }
