@@ -145,3 +145,16 @@ CREATE (FBUF) 256 ALLOT
 : FS. ( F: r -- )
     (F$) 0= IF EXIT THEN
     1- (FBUF) C@ EMIT [CHAR] . EMIT (FBUF) (DIGITS) 1 /STRING TYPE [CHAR] E EMIT . ;
+: (DIGITS-OF) ( n -- u ) \ the characters of n printed
+    DUP 0< SWAP ABS 1 SWAP BEGIN DUP 9 > WHILE 10 / SWAP 1+ SWAP REPEAT DROP SWAP - ;
+\ r in gforth's F.S form: scientific notation in 16 columns, no space;
+\ an infinity or a NaN as F. prints it, filled to 16 columns.
+: (F.16) ( F: r -- )
+    FDUP (FBUF) 3 REPRESENT 0= IF
+        FDROP NIP DUP IF ." -" THEN (FBUF) 3 TYPE 13 + SPACES EXIT
+    THEN
+    IF 1 ELSE 0 THEN SWAP 1- (DIGITS-OF) + 14 SWAP - 1 MAX 255 MIN >R   ( R: digits )
+    (FBUF) R@ REPRESENT DROP IF [CHAR] - EMIT THEN
+    (FBUF) C@ EMIT [CHAR] . EMIT (FBUF) R> 1 /STRING TYPE [CHAR] E EMIT 1- 0 .R ;
+: F.S ( -- ) \ the floating-point stack, its top last, as gforth shows it
+    [CHAR] < EMIT FDEPTH 0 .R ." > " FDEPTH 0 ?DO FDEPTH I - 1- FPICK (F.16) SPACE LOOP ;

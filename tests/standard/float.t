@@ -313,3 +313,17 @@ stdin:4: Invalid memory address
 -45 0 0  ok
 --- status
 0
+
+=== F.S shows the floating-point stack as gforth does: 16 columns each, the top last
+--- stdin
+1234.5e 0.001e -3e f.s
+fdrop fdrop fdrop f.s
+1e100 -1e-100 0e -0e f.s
+fdrop fdrop fdrop fdrop 1e 0e f/ -1e 0e f/ 9.9999999999999e0 f.s
+--- stdout
+<3> 1.234500000000E3 1.00000000000E-3 -3.00000000000E0  ok
+<0>  ok
+<4> 1.0000000000E100 -1.00000000E-100 0.000000000000E0 -0.00000000000E0  ok
+<3> inf              -inf             1.000000000000E1  ok
+--- status
+0
