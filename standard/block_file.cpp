@@ -63,6 +63,8 @@ public:
         return static_cast<int>(reinterpret_cast<Cell>(buffer->bytes));
     }
 
+    bool current_updated() const { return current_ != nullptr && current_->assigned && current_->updated; }
+
     int update() {
         if (current_ == nullptr || !current_->assigned) return kInvalidBlock;
         current_->updated = true;
@@ -179,7 +181,7 @@ private:
 
 }  // namespace
 
-bool is_block_operation(int operation) { return operation >= 40 && operation <= 48; }
+bool is_block_operation(int operation) { return operation >= 40 && operation <= 49; }
 
 extern "C" int standard_block_operation(const Cell* args, int operation) {
     BlockFile& file = BlockFile::instance();
@@ -206,6 +208,8 @@ extern "C" int standard_block_operation(const Cell* args, int operation) {
         case 48:
             file.unpin_all();
             return 0;
+        case 49:
+            return file.current_updated() ? -1 : 0;
         default:
             return EINVAL;
     }

@@ -59,7 +59,9 @@ VARIABLE SCR  0 SCR !
     BLK @ 0= IF (SKIP-LINE) EXIT THEN
     >IN @ 1- DUP SOURCE DROP + C@ BL > 0= IF 1- THEN
     64 / 1+ 64 * SOURCE NIP MIN >IN ! ; IMMEDIATE
-\ Screen u, then its 16 lines of 64 characters, each after its number.
+\ As gforth lists a block: Screen u, whether it is UPDATEd, then its 16
+\ lines of 64 characters, each after its number.
 : LIST ( u -- )
-    DUP SCR ! ." Screen " DUP (.DECIMAL) CR BLOCK
+    DUP SCR ! DUP BLOCK SWAP ." Screen " (.DECIMAL) SPACE
+    49 (FILE-OP) 0= IF ." not " THEN ." modified     " CR
     16 0 DO I 2 .R SPACE DUP I 64 * + 64 TYPE CR LOOP DROP ;

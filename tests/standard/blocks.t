@@ -20,13 +20,13 @@ stdin:2: warning: redefined SQUARE
 --- status
 0
 
-=== LIST shows a block's 16 lines and sets SCR
+=== LIST shows a block's 16 lines, as gforth does, and sets SCR
 --- file blocks.fb noeol
 ( block 0 is never loaded )                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                     : SQUARE ( n -- n2 ) DUP * ;  \ the rest of this line is skipped.( one ) BLK @ . 7 SQUARE .                                     \ a comment line ending at column 64, then a line that runs:    .( still one )                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                  
 --- stdin
 1 list scr @ .
 --- stdout
-Screen 1
+Screen 1 not modified     
  0 : SQUARE ( n -- n2 ) DUP * ;  \ the rest of this line is skipped
  1 .( one ) BLK @ . 7 SQUARE .                                     
  2 \ a comment line ending at column 64, then a line that runs:    
