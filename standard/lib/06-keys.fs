@@ -60,11 +60,15 @@ VARIABLE (CSI-P2)
     R@ 1 AND IF K-SHIFT-MASK OR THEN
     R@ 2 AND IF K-ALT-MASK OR THEN
     R> 4 AND IF K-CTRL-MASK OR THEN ;
-\ ESC [ n ~ for n from 0 to 24 (xterm's and the Linux console's numbers).
+\ ESC [ n ~ for n from 0 to 24 (xterm's, rxvt's and the Linux console's).
 CREATE (TILDE-KEYS)
     0 , K-HOME , K-INSERT , K-DELETE , K-END , K-PRIOR , K-NEXT , K-HOME , K-END , 0 , 0 ,
     K-F1 , K-F2 , K-F3 , K-F4 , K-F5 , 0 , K-F6 , K-F7 , K-F8 , K-F9 , K-F10 , 0 , K-F11 , K-F12 ,
 : (TILDE-KEY) ( n -- u | 0 ) DUP 25 U< IF CELLS (TILDE-KEYS) + @ ELSE DROP 0 THEN ;
+\ The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
+: (CONSOLE-F-KEY) ( -- u | 0 )
+    (EKEY-MORE?) 0= IF 0 EXIT THEN (EKEY-CHAR)
+    [CHAR] A - DUP 5 U< IF K-F1 + ELSE DROP 0 THEN ;
 : (FINAL-KEY) ( final -- u | 0 )
     CASE
     [CHAR] A OF K-UP ENDOF      [CHAR] B OF K-DOWN ENDOF
@@ -73,6 +77,7 @@ CREATE (TILDE-KEYS)
     [CHAR] P OF K-F1 ENDOF      [CHAR] Q OF K-F2 ENDOF
     [CHAR] R OF K-F3 ENDOF      [CHAR] S OF K-F4 ENDOF
     [CHAR] ~ OF (CSI-P1) @ (TILDE-KEY) ENDOF
+    [CHAR] [ OF (CONSOLE-F-KEY) ENDOF
     0 SWAP ENDCASE ;
 \ After an ESC: a key's sequence (ESC [ or ESC O), Alt with a character,
 \ or the ESC key itself; an unknown sequence is ESC.

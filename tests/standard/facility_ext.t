@@ -23,10 +23,10 @@ begin-structure empty end-structure empty .
 
 === EKEY: the sequences of the cursor, editing and function keys, masks, UTF-8, ESC alone
 --- stdin esc
-hex : keys 0 ?do ekey u. loop ; d keys
-\x1b[A\x1b[1;5C\x1bOP\x1b[15~x\x1b[5;2~\x1bb\x1b\x1b[24~\xc3\xa9\x1b[1;8H\x1b[3~
+hex : keys 0 ?do ekey u. loop ; 11 keys
+\x1b[A\x1b[1;5C\x1bOP\x1b[15~x\x1b[5;2~\x1bb\x1b\x1b[24~\xc3\xa9\x1b[1;8H\x1b[3~\x1b[[B\x1bOF\x1b[7~\x1b[9~
 --- stdout
-80000002 A0000001 8000000A 8000000E 78 C0000006 10000062 1B 80000015 E9 F0000004 80000009 A  ok
+80000002 A0000001 8000000A 8000000E 78 C0000006 10000062 1B 80000015 E9 F0000004 80000009 8000000B 80000005 80000004 1B A  ok
 --- status
 0
 
