@@ -84,7 +84,7 @@ VARIABLE (CONSOLE-LENGTH)
     7 (SRC) @ SWAP (SOURCE!) 1 4 (SRC) +! TRUE ;
 : (REFILL-LIBRARY) ( -- flag )
     8 (SRC) @ @ ?DUP 0= IF FALSE EXIT THEN
-    4 8 (SRC) +!  DUP STRLEN (SOURCE!) 1 4 (SRC) +! TRUE ;
+    4 8 (SRC) +!  DUP (STRLEN) (SOURCE!) 1 4 (SRC) +! TRUE ;
 : REFILL ( -- flag )
     SOURCE-ID DUP 0= IF DROP (REFILL-CONSOLE) EXIT THEN
     DUP -1 = IF DROP FALSE EXIT THEN
@@ -92,17 +92,7 @@ VARIABLE (CONSOLE-LENGTH)
     (REFILL-FILE) ;
 
 \ ---------------------------------------------------------------- parsing
-\ (PARSE) ( char -- addr len found ) the text up to char from >IN; >IN
-\ moves past char, or to the end. A blank as char also stops at any
-\ other byte up to 32.
-: (PARSE) ( char -- addr len found )
-    >R SOURCE >IN @ OVER MIN >R OVER + SWAP R> +    ( end start )
-    DUP BEGIN 2 PICK OVER - 0> WHILE                 ( end start p )
-        DUP C@ R@ = OVER C@ 33 < R@ 32 = AND OR IF
-            DUP 1+ (SOURCE-BLOCK) @ - >IN !  OVER - -ROT DROP  RDROP TRUE EXIT
-        THEN 1+
-    REPEAT
-    DROP OVER (SOURCE-BLOCK) @ - >IN !  TUCK -  RDROP FALSE ;
+\ (PARSE) ( char -- addr len found ) is machine code (standard/words.S).
 : PARSE ( char "ccc<char>" -- addr len ) (PARSE) DROP ;
 
 : COUNT ( caddr -- addr len ) DUP 1+ SWAP C@ ;

@@ -81,6 +81,62 @@ DEFCODE PARSE_NAME
     push %eax
 ENDCODE PARSE_NAME
 
+/* (PARSE) ( char -- addr len found ) the text from >IN up to char; >IN
+   moves past char, or to the end of the source, and found tells which.
+   A blank as char also stops at any other byte up to 32. */
+DEFCODE PAREN_PARSE
+    pop %edx
+    mov std_source+4, %ecx
+    mov std_source+8, %eax
+    cmp %ecx, %eax
+    jle 1f
+    mov %ecx, %eax
+1:  add std_source, %eax
+    add std_source, %ecx
+    mov %eax, %edi
+2:  mov %ecx, %ebx
+    sub %eax, %ebx
+    test %ebx, %ebx
+    jle 5f
+    movzbl (%eax), %ebx
+    cmp %edx, %ebx
+    je 4f
+    cmp $32, %edx
+    jne 3f
+    cmp $33, %ebx
+    jb 4f
+3:  inc %eax
+    jmp 2b
+4:  lea 1(%eax), %ebx
+    sub std_source, %ebx
+    mov %ebx, std_source+8
+    sub %edi, %eax
+    push %edi
+    push %eax
+    push $-1
+    jmp 6f
+5:  mov %ecx, %ebx
+    sub std_source, %ebx
+    mov %ebx, std_source+8
+    sub %edi, %ecx
+    push %edi
+    push %ecx
+    push $0
+6:
+ENDCODE PAREN_PARSE
+
+/* (STRLEN) ( addr -- len ) the length of the zero-ended string at addr,
+   as the prelude's STRLEN: for the library's lines */
+DEFCODE PAREN_STRLEN
+    mov (%esp), %eax
+1:  cmpb $0, (%eax)
+    je 2f
+    inc %eax
+    jmp 1b
+2:  sub (%esp), %eax
+    mov %eax, (%esp)
+ENDCODE PAREN_STRLEN
+
 /* (FIND-NAME) ( addr len -- header | 0 ) the newest visible header whose
    name matches, letter case ignored, in the first word list of the search
    order that has one (name_index.cpp) */
