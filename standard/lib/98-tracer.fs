@@ -17,8 +17,9 @@
     STATE @ IF >R SWAP (LIT,) (LIT,) R> (LIT,) POSTPONE (~~) ELSE (~~) THEN ; IMMEDIATE
 
 \ "redefined NAME" (gforth's words) when a new definition's name is
-\ already a word of the current word list.
+\ already a word of the current word list; with warnings off, no lookup.
 : (REDEFINITION?) ( addr u -- )
+    WARNINGS @ 0= IF 2DROP EXIT THEN
     2DUP GET-CURRENT (FIND-IN) IF
         4 (SRC) @ (WARN) IF S" redefined " (ETYPE) (ETYPE) (ECR) EXIT THEN
     THEN 2DROP ;
