@@ -9,12 +9,12 @@
     >R >R >R  10 DSP@ 4+ (HOST-FILE-OP) SYSCALL2 DROP   \ on a terminal, a line of its own
     R> R> (ETYPE) S" :" (ETYPE) R> (E.) S" :<" (ETYPE) DEPTH (E.) S" > " (ETYPE)
     DEPTH 0 ?DO DEPTH I - 1- PICK (E-NUMBER) S"  " (ETYPE) LOOP (ECR) ;
-\ In a definition, the file and line where ~~ stands are compiled as
-\ literals before a call of (~~), which native code makes as threaded
-\ code would.
+\ In a definition, the file's name and the line where ~~ stands are
+\ compiled as a string and a number before a call of (~~) (SEE shows
+\ them so), which native code makes as threaded code would.
 : ~~ ( -- )
     5 (SRC) @ 6 (SRC) @ 4 (SRC) @
-    STATE @ IF >R SWAP (LIT,) (LIT,) R> (LIT,) POSTPONE (~~) ELSE (~~) THEN ; IMMEDIATE
+    STATE @ IF >R (SLITERAL,) R> (LIT,) POSTPONE (~~) ELSE (~~) THEN ; IMMEDIATE
 
 \ "redefined NAME" (gforth's words) when a new definition's name is
 \ already a word of the current word list; with warnings off, no lookup.
