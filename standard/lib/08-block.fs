@@ -4,7 +4,6 @@
 \ directory until OPEN-BLOCKS or USE names another. What was UPDATEd is
 \ written back at the end of the program too, as in gforth.
 
-VARIABLE BLK  0 BLK !
 VARIABLE SCR  0 SCR !
 : (BLOCK-BYTES) ( -- u ) 1024 ;
 \ The host's results from -38 to -33 are THROW codes.
@@ -20,43 +19,50 @@ VARIABLE SCR  0 SCR !
 : USE ( "name" -- ) PARSE-NAME OPEN-BLOCKS ;
 
 \ A block being interpreted is a string source over its buffer, which is
-\ pinned meanwhile: BLOCK gives other blocks other buffers. When a nested
-\ LOAD or EVALUATE ends inside it, the block is fetched again: an
-\ EMPTY-BUFFERS may have unassigned it.
+\ pinned meanwhile: BLOCK gives other blocks other buffers, and an
+\ EMPTY-BUFFERS leaves its text where it is. The input is that block only
+\ while the input buffer is its buffer: a file INCLUDEd or a string
+\ EVALUATEd from a block is no block, and BLK gives 0 there.
+VARIABLE (LOADING)   0 (LOADING) !     \ the number of the block LOAD interprets
+VARIABLE (LOADING-AT)  0 (LOADING-AT) !  \ its buffer
+VARIABLE (NO-BLOCK)
+: (IN-BLOCK?) ( -- flag ) (LOADING) @ 0<> SOURCE DROP (LOADING-AT) @ = AND ;
+\ A program reads BLK and does not write it: elsewhere it is a cell of 0.
+: BLK ( -- a-addr ) (IN-BLOCK?) IF (LOADING) ELSE 0 (NO-BLOCK) ! (NO-BLOCK) THEN ;
 : (PIN) ( addr -- ) 46 (FILE-OP) 2DROP ;
 : (UNPIN) ( addr -- ) 47 (FILE-OP) 2DROP ;
-: (BLOCK-SOURCE) ( -- ) BLK @ IF BLK @ BLOCK (SOURCE-BLOCK) ! THEN ;
+\ Block u as the input buffer of the current source, its buffer pinned.
+: (BLOCK-INPUT!) ( u -- )
+    DUP (LOADING) ! BLOCK DUP (PIN) DUP (LOADING-AT) ! (BLOCK-BYTES) (SOURCE!) ;
 : (LOAD-BLOCK) ( i*x u -- j*x )
-    BLOCK DUP (PIN) (BLOCK-BYTES) (PUSH-SOURCE) (SOURCE!) -1 3 (SRC) ! 0 7 (SRC) !
+    (PUSH-SOURCE) -1 3 (SRC) ! 0 7 (SRC) ! (BLOCK-INPUT!)
     (INTERPRET) SOURCE DROP (UNPIN) (POP-SOURCE) ;
-\ BLK is given back also when the text THROWs; the sources are left as
-\ THROW found them, for the report to name the innermost. The outermost
-\ LOAD's end unpins every buffer, also those a THROW left pinned.
+\ The block being loaded before is given back also when the text THROWs;
+\ the sources are left as THROW found them, for the report to name the
+\ innermost. The outermost LOAD's end unpins every buffer, also those a
+\ THROW left pinned.
 : LOAD ( i*x u -- j*x )
     DUP 0= IF -35 THROW THEN
-    BLK @ >R DUP BLK ! ['] (LOAD-BLOCK) (CATCH-RAW) R> BLK !
-    BLK @ 0= IF 48 (FILE-OP) DROP THEN
-    ?DUP IF NIP THROW THEN (BLOCK-SOURCE) ;
+    (LOADING) @ >R (LOADING-AT) @ >R ['] (LOAD-BLOCK) (CATCH-RAW)
+    R> (LOADING-AT) ! R> (LOADING) !
+    (LOADING) @ 0= IF 48 (FILE-OP) DROP THEN
+    ?DUP IF NIP THROW THEN ;
 : THRU ( i*x u1 u2 -- j*x ) 1+ SWAP ?DO I LOAD LOOP ;
-: EVALUATE ( i*x addr u -- j*x )
-    BLK @ 0= IF EVALUATE EXIT THEN
-    BLK @ >R 0 BLK ! ['] EVALUATE (CATCH-RAW) R> BLK !
-    ?DUP IF NIP NIP THROW THEN (BLOCK-SOURCE) ;
 \ In a block, the next block; elsewhere the next line.
 : REFILL ( -- flag )
-    BLK @ 0= IF REFILL EXIT THEN
-    SOURCE DROP (UNPIN) BLK @ 1+ DUP BLOCK DUP (PIN) SWAP BLK ! (BLOCK-BYTES) (SOURCE!) TRUE ;
+    (IN-BLOCK?) 0= IF REFILL EXIT THEN
+    SOURCE DROP (UNPIN) (LOADING) @ 1+ (BLOCK-INPUT!) TRUE ;
 \ In a block the input is its >IN and the block's number, with a tag.
 : (BLOCK-INPUT) ( -- tag ) $B10C ;
-: SAVE-INPUT ( -- x1 ... xn n ) BLK @ IF >IN @ BLK @ (BLOCK-INPUT) 3 ELSE SAVE-INPUT THEN ;
+: SAVE-INPUT ( -- x1 ... xn n ) (IN-BLOCK?) IF >IN @ (LOADING) @ (BLOCK-INPUT) 3 ELSE SAVE-INPUT THEN ;
 : RESTORE-INPUT ( x1 ... xn n -- flag )
-    DUP 3 = IF OVER (BLOCK-INPUT) = BLK @ 0<> AND IF
-        2DROP SOURCE DROP (UNPIN) DUP BLK ! BLOCK DUP (PIN) (BLOCK-BYTES) (SOURCE!) >IN ! FALSE EXIT
+    DUP 3 = IF OVER (BLOCK-INPUT) = (IN-BLOCK?) AND IF
+        2DROP SOURCE DROP (UNPIN) (BLOCK-INPUT!) >IN ! FALSE EXIT
     THEN THEN RESTORE-INPUT ;
 \ In a block, \ ends its line of 64 characters: the line of the last
 \ character of its name (>IN has passed a delimiter, if there was one).
 : \ ( "ccc<eol>" -- )
-    BLK @ 0= IF (SKIP-LINE) EXIT THEN
+    (IN-BLOCK?) 0= IF (SKIP-LINE) EXIT THEN
     >IN @ 1- DUP SOURCE DROP + C@ BL > 0= IF 1- THEN
     64 / 1+ 64 * SOURCE NIP MIN >IN ! ; IMMEDIATE
 \ As gforth lists a block: Screen u, whether it is UPDATEd, then its 16

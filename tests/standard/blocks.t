@@ -111,3 +111,17 @@ still one after flush two two still back 1  ok
 stdin:1: warning: redefined SWEEP
 --- status
 0
+
+=== A file INCLUDEd from a block is no block: BLK is 0 and \ ends the file's line
+--- file blocks.fb noeol
+                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                .( one ) BLK @ . INCLUDE inc.fs BLK @ . .( one again )                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                          
+--- file inc.fs
+BLK @ . \ a comment that is longer than sixty-four characters, so a block's \ would stop at column 64 .( wrong )
+.( in the file ) REFILL
+.( the next line ) .
+--- stdin
+1 load
+--- stdout
+one 1 0 in the file the next line -1 1 one again  ok
+--- status
+0
