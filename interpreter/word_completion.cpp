@@ -17,6 +17,7 @@
 namespace {
 
 bool any_case = false;
+bool (*findable)(std::string_view name) = nullptr;  // every visible name when null
 
 bool starts_with(std::string_view name, std::string_view prefix) {
     if (!any_case) return name.starts_with(prefix);
@@ -34,7 +35,8 @@ std::vector<std::string> visible_names_starting_with(std::string_view prefix) {
     for (Cell header = var_LATEST; header != 0 && plausible_header(header); header = next_older_header(header)) {
         if (header_flags(header) & kHeaderHidden) continue;
         std::string name(header_name(header));
-        if (starts_with(name, prefix) && seen.insert(name).second) names.push_back(std::move(name));
+        if (!starts_with(name, prefix) || (findable != nullptr && !findable(name))) continue;
+        if (seen.insert(name).second) names.push_back(std::move(name));
     }
     return names;
 }
@@ -80,3 +82,5 @@ void enable_word_completion() {
 }
 
 void complete_names_in_any_case() { any_case = true; }
+
+void complete_only_findable_names(bool (*findable_name)(std::string_view name)) { findable = findable_name; }

@@ -10,6 +10,7 @@
 #include "history_file.h"
 #include "memory.h"
 #include "modes.h"
+#include "name_lookup.h"
 #include "report_exit.h"
 #include "script_mode.h"
 #include "sizes.h"
@@ -110,6 +111,7 @@ void take_standard(const char*) {
     exit_announcer = announce_nothing;
     restart_routine = standard_restart;  // a last-resort restart stays in the standard interpreter
     complete_names_in_any_case();
+    complete_only_findable_names(standard_name_findable);  // the names the search order finds
     keep_history_in_file();
     grow_data_area(kStandardDataAreaSize);
     return_stack_size = kStandardReturnStackSize;

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "header.h"
+#include "name_lookup.h"
 
 // The search order, read by every search (the standard library's
 // (SEARCH-ORDER) names its cells): the current word list, the number of
@@ -229,3 +230,5 @@ Cell standard_wordlist_of(Cell header) {
 }
 
 }  // extern "C"
+
+bool standard_name_findable(std::string_view name) { return standard_find_name(name.data(), name.size()) != 0; }

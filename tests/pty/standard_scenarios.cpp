@@ -13,7 +13,8 @@ namespace scenarios {
 // The standard mode on a terminal (PROGRAM starts tarnwick --standard):
 // " ok" after a line, " compiled" in a definition, an error on a line of
 // its own, Ctrl-C as -28, KEY one key at a time, Tab completion in any
-// case, and the end of input as status 0.
+// case and of the names the search order finds, and the end of input as
+// status 0.
 void standard_console(ConsoleTest& console) {
     console.wait_for_editor();
     console.type("1 2 + .");
@@ -48,6 +49,22 @@ void standard_console(ConsoleTest& console) {
     console.type("time&d");  // Tab completes a name whatever its case
     console.type(keys::tab);
     console.expect_line("TIME&DATE", 10);
+    console.interrupt();
+    // only with the names the search order finds
+    console.type("wordlist constant w  w set-current : zquux ; forth-wordlist set-current");
+    console.enter();
+    console.expect_line_above(" ok");
+    console.type("zqu");
+    console.type(keys::tab);  // w is not in the order: nothing to complete
+    console.type("x");
+    console.enter();
+    console.expect_line_above("stdin:10: Undefined word: zqux");
+    console.type("w >order");
+    console.enter();
+    console.expect_line_above(" ok");
+    console.type("zqu");
+    console.type(keys::tab);
+    console.expect_line("zquux", 6);
     console.interrupt();
     console.type(keys::ctrl_d);
     console.expect_exit_status(0);
