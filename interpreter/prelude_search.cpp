@@ -49,13 +49,15 @@ Cell older(Cell header) {
     return link < header ? link : 0;
 }
 
+// The headers in the order they were indexed, each linked to the one
+// indexed before it in its bucket: no allocation per bucket or header,
+// which would cost start-up more than the searches.
 class PreludeIndex {
 public:
     Cell find(const unsigned char* name, Cell length) {
         bring_up_to_date();
-        const std::vector<Cell>& bucket = buckets_[bucket_of(name, length)];
-        for (auto it = bucket.rbegin(); it != bucket.rend(); ++it) {
-            const Cell header = *it;
+        for (int i = heads_[bucket_of(name, length)]; i >= 0; i = entries_[i].older_in_bucket) {
+            const Cell header = entries_[i].header;
             if ((header_flags(header) & (kHeaderHidden | kNameBits)) == length &&
                 std::memcmp(name_bytes(header), name, length) == 0)
                 return header;
@@ -64,35 +66,45 @@ public:
     }
 
 private:
+    struct Entry {
+        Cell header;
+        int older_in_bucket;  // -1 for none
+    };
+
     void add(Cell header) {
         const Cell length = header_flags(header) & kNameBits;
-        buckets_[bucket_of(name_bytes(header), length)].push_back(header);
-        newest_ = header;
+        int& head = heads_[bucket_of(name_bytes(header), length)];
+        entries_.push_back({header, head});
+        head = static_cast<int>(entries_.size()) - 1;
     }
 
     void rebuild() {
-        for (auto& bucket : buckets_) bucket.clear();
-        newest_ = 0;
+        entries_.clear();
+        heads_.fill(-1);
         add_down_to(0);
     }
 
     // Index the headers from LATEST down to (not including) stop.
     void add_down_to(Cell stop) {
-        std::vector<Cell> newer;
-        for (Cell header = var_LATEST; header != stop; header = older(header)) newer.push_back(header);
-        for (auto it = newer.rbegin(); it != newer.rend(); ++it) add(*it);
+        walk_.clear();
+        for (Cell header = var_LATEST; header != stop; header = older(header)) walk_.push_back(header);
+        for (auto it = walk_.rbegin(); it != walk_.rend(); ++it) add(*it);
         newest_ = var_LATEST;
     }
 
     void bring_up_to_date() {
         if (var_LATEST == newest_ && newest_ != 0) return;
+        if (entries_.capacity() == 0) entries_.reserve(kReserved), walk_.reserve(kReserved);
         Cell header = var_LATEST;
         while (header != 0 && header > newest_) header = older(header);
         if (newest_ == 0 || header != newest_) rebuild();
         else add_down_to(newest_);
     }
 
-    std::array<std::vector<Cell>, kBuckets> buckets_;
+    static constexpr std::size_t kReserved = 2048;  // more than the embedded lines define
+    std::vector<Entry> entries_;
+    std::vector<Cell> walk_;
+    std::array<int, kBuckets> heads_{};
     Cell newest_ = 0;
 };
 
