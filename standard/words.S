@@ -621,6 +621,46 @@ DEFCODE STD_FREE
     movl $0, (%esp)
 ENDCODE STD_FREE
 
+/* (COMPARE) ( addr1 u1 addr2 u2 -- n ) -1, 0 or 1 as string 1 sorts
+   before, with or after string 2: the first bytes that differ, unsigned,
+   else the lengths */
+DEFCODE STD_COMPARE
+    pop %edx
+    pop %edi
+    pop %ecx
+    pop %ebx
+    mov %ecx, %eax
+    sub %edx, %eax
+    push %eax
+    cmp %edx, %ecx
+    jle 1f
+    mov %edx, %ecx
+1:  test %ecx, %ecx
+    jle 3f
+    movzbl (%ebx), %eax
+    movzbl (%edi), %edx
+    sub %edx, %eax
+    jnz 2f
+    inc %ebx
+    inc %edi
+    dec %ecx
+    jmp 1b
+2:  mov %eax, (%esp)
+3:  pop %eax
+    test %eax, %eax
+    jz 4f
+    sar $31, %eax
+    or $1, %eax
+4:  push %eax
+ENDCODE STD_COMPARE
+
+/* (/STRING) ( addr u n -- addr+n u-n ) */
+DEFCODE STD_SLASH_STRING
+    pop %eax
+    add %eax, 4(%esp)
+    sub %eax, (%esp)
+ENDCODE STD_SLASH_STRING
+
 /* (?STACK) ( -- ) a stack that holds less than nothing is emptied and
    -4 thrown. The guard above the stack's base (machine/standard_stack.h)
    has already stopped any word that read or wrote a cell there; this

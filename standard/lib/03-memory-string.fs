@@ -6,14 +6,11 @@
 : RESIZE ( addr u -- addr' ior )
     OVER >R DUP 0= - SWAP SYS_REALLOC SYSCALL2 ?DUP IF RDROP 0 ELSE R> -61 THEN ;
 
-: /STRING ( addr u n -- addr+n u-n ) ROT OVER + -ROT - ;
+\ /STRING and COMPARE are machine code (standard/words.S), also for native
+\ code, which copies them in line.
+: /STRING ( addr u n -- addr+n u-n ) ; ' (/STRING) (CODE-OF)
 : -TRAILING ( addr u -- addr u' ) BEGIN DUP WHILE 2DUP + 1- C@ BL = WHILE 1- REPEAT THEN ;
-: COMPARE ( addr1 u1 addr2 u2 -- n )
-    ROT 2DUP 2>R MIN 0 ?DO
-        OVER I + C@ OVER I + C@ - ?DUP IF
-            NIP NIP 0< 2* 1+ UNLOOP 2R> 2DROP EXIT
-        THEN
-    LOOP 2DROP 2R> SWAP - DUP IF 0< 2* 1+ THEN ;
+: COMPARE ( addr1 u1 addr2 u2 -- n ) ; ' (COMPARE) (CODE-OF)
 : SEARCH ( addr1 u1 addr2 u2 -- addr3 u3 flag )
     2>R 2DUP BEGIN DUP R@ < 0= WHILE
         OVER R@ 2R@ COMPARE 0= IF 2SWAP 2DROP 2R> 2DROP TRUE EXIT THEN

@@ -69,3 +69,17 @@ create p 2 cells allot  11 22 p 2!  p @ . p cell+ @ . p 2@ . .
 65 0  ok
 --- status
 0
+
+=== COMPARE and /STRING: equal, shorter, longer, bytes above 127, empty strings; a bad address
+--- stdin
+s" abc" s" abc" compare . s" abc" s" abd" compare . s" abd" s" abc" compare . s" ab" s" abc" compare . s" abc" s" ab" compare .
+s" " s" " compare . s" x" s" " compare . 200 pad c! 100 pad 1+ c! pad 1 pad 1+ 1 compare . pad 1+ 1 pad 1 compare .
+s" hello world" 6 /string type s" hello world" s" wor" search . type
+0 3 s" abc" ' compare catch . 2drop 2drop
+--- stdout
+0 -1 1 -1 1  ok
+0 1 1 -1  ok
+world-1 world ok
+-9  ok
+--- status
+0
