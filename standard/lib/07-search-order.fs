@@ -98,6 +98,15 @@ SET-CURRENT
 \ Its codeword points at its own body; it is hidden until END-CODE.
 : CODE ( "name" -- ) PARSE-NAME (HEADER) LATEST @ HIDDEN HERE CELL+ , ALSO ASSEMBLER ;
 : END-CODE ( -- ) POSTPONE NEXT ALIGN LATEST @ HIDDEN PREVIOUS ;
+\ ROOT is gforth's word list of the words that set the order, for its
+\ programs: ROOT alone in the order still finds FORTH.
+CREATE (ROOT-WID) 0 ,
+: ROOT ( -- ) (ROOT-WID) (FIRST!) ;
+LATEST @ (ROOT-WID) !
+GET-CURRENT  (ROOT-WID) SET-CURRENT
+SYNONYM ORDER ORDER  SYNONYM SET-ORDER SET-ORDER  SYNONYM FORTH-WORDLIST FORTH-WORDLIST
+SYNONYM FORTH FORTH  SYNONYM WORDS WORDS
+SET-CURRENT
 \ Whether a header is in the current word list: the redefinition warning's question.
 : (IN-CURRENT?) ( header -- flag ) (WORDLIST-OF) GET-CURRENT = ;
 \ Whether the compilation word list has a visible word of the name: the

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The other test programs of Debian's gforth package (test/*.fs: POSTPONE,
-# DOUBLE, STRING, DEFER, CORE EXT), read from the installed package and
+# DOUBLE, STRING, DEFER, CORE EXT, the search order), read from the installed package and
 # run in the standard mode with this directory's counting tester, and the
 # package's example programs (the benchmarks, mini-oof, sokoban and oof,
 # which are also run in gforth to compare the screens). They use a few
@@ -29,7 +29,7 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/gforth_tests.XXXXXX") || exit 2
 trap 'rm -rf "$work"' EXIT
 # The programs REQUIRE ./tester.fs: in the work directory that is ours.
-for program in coretest postpone dbltest string deferred coreext coremore; do
+for program in coretest postpone dbltest string deferred coreext coremore search; do
     cp "$suite/$program.fs" "$work/" || exit 2
 done
 cp "$here/hayes_tester.fs" "$work/tester.fs"
@@ -76,6 +76,7 @@ check string 7 string.fs
 check deferred 18 deferred.fs
 check coreext 4 coreext.fs
 check coremore 8 coremore.fs
+check search 4 search.fs
 
 # example NAME EXPECTED FILE... -- LINE: load the files, then LINE; the
 # output must be EXPECTED (printf format).
