@@ -2,6 +2,8 @@
 // so that what they see on the screen is the editor's work alone.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "console_scenarios.h"
@@ -68,6 +70,13 @@ void history_keys(ConsoleTest& console) {
     console.expect_line("A");
     console.type(keys::ctrl_d);
     console.expect_exit_status(10);
+    // The default mode keeps its history in memory only: the file the
+    // test names for it (TARNWICK_HISTORY) is not written.
+    const char* history_file = std::getenv("TARNWICK_HISTORY");
+    if (history_file != nullptr && *history_file != '\0' && std::filesystem::exists(history_file)) {
+        std::filesystem::remove(history_file);
+        throw ConsoleTestFailure(std::string("the default mode wrote a history file: ") + history_file);
+    }
 }
 
 // Tab completes built-in names, those with punctuation included; a second
