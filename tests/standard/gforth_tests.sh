@@ -106,6 +106,10 @@ example fib '10946 \n' "$examples/fib.fs" -- '20 fib . cr'
 example matrix '1736 18660 \n' "$examples/matrix.fs" -- 'main imr @ . imr 39999 cells + @ . cr'
 example mini-oof '\033[2J\033[1;1H\033[1;1Hthin foo\033[1m\033[2;1Hfat bar\033[0m' \
     "$examples/mini-oof.fs" "$examples/moof-exm.fs" -- ''
+# gforth's objects.fs (on compat/struct.fs) builds its classes on word
+# lists; it redefines a few gforth words on purpose, as it says.
+printf 'warnings off\n' >"$work/warnings-off.fs"
+example objects 'loaded\n' "$work/warnings-off.fs" "$examples/compat/struct.fs" "$examples/objects.fs" -- '.( loaded) cr'
 # The package's float tests, through its ttester.fs: silent when they pass.
 example float-tests '' "$suite/tester.fs" "$suite/float.fs" -- ''
 
