@@ -12,7 +12,6 @@
 #include <readline/history.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 
