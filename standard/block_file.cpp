@@ -63,6 +63,8 @@ public:
         return static_cast<int>(reinterpret_cast<Cell>(buffer->bytes));
     }
 
+    const char* name() const { return name_.c_str(); }
+
     bool current_updated() const { return current_ != nullptr && current_->assigned && current_->updated; }
 
     int update() {
@@ -181,7 +183,7 @@ private:
 
 }  // namespace
 
-bool is_block_operation(int operation) { return operation >= 40 && operation <= 49; }
+bool is_block_operation(int operation) { return operation >= 40 && operation <= 50; }
 
 extern "C" int standard_block_operation(const Cell* args, int operation) {
     BlockFile& file = BlockFile::instance();
@@ -210,6 +212,8 @@ extern "C" int standard_block_operation(const Cell* args, int operation) {
             return 0;
         case 49:
             return file.current_updated() ? -1 : 0;
+        case 50:
+            return static_cast<int>(reinterpret_cast<Cell>(file.name()));
         default:
             return EINVAL;
     }

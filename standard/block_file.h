@@ -9,7 +9,7 @@
 #include <cstdint>
 
 extern "C" {
-// The block operations of (HOST-FILE-OP), numbers 40 to 49, with their
+// The block operations of (HOST-FILE-OP), numbers 40 to 50, with their
 // arguments at args (args[0] the top); a result below 0 is a THROW code:
 //   40 block        ( u )        the buffer's address, read from the file
 //   41 buffer       ( u )        the buffer's address, not read
@@ -23,6 +23,7 @@ extern "C" {
 //   47 unpin        ( addr )     0; one interpretation of it less
 //   48 unpin all    ( )          0; no buffer is being interpreted
 //   49 updated      ( )          true when the current buffer is UPDATEd
+//   50 name         ( )          the block file's name, NUL-terminated
 int standard_block_operation(const std::uint32_t* args, int operation);
 }
 

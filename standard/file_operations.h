@@ -25,6 +25,6 @@ extern "C" {
 //                                        line has output on it
 //  11 meaning    ( n )                   the meaning of THROW n, a NUL-
 //                                        terminated string, or 0 for none
-//  40 to 49                              the block buffers (block_file.h)
+//  40 to 50                              the block buffers (block_file.h)
 int standard_file_operation(const std::uint32_t* args, int operation);
 }

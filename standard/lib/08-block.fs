@@ -6,8 +6,11 @@
 
 VARIABLE SCR  0 SCR !
 : (BLOCK-BYTES) ( -- u ) 1024 ;
-\ The host's results from -38 to -33 are THROW codes.
-: (BLOCK-RESULT) ( x -- x ) DUP -39 -32 WITHIN IF THROW THEN ;
+\ The host's results from -38 to -33 are THROW codes; -38, a block file
+\ that cannot be opened, names it.
+: (BLOCK-RESULT) ( x -- x )
+    DUP -38 = IF 50 (FILE-OP) DUP STRLEN (ERR-NAME!) THEN
+    DUP -39 -32 WITHIN IF THROW THEN ;
 : BLOCK ( u -- addr ) 40 (FILE-OP) NIP (BLOCK-RESULT) ;
 : BUFFER ( u -- addr ) 41 (FILE-OP) NIP (BLOCK-RESULT) ;
 : UPDATE ( -- ) 42 (FILE-OP) (BLOCK-RESULT) DROP ;
@@ -16,7 +19,7 @@ VARIABLE SCR  0 SCR !
 : FLUSH ( -- ) SAVE-BUFFERS EMPTY-BUFFERS ;
 \ The updated buffers go to the old file before the new one is opened.
 : OPEN-BLOCKS ( addr u -- ) 45 (FILE-OP) NIP NIP (BLOCK-RESULT) DROP ;
-: USE ( "name" -- ) PARSE-NAME OPEN-BLOCKS ;
+: USE ( "name" -- ) PARSE-NAME DUP 0= IF -16 THROW THEN OPEN-BLOCKS ;
 
 \ A block being interpreted is a string source over its buffer, which is
 \ pinned meanwhile: BLOCK gives other blocks other buffers, and an

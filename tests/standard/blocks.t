@@ -79,11 +79,14 @@ first second ok
 --- status
 0
 
-=== Errors: block 0 cannot be loaded, a block past 2 GiB, UPDATE with no current block; the console goes on
+=== Errors: block 0 cannot be loaded, a block past 2 GiB, UPDATE with no current block, a block file that cannot be made; the console goes on
 --- stdin
 0 load
 -1 block
 empty-buffers update
+use
+s" no/such/dir/x.fb" open-blocks
+1 block
 1 2 + .
 --- stdout
 3  ok
@@ -91,6 +94,9 @@ empty-buffers update
 stdin:1: Invalid block number
 stdin:2: Invalid block number
 stdin:3: Invalid block number
+stdin:4: Attempt to use zero-length string as a name
+stdin:5: Non-existent file: no/such/dir/x.fb
+stdin:6: Non-existent file: no/such/dir/x.fb
 --- status
 0
 
