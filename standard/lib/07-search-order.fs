@@ -41,7 +41,7 @@
 \ An empty order has no first word list: -50.
 : (ORDER-FIRST) ( -- addr ) (ORDER-DEPTH) @ 0= IF -50 THROW THEN 0 (ORDER-WID) ;
 : DEFINITIONS ( -- ) (ORDER-FIRST) @ SET-CURRENT ;
-: ALSO ( -- ) GET-ORDER OVER SWAP 1+ SET-ORDER ;
+: ALSO ( -- ) (ORDER-FIRST) DROP GET-ORDER OVER SWAP 1+ SET-ORDER ;
 : PREVIOUS ( -- ) (ORDER-FIRST) DROP GET-ORDER NIP 1- SET-ORDER ;
 : ONLY ( -- ) -1 SET-ORDER ;
 \ The first word list becomes wid; an empty order gets it alone.

@@ -97,7 +97,7 @@ t.fs:8: Undefined word: fy
 --- file t.fs
 : empty-depth ( -- n ) 0 set-order get-order >r -1 set-order r> ;
 empty-depth . only get-order . forth-wordlist = . also get-order . 2drop cr
-: t ( -- n ) 0 set-order ['] previous catch >r -1 set-order r> ; t . cr
+: t ( xt -- n ) 0 set-order catch >r -1 set-order r> ; ' previous t .  ' also t .  ' definitions t . cr
 : many ( -- n ) 17 0 do forth-wordlist loop 17 ['] set-order catch >r 18 0 do drop loop r> ; many . cr
 s" WORDLISTS" environment? . . s" SEARCH-ORDER" environment? . . cr
 wordlist constant private
@@ -110,7 +110,7 @@ helper
 /f:t.fs
 --- stdout
 0 1 -1 2 
--50 
+-50 -50 -50 
 -49 
 -1 16 -1 -1 
 6 -1 
