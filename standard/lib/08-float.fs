@@ -105,6 +105,10 @@ CREATE (FVALUE-DOES) ' FVALUE (DOES-CODE) ,
 : F>= ( -- flag ) ( F: r1 r2 -- ) FSWAP F<= ;
 : F<> ( -- flag ) ( F: r1 r2 -- ) F= 0= ;
 : F0> ( -- flag ) ( F: r -- ) 0E FSWAP F< ;
+: F0<> ( -- flag ) ( F: r -- ) F0= 0= ;
+: F0>= ( -- flag ) ( F: r -- ) F0< 0= ;
+: F0<= ( -- flag ) ( F: r -- ) F0> 0= ;
+: FLOAT ( -- u ) 8 ;
 : FNIP ( F: r1 r2 -- r2 ) FSWAP FDROP ;
 : FTUCK ( F: r1 r2 -- r2 r1 r2 ) FSWAP FOVER ;
 : F2* ( F: r1 -- r2 ) 2E F* ;
@@ -118,6 +122,8 @@ CREATE (FVALUE-DOES) ' FVALUE (DOES-CODE) ,
     FDUP F0< IF
         FABS F-ROT FOVER FOVER F- FABS F-ROT FABS FSWAP FABS F+ FROT F* F< EXIT
     THEN F-ROT F- FABS FSWAP F< ;
+: F~ABS ( -- flag ) ( F: r1 r2 r3 -- ) F-ROT F- FABS FSWAP F< ;
+: F~REL ( -- flag ) ( F: r1 r2 r3 -- ) F-ROT FOVER FOVER F+ FABS F-ROT F- FABS F-ROT F* F< ;
 
 \ ----------------------------------------------------------- output
 VARIABLE (PRECISION)  15 (PRECISION) !
