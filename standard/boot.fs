@@ -115,10 +115,11 @@ VARIABLE (N-LEN)
 VARIABLE (N-NEG)    \ true for a minus sign
 : (N-FIRST) ( -- c ) (N-ADDR) @ C@ ;
 : (N-SKIP) ( -- ) 1 (N-ADDR) +! -1 (N-LEN) +! ;
-\ # decimal, $ hexadecimal, % binary
+\ # decimal, $ hexadecimal, % binary; & decimal too, as gforth's old programs write it
 : (N-BASE) ( -- )
     (N-LEN) @ 0= IF EXIT THEN
     (N-FIRST) 35 = IF 10 BASE ! (N-SKIP) EXIT THEN
+    (N-FIRST) 38 = IF 10 BASE ! (N-SKIP) EXIT THEN
     (N-FIRST) 36 = IF 16 BASE ! (N-SKIP) EXIT THEN
     (N-FIRST) 37 = IF 2 BASE ! (N-SKIP) THEN ;
 \ 'c' is the character c

@@ -6,6 +6,8 @@
 
 VARIABLE SCR  0 SCR !
 : (BLOCK-BYTES) ( -- u ) 1024 ;
+\ The characters of a block's line, as gforth and older systems call it.
+: C/L ( -- u ) 64 ;
 \ The host's results from -38 to -33 are THROW codes; -38, a block file
 \ that cannot be opened, names it.
 : (BLOCK-RESULT) ( x -- x )
@@ -67,10 +69,12 @@ VARIABLE (NO-BLOCK)
 : \ ( "ccc<eol>" -- )
     (IN-BLOCK?) 0= IF (SKIP-LINE) EXIT THEN
     >IN @ 1- DUP SOURCE DROP + C@ BL > 0= IF 1- THEN
-    64 / 1+ 64 * SOURCE NIP MIN >IN ! ; IMMEDIATE
+    C/L / 1+ C/L * SOURCE NIP MIN >IN ! ; IMMEDIATE
+\ Block source goes on in the next block, as in older systems and gforth.
+: --> ( -- ) REFILL DROP ; IMMEDIATE
 \ As gforth lists a block: Screen u, whether it is UPDATEd, then its 16
 \ lines of 64 characters, each after its number.
 : LIST ( u -- )
     DUP SCR ! DUP BLOCK SWAP ." Screen " (.DECIMAL) SPACE
     49 (FILE-OP) 0= IF ." not " THEN ." modified     " CR
-    16 0 DO I 2 .R SPACE DUP I 64 * + 64 TYPE CR LOOP DROP ;
+    16 0 DO I 2 .R SPACE DUP I C/L * + C/L TYPE CR LOOP DROP ;
