@@ -1,15 +1,43 @@
 \ Tarnwick standard library, part 5: the TOOLS words, the LOCALS word
 \ {: and Tarnwick's own parsing words made to read the standard input.
 
-\ The prelude's SEE and INLINE look up a name and then work on
-\ its header; here the lookup is the standard one, and the rest of their
-\ code runs as it is: from the cell after the lookup's NIP NIP.
+\ The prelude's INLINE looks up a name and then works on its header;
+\ here the lookup is the standard one, and the rest of its code runs as
+\ it is: from the cell after the lookup's NIP NIP.
 : (AFTER-LOOKUP) ( xt -- addr )
     CELL+ BEGIN DUP @ ['] NIP = OVER CELL+ @ ['] NIP = AND 0= WHILE CELL+ REPEAT 2 CELLS + ;
 : (RUN-FROM) ( addr -- ) >R ;
-CREATE (SEE-REST) ' SEE (AFTER-LOOKUP) ,
 CREATE (INLINE-REST) ' INLINE (AFTER-LOOKUP) ,
-: SEE ( "name" -- ) (PARSE-DEFINED) (SEE-REST) @ (RUN-FROM) ;
+
+\ SEE's notes (06-see.fs): what the compiled cells alone do not tell,
+\ noted as they are compiled, three cells an entry: the address, the
+\ kind (below) and a cell of data, in the order of the addresses. A new
+\ note drops those above its address: FORGET or a MARKER gave them back.
+: (NOTE-CASE) ( -- kind ) 1 ;       \ where CASE ran
+: (NOTE-OF) ( -- kind ) 2 ;         \ OF's OVER = 0BRANCH offset DROP
+: (NOTE-ENDCASE) ( -- kind ) 3 ;    \ ENDCASE's DROP
+: (NOTE-LOCALS) ( -- kind ) 4 ;     \ a locals frame; the data its names
+: (NOTE-CONSTANT) ( -- kind ) 5 ;   \ the xt of a CONSTANT
+VARIABLE (NOTES)        0 (NOTES) !   \ the table, on the heap
+VARIABLE (NOTES-COUNT)  0 (NOTES-COUNT) !
+VARIABLE (NOTES-ROOM)   0 (NOTES-ROOM) !
+: (NOTE) ( i -- addr ) 3 * CELLS (NOTES) @ + ;
+: (NOTES-GROW) ( -- )
+    (NOTES-ROOM) @ 2* 64 MAX DUP 3 * CELLS
+    (NOTES) @ ?DUP IF SWAP RESIZE ELSE ALLOCATE THEN THROW (NOTES) ! (NOTES-ROOM) ! ;
+: (SEE-NOTE) ( data addr kind -- )
+    OVER >R
+    BEGIN (NOTES-COUNT) @ DUP IF 1- (NOTE) @ R@ > ELSE DROP FALSE THEN
+    WHILE -1 (NOTES-COUNT) +! REPEAT  R> DROP
+    (NOTES-COUNT) @ (NOTES-ROOM) @ = IF (NOTES-GROW) THEN
+    (NOTES-COUNT) @ (NOTE) >R  R@ CELL+ !  R@ !  R> 2 CELLS + !  1 (NOTES-COUNT) +! ;
+\ CASE OF ENDCASE compile what IF ELSE THEN would; the notes tell them apart.
+: CASE ( -- case-sys ) 0 HERE (NOTE-CASE) (SEE-NOTE) POSTPONE CASE ; IMMEDIATE
+: OF ( case-sys -- case-sys of-sys ) 0 HERE (NOTE-OF) (SEE-NOTE) POSTPONE OF ; IMMEDIATE
+: ENDCASE ( orig ... case-sys -- ) 0 HERE (NOTE-ENDCASE) (SEE-NOTE) POSTPONE ENDCASE ; IMMEDIATE
+\ A constant's code is that of : NAME x ;
+: CONSTANT ( x "name" -- ) CONSTANT 0 LATEST @ >CFA (NOTE-CONSTANT) (SEE-NOTE) ;
+
 \ The mode's own words that read the cell after theirs cannot be moved
 \ either: INLINE refuses them as the prelude's refuses its own.
 : (FIXED-CODE?) ( xt -- flag )
@@ -54,6 +82,12 @@ VARIABLE (L-ZEROS)
 VARIABLE (L-BASE)    \ the locals declared before this {:
 VARIABLE (L-FLOAT)   \ true after F: the next local is a float
 VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
+\ A frame's names for SEE: the count, the zeros, the base, then the names.
+: (LOCALS-NOTE) ( -- )
+    (LOCAL-COUNT) @ 32 * 3 CELLS + ALLOCATE THROW >R
+    (LOCAL-COUNT) @ R@ !  (L-ZEROS) @ R@ CELL+ !  (L-BASE) @ R@ 2 CELLS + !
+    (LOCAL-NAMES) R@ 3 CELLS + (LOCAL-COUNT) @ 32 * MOVE
+    R> HERE (NOTE-LOCALS) (SEE-NOTE) ;
 : (ADD-LOCAL) ( addr u -- )
     (LOCAL-COUNT) @ (MAX-LOCALS) = IF -270 THROW THEN
     0 (LOCAL-FLOATS) (LOCAL-COUNT) @ + C!
@@ -75,7 +109,7 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
     (L-BASE) @ 0 ?DO POSTPONE (L@) I , LOOP POSTPONE NR> POSTPONE DROP ;
 : (ARGUMENTS-END) ( -- ) (L-PHASE) @ 0= IF (LOCAL-COUNT) @ (L-ARG-END) ! THEN ;
 : (END-LOCALS) ( -- )
-    (ARGUMENTS-END) (FLOAT-ARGUMENTS)
+    (LOCALS-NOTE) (ARGUMENTS-END) (FLOAT-ARGUMENTS)
     (L-ZEROS) @ 0 ?DO 0 POSTPONE LITERAL LOOP
     (L-BASE) @ IF (KEEP-LOCALS) THEN POSTPONE (LOCALS) (LOCAL-COUNT) @ , ;
 : {: ( "names :}" -- )

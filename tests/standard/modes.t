@@ -50,7 +50,7 @@ see diff
 \ native code
 : sq DUP * ;
  ok
-: diff (LOCALS) ( 2 ) (L@) ( 0 ) (L@) ( 1 ) - ;
+: diff {: a b :} a b - ;
  ok
 --- status
 0
@@ -122,10 +122,17 @@ see down
  ok
 0 2147483647 -2 0 -2147483648  ok
 \ native code
-: up 0 0 (DO) I . 2147483647 (+LOOP-STD) ( -20 ) ;
+: up
+  0 0
+  DO     I . 2147483647
+  +LOOP ;
  ok
 \ native code
-: down 5 0 (DO) I . DUP (+LOOP-STD) ( -16 ) DROP ;
+: down
+  5 0
+  DO     I . DUP
+  +LOOP
+  DROP ;
  ok
 --- status
 0
