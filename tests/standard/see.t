@@ -56,13 +56,13 @@ see sign? see drain see down see spin see two-while see skip see early
 
 === DO LOOP, ?DO +LOOP, LEAVE, nested loops with I and J
 --- file src.fs
-: count ( -- ) 10 0 do i . loop ;
+: tally ( -- ) 10 0 do i . loop ;
 : evens ( n -- ) 0 ?do i . 2 +loop ;
 : upto3 ( -- ) 10 0 do i 3 = if leave then i . loop ;
 : grid ( -- ) 3 0 do 2 0 do i j + . loop loop ;
-see count see evens see upto3 see grid
+see tally see evens see upto3 see grid
 --- stdout
-: count
+: tally
   10 0
   DO     I .
   LOOP ;
@@ -132,9 +132,9 @@ see texts see checked see nums see my-if see fact see diff see older see apply
 --- file src.fs
 : counter ( n "name" -- ) create , does> @ + ;
 5 counter five
-variable v  create buf 12 allot  42 constant answer  7 value seven
+variable v  create store 12 allot  42 constant answer  7 value seven
 defer act  ' dup is act  defer idle  1 2 2constant pair
-see counter see five see v see buf see answer see seven see act see idle see pair
+see counter see five see v see store see answer see seven see act see idle see pair
 --- stdout
 : counter
   CREATE ,
@@ -142,7 +142,7 @@ see counter see five see v see buf see answer see seven see act see idle see pai
 CREATE five \ made by counter
 DOES> @ + ;
 VARIABLE v
-CREATE buf 12 ALLOT
+CREATE store 12 ALLOT
 42 CONSTANT answer
 7 VALUE seven
 DEFER act
