@@ -90,6 +90,7 @@ private:
     // generator_standard_items.cpp: the standard mode's own pieces.
     void standard_item(bool in_body);
     std::string standard_number();
+    void float_item();
     std::string standard_ending();
 };
 

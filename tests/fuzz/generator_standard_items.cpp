@@ -1,5 +1,5 @@
 // The standard mode's own items (CATCH and THROW, DEFER, [IF], locals,
-// quotations, the number prefixes) and the ending that every standard
+// quotations, the number prefixes, floats) and the ending that every standard
 // program has, which the fuzzer checks for.
 #include <iterator>
 #include <string>
@@ -19,9 +19,24 @@ std::string Generator::standard_number() {
     return kNumbers[below(std::size(kNumbers))];
 }
 
+// Floats: literals, and the float words on whatever the two stacks hold
+// (underflows, bad addresses, infinities and NaNs, conversions that fail).
+void Generator::float_item() {
+    static const char* const kFloats[] = {"1E", "-2.5e3", "0e", "-0E", "1e308", "1e-320", "3.E+1"};
+    static const char* const kWords[] = {"F+",  "F-",  "F*",     "F/",  "FDUP", "FDROP", "FSWAP", "FROT", "FSQRT",
+                                         "FLN", "F.",  "FS.",    "FE.", "F>S",  "F>D",   "S>F",   "D>F",  "F@",
+                                         "F!",  "SF!", "FDEPTH", "F<",  "F~",   "F**",   "FLOOR", "REPRESENT"};
+    if (percent(40)) put(kFloats[below(std::size(kFloats))]);
+    put(kWords[below(std::size(kWords))]);
+}
+
 // CATCH and THROW, locals, quotations, :NONAME, DEFER, [IF], EVALUATE,
 // ABORT", the number prefixes and words that do not exist (-13).
 void Generator::standard_item(bool in_body) {
+    if (percent(10)) {
+        float_item();
+        return;
+    }
     static const char* const kCodes[] = {"-1", "-2", "-3", "-4", "-9", "-10", "-13", "-14", "-22", "-28", "-56",
                                          "1",  "5",  "-256", "0"};
     switch (below(in_body ? 11 : 9)) {
