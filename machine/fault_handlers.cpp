@@ -77,4 +77,7 @@ extern "C" void install_fault_handlers() {
     sigaltstack(&alternate, nullptr);
     reserve_data_stack_floor();
     for (int signal_number : kHandledSignals) handle(signal_number);
+    // A write past the file-size limit (ulimit -f) fails with EFBIG, as
+    // any failed write does, instead of ending the process.
+    signal(SIGXFSZ, SIG_IGN);
 }

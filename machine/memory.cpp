@@ -5,17 +5,33 @@
 
 #include <sys/mman.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
+
+#include "modes.h"
+#include "start_up_failure.h"
 
 namespace {
 
 // guard | return stack | guard | data area | data guard
 constexpr Cell kReturnStackOffset = kPageSize;
 
-[[noreturn]] void fail(const char* what) {
-    std::perror(what);
-    std::exit(1);
+[[noreturn]] void fail(const char* what) { fail_at_start_up({what, ": ", std::strerror(errno)}); }
+
+// The standard and native modes' start-up takes more heap than the default
+// mode's (the name index, the translator's tables): more than a small
+// address space may have left once the areas are mapped, and their
+// allocations cannot all report a failure. So that room is mapped and
+// given back first, with system calls that leave the heap as it was; the
+// default mode, whose start-up fits in what its areas leave, starts as it
+// always has.
+constexpr Cell kModeHeapRoom = 512 * 1024;
+
+void check_heap_room() {
+    if (!mode_active(MODE_STANDARD) && !mode_active(MODE_NATIVE)) return;
+    void* room = mmap(nullptr, kModeHeapRoom, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) fail("tarnwick: cannot map memory");
+    munmap(room, kModeHeapRoom);
 }
 
 }  // namespace
@@ -45,6 +61,7 @@ void setup_memory() {
     return_stack_end = return_stack_start + return_stack_size;
     data_area_start = reinterpret_cast<Cell>(base + data_area_offset);
     data_area_end = data_area_start + data_area_size;
+    check_heap_room();
 }
 
 }  // extern "C"

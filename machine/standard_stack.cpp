@@ -7,20 +7,18 @@
 
 #include <sys/mman.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 
 #include "fault_context.h"
 #include "memory.h"
+#include "start_up_failure.h"
 
 namespace {
 
 constexpr Cell kFloorGuardSize = 16 * kPageSize;
 
-[[noreturn]] void fail() {
-    std::perror("tarnwick: cannot map the data stack");
-    std::exit(1);
-}
+[[noreturn]] void fail() { fail_at_start_up({"tarnwick: cannot map the data stack: ", std::strerror(errno)}); }
 
 }  // namespace
 

@@ -2,13 +2,13 @@
 #include "switches.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "modes.h"
+#include "start_up_failure.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ const Switch* find_switch(std::string_view name) {
     return nullptr;
 }
 
-[[noreturn]] void refuse(const char* format, const char* name) {
-    std::fprintf(stderr, format, name);
-    std::exit(2);
+// A switch the program does not know, or one without its value: status 2.
+[[noreturn]] void refuse(const char* before, const char* name, const char* after) {
+    fail_at_start_up({before, name, after}, 2);
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -82,10 +82,10 @@ extern "C" void take_switches(Cell* s0_block) {
         ++next;
         if (argument == "--") break;
         const Switch* found = find_switch(argument);
-        if (found == nullptr) refuse("tarnwick: unknown switch %s (try --help)\n", argv[next - 1]);
+        if (found == nullptr) refuse("tarnwick: unknown switch ", argv[next - 1], " (try --help)");
         const char* value = nullptr;
         if (found->value_name != nullptr) {
-            if (next >= argc) refuse("tarnwick: %s needs a value (try --help)\n", argv[next - 1]);
+            if (next >= argc) refuse("tarnwick: ", argv[next - 1], " needs a value (try --help)");
             value = argv[next++];
         }
         found->take(value);

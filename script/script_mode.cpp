@@ -14,6 +14,7 @@
 
 #include "modes.h"
 #include "report_exit.h"
+#include "start_up_failure.h"
 #include "switches.h"
 #include "word_record.h"
 
@@ -58,16 +59,14 @@ int open_script(const char* path) {
 void take_script_switch(const char* path) {
     script_file_descriptor = open_script(path);
     if (script_file_descriptor < 0) {
-        std::fprintf(stderr, "tarnwick: cannot open %s: %s\n", path, std::strerror(errno));
-        std::exit(1);
+        fail_at_start_up({"tarnwick: cannot open ", path, ": ", std::strerror(errno)});
     }
     // A directory opens and only its first read fails, which the standard
     // mode's interpreter would report as a failure of its file words: it is
     // named here, in every mode, before anything runs.
     struct stat status;
     if (fstat(script_file_descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fprintf(stderr, "tarnwick: cannot read %s: %s\n", path, std::strerror(EISDIR));
-        std::exit(1);
+        fail_at_start_up({"tarnwick: cannot read ", path, ": ", std::strerror(EISDIR)});
     }
     path_given = path;
     program_name_for_forth = const_cast<char*>(path);  // one of the host's own arguments

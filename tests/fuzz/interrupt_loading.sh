@@ -12,13 +12,8 @@
 # until the process waits in that open or read (/proc/PID/syscall), sends
 # SIGINT and compares the whole standard output, standard error and exit
 # status with the table's.
-set -u
-
-BIN=$(realpath "$1")
-shift
-SWITCHES=("$@")
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+# shellcheck source=mode_arguments.sh
+. "$(dirname "$0")/mode_arguments.sh"
 LIMIT=${LIMIT:-20} # seconds for every wait: generous, the machine may be loaded
 FAILED=0
 STANDARD=0
