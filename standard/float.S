@@ -36,6 +36,22 @@ float_stack_end:
 single_scratch:
     .fill 1, 8, 0
 
+    .section .rodata
+    .balign 16
+/* 2^-15360 and 2^15360 as 80-bit floats. A product or quotient is formed
+   scaled down by the first, so that one whose double would be subnormal
+   is rounded once, where the unit's own (wider) range also makes it a
+   denormal, with the bits a double has there; the second scales it
+   back, exactly. Sums, differences and square roots need no such care:
+   a subnormal sum is exact, a square root never subnormal. */
+scale_down:
+    .quad 0x8000000000000000
+    .word 0x03FF
+    .balign 16
+scale_up:
+    .quad 0x8000000000000000
+    .word 0x7BFF
+
 /* EDX = the floating-point stack pointer; -45 unless it holds n floats,
    -44 unless there is room for m more. */
 .macro FLOATS in, room=0
@@ -227,20 +243,26 @@ DEFCODE_SAVED FMINUS
     FSP_BY 1
 ENDCODE FMINUS
 
-/* F* ( F: r1 r2 -- r1*r2 ) the product, rounded to nearest */
+/* F* ( F: r1 r2 -- r1*r2 ) the product, rounded to nearest, also where it is subnormal */
 DEFCODE_SAVED FSTAR
     FLOATS 2
-    fldl 8(%edx)
+    fldt scale_down
+    fmull 8(%edx)
     fmull (%edx)
+    fldt scale_up
+    fmulp
     fstpl 8(%edx)
     FSP_BY 1
 ENDCODE FSTAR
 
-/* F/ ( F: r1 r2 -- r1/r2 ) a zero r2 gives an infinity (or a NaN for 0/0) */
+/* F/ ( F: r1 r2 -- r1/r2 ) the quotient, rounded to nearest; a zero r2 gives an infinity (or a NaN for 0/0) */
 DEFCODE_SAVED FSLASH
     FLOATS 2
-    fldl 8(%edx)
+    fldt scale_down
+    fmull 8(%edx)
     fdivl (%edx)
+    fldt scale_up
+    fmulp
     fstpl 8(%edx)
     FSP_BY 1
 ENDCODE FSLASH

@@ -122,13 +122,17 @@ inf 0. 4.94065645841247E-324 0.  ok
 --- status
 0
 
-=== arithmetic, rounding to nearest, and the rounding words
+=== arithmetic, rounding to nearest (once, also for subnormal products and quotients), and the rounding words
 --- stdin
 0.1e 0.2e f+ 17 set-precision f. 15 set-precision 1e 3e f/ 3e f* f. 7e 2e f- f. 2.5e -4e f* f. 1e 10e f/ f.
+6.052076906864857e-155 6.332762963819319e-156 f* 3.832636848998e-310 0e f~ . 4.5904469922378436e-151 1.7300081042159489e-158 f* 7.941510498545194e-309 0e f~ .
+1.798727958003486e-308 1.5164551859017925e0 f/ 1.1861398706179596e-308 0e f~ . 4.33215015810384e-309 1.7576197818282417e0 f/ 2.46478231691135e-309 0e f~ .
 2.5e fround f. 3.5e fround f. -2.5e fround f. 2.5e floor f. -2.5e floor f. -2.5e ftrunc f. 2.7e ftrunc f.
 1e 2e fmax f. 1e 2e fmin f. -3e fabs f. 3e fnegate f. 5e f2* f. 5e f2/ f. 4e 1/f f.
 --- stdout
 0.30000000000000004 1. 5. -10. 0.1  ok
+-1 -1  ok
+-1 -1  ok
 2. 4. -2. 2. -3. -2. 2.  ok
 2. 1. 3. -3. 10. 2.5 0.25  ok
 --- status
