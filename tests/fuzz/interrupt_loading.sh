@@ -83,6 +83,8 @@ else
     from_console='S" ff" INCLUDED\n1 2 + .\nBYE\n'
     check file_argument_open open "$session" 0 '3  ok\n' 'tarnwick: cannot open ff: Interrupted system call\n' /f:ff
     check file_argument_read read "$session" 0 '3  ok\n' 'ff:0: User interrupt\n' /f:ff
+    check plain_argument_open open "$session" 0 '3  ok\n' 'tarnwick: cannot open ff: Interrupted system call\n' ff
+    check plain_argument_read read "$session" 0 '3  ok\n' 'ff:0: User interrupt\n' ff
     check nested_open open "$session" 0 '3  ok\n' 'include.fs:1: User interrupt\n' /f:include.fs
     check nested_read read "$session" 0 '3  ok\n' 'ff:0: User interrupt\n' /f:include.fs
     check console_include_open open "$from_console" 0 '3  ok\n' 'stdin:1: User interrupt\n'

@@ -7,6 +7,8 @@
 #
 #   resource_limits.sh BINARY [SWITCH...]
 #
+# With --script last, the session is the script instead of the input.
+#
 # Limits the kernel itself cannot start the program under (an address
 # space smaller than the program file's, a stack the arguments do not
 # fit in) are left out: no code of the program runs there.
@@ -19,13 +21,20 @@ printf ': TEST-MODE ;\n' >quiet.fs
 printf '1 2 + .\n: SQ DUP * ;\n7 SQ .\nBYE\n' >session.in
 REFUSALS=$'tarnwick: cannot map memory: Cannot allocate memory\ntarnwick: cannot map the data stack: Cannot allocate memory\ntarnwick: the stack limit (ulimit -s) is too small to start'
 
-# run LIMITS INPUT ARG...: the binary under the ulimit options LIMITS;
-# output in out and err, the status in STATUS.
+SCRIPT=0
+[ "${SWITCHES[*]: -1}" = --script ] && SCRIPT=1
+
+# run LIMITS SESSION: the binary under the ulimit options LIMITS with the
+# session file as its input after /f:quiet.fs, or as its script; output
+# in out and err, the status in STATUS.
 run() {
-    local limits=$1 input=$2
-    shift 2
-    # shellcheck disable=SC2086
-    timeout -s KILL 20 bash -c "ulimit $limits; exec \"\$@\"" tarnwick "$BIN" "${SWITCHES[@]}" "$@" <"$input" >out 2>err
+    local limits=$1 session=$2 arguments=(/f:quiet.fs) input=$2
+    if [ $SCRIPT = 1 ]; then
+        arguments=("$session")
+        input=/dev/null
+    fi
+    timeout -s KILL 20 bash -c "ulimit $limits; exec \"\$@\"" tarnwick "$BIN" "${SWITCHES[@]}" "${arguments[@]}" \
+        <"$input" >out 2>err
     STATUS=$?
 }
 
@@ -38,7 +47,7 @@ report() {
     FAILED=1
 }
 
-run "-v unlimited" session.in /f:quiet.fs
+run "-v unlimited" session.in
 cp out reference.out
 cp err reference.err
 REFERENCE_STATUS=$STATUS
@@ -48,7 +57,7 @@ REFERENCE_STATUS=$STATUS
 check() {
     local limits=$1 may_refuse=${2:-} i
     for ((i = 0; i < RUNS; i++)); do
-        run "$limits" session.in /f:quiet.fs
+        run "$limits" session.in
         if [ "$STATUS" = "$REFERENCE_STATUS" ] && cmp -s out reference.out && cmp -s err reference.err; then
             continue
         fi
@@ -75,9 +84,14 @@ check "-v 30000 -s 16" refuse
 # A soft stack limit that is too small is raised: the run is as without it.
 check "-S -s 12"
 
-# Too few descriptors for the /f: file: it is named, the session goes on.
-run "-n 3" session.in /f:quiet.fs
-if [ "$STATUS" -ge 128 ] || ! grep -q 'cannot open quiet.fs: Too many open files' err || ! grep -qE '(^|OK )3 ' out; then
+# Too few descriptors for the /f: file: it is named, the session goes on;
+# for the script, the start-up ends.
+run "-n 3" session.in
+if [ $SCRIPT = 1 ]; then
+    if [ "$STATUS" != 1 ] || [ -s out ] || [ "$(cat err)" != "tarnwick: cannot open session.in: Too many open files" ]; then
+        report "-n 3"
+    fi
+elif [ "$STATUS" -ge 128 ] || ! grep -q 'cannot open quiet.fs: Too many open files' err || ! grep -qE '(^|OK )3 ' out; then
     report "-n 3"
 fi
 
@@ -90,7 +104,7 @@ else
     wanted='0 0 -1 -1 -1 -1 -1 -1 -1 -1 '
 fi
 rm -f big
-run "-f 1" big.in /f:quiet.fs
+run "-f 1" big.in
 if [ "$STATUS" -ge 128 ] || ! grep -qF -- "$wanted" out || [ "$(stat -c %s big 2>/dev/null)" != 1024 ]; then
     report "-f 1"
 fi
