@@ -229,6 +229,16 @@ Cell standard_wordlist_of(Cell header) {
     return it != chain.end() && it->header == header ? it->wordlist : 0;
 }
 
+// (HOST-GIVES-WAY?) true if header is one of the default mode's words
+// that give way in the search order: the redefinition warning leaves such
+// a name alone, since the program's own word takes its place everywhere.
+Cell standard_gives_way(Cell header) {
+    index.bring_up_to_date();
+    const auto& chain = index.chain;
+    const auto it = std::lower_bound(chain.begin(), chain.end(), header, lower_header);
+    return it != chain.end() && it->header == header && it->gives_way ? ~Cell{0} : 0;
+}
+
 }  // extern "C"
 
 bool standard_name_findable(std::string_view name) { return standard_find_name(name.data(), name.size()) != 0; }

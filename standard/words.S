@@ -778,6 +778,8 @@ DEFCONST HOST_NEXT_IN, standard_next_in
 DEFCONST HOST_DEFAULT_WORDS, standard_default_words
 /* (HOST-WORDLIST-OF) ( -- handle ) the service naming a header's word list: header; the word list, or 0; the index is brought up to date */
 DEFCONST HOST_WORDLIST_OF, standard_wordlist_of
+/* (HOST-GIVES-WAY?) ( -- handle ) the service telling whether a header is a default-mode word that gives way in the search order: header; true or false */
+DEFCONST HOST_GIVES_WAY, standard_gives_way
 /* (HOST-CLOCK) ( -- handle ) the service reading the clock: the address of three cells, which get the microseconds since 1970 (low, high) and the milliseconds modulo 2^32 (clock.cpp) */
 DEFCONST HOST_CLOCK, standard_clock
 /* (SEARCH-ORDER) ( -- addr ) the current word list, the order's depth, then its word lists, the first searched first (name_index.cpp) */

@@ -18,9 +18,11 @@
 
 \ "redefined NAME" (gforth's words) when a new definition's name is
 \ already a word of the current word list; with warnings off, no lookup.
+\ Tarnwick's own words that give way (BUF, OP, NEXT ...) are not the
+\ program's to know: a program's word of such a name is no redefinition.
 : (REDEFINITION?) ( addr u -- )
     WARNINGS @ 0= IF 2DROP EXIT THEN
-    2DUP GET-CURRENT (FIND-IN) IF
+    2DUP GET-CURRENT (FIND-IN) ?DUP IF (HOST-GIVES-WAY?) SYSCALL1 0= ELSE FALSE THEN IF
         4 (SRC) @ (WARN) IF S" redefined " (ETYPE) (ETYPE) (ECR) EXIT THEN
     THEN 2DROP ;
 ' (REDEFINITION?) (ON-HEADER) !

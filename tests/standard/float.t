@@ -55,8 +55,6 @@ create buf 20 allot
 1 0 -1 00000 1 -1 -1 00000 3 0 -1 12346 3 -1 -1 123 -299 0 -1 100  ok
 0 0 -1 10000000000000000555 0 0 -1 66666666666666663 -323 0 -1 49406564584124654 309 0 -1 17976931348623157  ok
 0 0 0 inf   0 -1 0 inf   0 0 0 nan   0  ok
---- stderr
-stdin:1: warning: redefined buf
 --- status
 0
 
@@ -217,7 +215,6 @@ fliteral
 6 8  ok
 6. 0  ok
 --- stderr
-stdin:4: warning: redefined lit
 stdin:5: Interpreting a compile-only word: fliteral
 --- status
 0

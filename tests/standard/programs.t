@@ -202,7 +202,6 @@ create empty -1 allot
 1  ok
 2 5  ok
 --- stderr
-stdin:1: warning: redefined buf
 stdin:2: Dictionary overflow
 stdin:4: Dictionary overflow
 stdin:5: Dictionary overflow

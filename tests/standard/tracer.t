@@ -52,6 +52,23 @@ stdin:5: warning: redefined sq
 --- status
 0
 
+=== a program's word named like one of Tarnwick's own non-standard words is no redefinition
+# BUF, OP, NEXT and PUSH are default-mode words that give way to a
+# program's words; DUP is a standard word and warns.
+--- file b.fs
+create buf 10 allot  variable op  : next 1 ;  : push 2 ;
+: dup over ;
+--- args
+b.fs
+--- stdin
+next push + .
+--- stdout
+3  ok
+--- stderr
+b.fs:2: warning: redefined dup
+--- status
+0
+
 === a name found in another word list of the order is no redefinition of the current one
 --- file w.fs
 wordlist constant w

@@ -31,8 +31,6 @@ s" out2.txt" file-status nip 0= . cr
 -1 line
 4 
 0 0 0 0 
---- stderr
-t.fs:5: warning: redefined buf
 --- status
 0
 
@@ -200,8 +198,6 @@ s" a %lang% b" buf 5 substitute . type cr
  ok
 -78 a for
  ok
---- stderr
-stdin:1: warning: redefined buf
 --- status
 0
 
