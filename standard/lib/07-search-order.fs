@@ -129,3 +129,8 @@ SET-CURRENT
 : MARKER ( "name" -- )
     HERE LATEST @ CREATE , ,  (SEARCH-ORDER) HERE (ORDER-SIZE) DUP ALLOT MOVE
     DOES> DUP 2 CELLS + (SEARCH-ORDER) (ORDER-SIZE) MOVE  DUP @ LATEST ! CELL+ @ DP !  (SYNC-INDEX) ;
+
+\ The order a program starts with holds FORTH twice, as gforth's holds an
+\ extra FORTH: a program that says VOCABULARY X  X DEFINITIONS without
+\ ALSO replaces the first and still finds the standard words.
+FORTH-WORDLIST DUP 2 SET-ORDER

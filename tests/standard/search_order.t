@@ -38,12 +38,30 @@ previous helper
 /f:t.fs
 --- stdout
 0 77 5 1 1 1 
-FORTH     FORTH 
-v FORTH     FORTH 
-v FORTH     v 
+FORTH FORTH     FORTH 
+v FORTH FORTH     FORTH 
+v FORTH FORTH     v 
 dup helper 
 --- stderr
 t.fs:6: Undefined word: helper
+--- status
+0
+
+=== the order starts with FORTH twice, so a VOCABULARY put first without ALSO still finds the standard words
+--- file t.fs
+get-order . forth-wordlist = . forth-wordlist = . cr
+vocabulary tools  tools definitions
+: tool ( -- n ) 42 ;
+tool . cr
+forth definitions
+tool
+--- args
+/f:t.fs
+--- stdout
+2 -1 -1 
+42 
+--- stderr
+t.fs:6: Undefined word: tool
 --- status
 0
 
@@ -79,15 +97,15 @@ t.fs:11: Undefined word: plain
 wordlist constant w1
 marker m
 w1 >order definitions : foo 1 ;
-get-order . drop drop get-current w1 = .
-m get-order . forth-wordlist = . get-current forth-wordlist = .
+get-order . drop drop drop get-current w1 = .
+m get-order . forth-wordlist = . drop get-current forth-wordlist = .
 s" foo" w1 search-wordlist . cr
 : fx 1 ;  w1 set-current : fy 2 ; forth-wordlist set-current
 w1 >order forget fy
 --- args
 /f:t.fs
 --- stdout
-2 -1 1 -1 -1 0 
+3 -1 2 -1 -1 0 
 --- stderr
 t.fs:8: Undefined word: fy
 --- status
@@ -175,9 +193,9 @@ s" eax" forth-wordlist search-wordlist nip .  also editor get-order . drop forth
 --- stdout
 1 2 
 3 3 4 
-FORTH     FORTH 
-ASSEMBLER FORTH     FORTH 
-1 2 -1 
+FORTH FORTH     FORTH 
+ASSEMBLER FORTH FORTH     FORTH 
+1 3 -1 
 0 12 
 --- status
 0
@@ -186,13 +204,13 @@ ASSEMBLER FORTH     FORTH
 --- file t.fs
 vocabulary v  also v definitions
 variable op  5 op !  : dup ( x -- x x ) 7 ;
-also forth definitions get-order . drop drop drop cr
+also forth definitions get-order . drop drop drop drop cr
 op @ .  1 dup . . cr
 s" op" forth-wordlist search-wordlist nip .  s" tell" forth-wordlist search-wordlist nip . cr
 --- args
 /f:t.fs
 --- stdout
-3 
+4 
 5 1 1 
 -1 -1 
 --- status
