@@ -1,4 +1,4 @@
-\ Tarnwick standard library 8: FLOATING and FLOATING EXT. The stack,
+\ Tarnwick standard library: FLOATING and FLOATING EXT. The stack,
 \ the fetches and stores, the four operations and the comparisons are
 \ machine code on the x87 unit (standard/float.S); the functions and the
 \ conversions to and from text are host helpers behind (HOST-FLOAT-OP)
