@@ -579,6 +579,17 @@ DEFCODE STD_WITHIN
     mov %eax, (%esp)
 ENDCODE STD_WITHIN
 
+/* A constant of the threaded mode (standard/lib/98-primitives.fs): its
+   body is the colon definition's LIT x EXIT, which SEE lists and >BODY
+   finds, and its code pushes x straight from there. */
+    ROUTINE_START doconst, machine_code
+    push 8(%eax)
+    NEXT
+    END_ROUTINE doconst
+
+/* (DOCONST) ( -- addr ) the code of the threaded mode's constants */
+DEFCONST STD_DOCONST, doconst
+
 /* (TRUE) ( -- true ) */
 DEFCONST STD_TRUE, -1
 

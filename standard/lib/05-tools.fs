@@ -65,10 +65,11 @@ VARIABLE (NOTES-ROOM)   0 (NOTES-ROOM) !
 : [IF] ( flag -- ) 0= IF POSTPONE [ELSE] THEN ; IMMEDIATE
 : [THEN] ( -- ) ; IMMEDIATE
 
-\ SYNONYM: a primitive gets the same codeword; any other word a
-\ definition that calls it, immediate if it is.
+\ SYNONYM: a primitive gets the same codeword; any other word (a constant
+\ too, whose code reads its body) a definition that calls it, immediate if
+\ it is.
 : SYNONYM ( "newname" "oldname" -- )
-    PARSE-NAME (PARSE-DEFINED) >R (HEADER) R@ >CFA DUP @ DUP DOCOL = SWAP DODOES = OR IF
+    PARSE-NAME (PARSE-DEFINED) >R (HEADER) R@ >CFA DUP @ DUP DOCOL = OVER DODOES = OR SWAP (DOCONST) = OR IF
         DOCOL , COMPILE, POSTPONE EXIT
     ELSE @ , THEN
     R> 4 + C@ F_IMMED AND IF IMMEDIATE THEN ;

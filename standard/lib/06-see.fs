@@ -549,7 +549,8 @@ CREATE (2CONSTANT-DOES) ' 2CONSTANT (DOES-CODE) ,
     S" CODE" (SEE-HEADER-LINE) S" \ a primitive, built-in machine code" (SEE-TYPE) CR ." END-CODE" CR ;
 : (SEE-DEFINITION) ( header -- )
     DUP >CFA (NATIVE-CODE-END) IF (SEE-COLON) EXIT THEN
-    DUP >CFA @ DUP DOCOL = IF DROP (SEE-DOCOL) EXIT THEN
+    \ a constant of the threaded mode runs (DOCONST) on the colon body it had
+    DUP >CFA @ DUP DOCOL = OVER (DOCONST) = OR IF DROP (SEE-DOCOL) EXIT THEN
     DODOES = IF (SEE-DODOES) EXIT THEN
     (SEE-CODE) ;
 : SEE ( "name" -- ) (PARSE-DEFINED) (SEE-DEFINITION) ;

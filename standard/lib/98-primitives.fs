@@ -29,4 +29,13 @@
 : FALSE ( -- false ) ; ' (FALSE) (CODE-OF)
 : ALLOCATE ( u -- addr ior ) ; ' (ALLOCATE) (CODE-OF)
 : FREE ( addr -- ior ) ; ' (FREE) (CODE-OF)
+\ A constant runs machine code that pushes the value from its body, LIT x
+\ EXIT as before (SEE, >BODY, TO's refusal see no difference), where the
+\ colon definition ran three cells.
+: CONSTANT ( x "name" -- ) CONSTANT (DOCONST) LATEST @ >CFA ! ;
+\ That code reads the value from the body of the word it runs for: INLINE
+\ refuses it as it refused the colon definition a constant was.
+: INLINE ( "name" -- )
+    >IN @ (PARSE-DEFINED) >CFA @ (DOCONST) = IF DROP ." Cannot INLINE FORTH words" CR ABORT THEN
+    >IN ! POSTPONE INLINE ; IMMEDIATE
 [THEN]

@@ -83,3 +83,21 @@ world-1 world ok
 -9  ok
 --- status
 0
+
+=== CONSTANT: its value, SEE, >BODY, SYNONYM, EXECUTE; TO and INLINE refuse it
+--- stdin
+-7 constant k  k . ' k execute . ' k >body @ . see k
+synonym kk k  kk .  : mk ( x "name" -- ) constant ;  9 mk nine  nine .
+: cw inline k ;
+5 to k
+k .
+--- stdout
+-7 -7 -7 -7 CONSTANT k
+ ok
+-7 9  ok
+Cannot INLINE FORTH words
+-7  ok
+--- stderr
+stdin:4: Invalid name argument
+--- status
+0
