@@ -4,6 +4,7 @@
 #include "memory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -18,20 +19,25 @@ constexpr Cell kReturnStackOffset = kPageSize;
 
 [[noreturn]] void fail(const char* what) { fail_at_start_up({what, ": ", std::strerror(errno)}); }
 
-// The standard and native modes' start-up takes more heap than the default
-// mode's (the name index, the translator's tables): more than a small
-// address space may have left once the areas are mapped, and their
-// allocations cannot all report a failure. So that room is mapped and
-// given back first, with system calls that leave the heap as it was; the
-// default mode, whose start-up fits in what its areas leave, starts as it
-// always has.
+// Some start-ups take more heap than what a small address space leaves
+// once the areas are mapped, and their allocations cannot all report a
+// failure: the standard and native modes' (the name index, the
+// translator's tables), and on a terminal the line editor's (readline and
+// the terminal's description, about 200 KiB; readline ends the process
+// with status 2 when it cannot have it). So that room is mapped and given
+// back first, with system calls that leave the heap as it was; the
+// default mode on a pipe or file starts as it always has.
 constexpr Cell kModeHeapRoom = 512 * 1024;
+constexpr Cell kTerminalHeapRoom = 256 * 1024;
 
 void check_heap_room() {
-    if (!mode_active(MODE_STANDARD) && !mode_active(MODE_NATIVE)) return;
-    void* room = mmap(nullptr, kModeHeapRoom, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (room == MAP_FAILED) fail("tarnwick: cannot map memory");
-    munmap(room, kModeHeapRoom);
+    Cell room = 0;
+    if (mode_active(MODE_STANDARD) || mode_active(MODE_NATIVE)) room += kModeHeapRoom;
+    if (isatty(STDIN_FILENO)) room += kTerminalHeapRoom;
+    if (room == 0) return;
+    void* mapping = mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapping == MAP_FAILED) fail("tarnwick: cannot map memory");
+    munmap(mapping, room);
 }
 
 }  // namespace
