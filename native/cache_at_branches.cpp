@@ -20,6 +20,27 @@ void Emitter::zero_branch(Target& target) {
     jz(target.label, T_NEAR);
 }
 
+void Emitter::qdup_zero_branch(Target& target) {
+    const Item top = pop_item();
+    if (top.constant) {
+        // a known cell: no copy and no jump, or the jump with the 0
+        cache_.push_back(top);
+        if (top.value == 0) zero_branch(target);
+        return;
+    }
+    Label goes_on;
+    test(Reg32(top.reg), Reg32(top.reg));
+    jnz(goes_on, T_NEAR);
+    // The way to the target, without the cell; the way on keeps the cache.
+    const CacheState way_on = cache_state();
+    release(top);
+    to_target(target);
+    jmp(target.label, T_NEAR);
+    restore(way_on);
+    L(goes_on);
+    cache_.push_back(top);
+}
+
 void Emitter::after_jump() {
     cache_.clear();
     registers_in_use(0);

@@ -28,7 +28,8 @@ const CachedWord kCachedWords[] = {
     {&record_ZGE, {1, 1}},      {&record_FETCH, {1, 1}},     {&record_FETCHBYTE, {1, 1}}, {&record_STORE, {2, 0}},
     {&record_ADDSTORE, {2, 0}}, {&record_SUBSTORE, {2, 0}},  {&record_STOREBYTE, {2, 0}}, {&record_I, {0, 1}},
     {&record_J, {0, 1}},        {&record_TOR, {1, 0}},       {&record_FROMR, {0, 1}},     {&record_RDROP, {0, 0}},
-    {&record_UNLOOP, {0, 0}},   {&record_PAREN_DO, {2, 0}},
+    {&record_UNLOOP, {0, 0}},   {&record_PAREN_DO, {2, 0}},  {&record_RFETCH, {0, 1}},    {&record_TWO_TOR, {2, 0}},
+    {&record_TWO_FROMR, {0, 2}}, {&record_TWO_RFETCH, {0, 2}},
 };
 
 }  // namespace
@@ -185,6 +186,25 @@ bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
         mov(Reg32(reg), ptr[ebp]);
         lea(ebp, ptr[ebp + 4]);
         push_register(reg);
+    } else if (is(word, record_RFETCH)) {
+        const int reg = allocate();
+        mov(Reg32(reg), ptr[ebp]);
+        push_register(reg);
+    } else if (is(word, record_TWO_TOR)) {
+        // ( x1 x2 -- ) ( R: -- x1 x2 ), x2 on top, as (2>R) lays them down
+        fill(2);
+        const Item x2 = pop_item(), x1 = pop_item();
+        to_return_stack(x1, x2);
+        release(x1);
+        release(x2);
+    } else if (is(word, record_TWO_FROMR) || is(word, record_TWO_RFETCH)) {
+        const int x1 = allocate();
+        mov(Reg32(x1), ptr[ebp + 4]);
+        push_register(x1);
+        const int x2 = allocate();
+        mov(Reg32(x2), ptr[ebp]);
+        push_register(x2);
+        if (is(word, record_TWO_FROMR)) lea(ebp, ptr[ebp + 8]);
     } else if (is(word, record_RDROP)) {
         lea(ebp, ptr[ebp + 4]);
     } else if (is(word, record_UNLOOP)) {

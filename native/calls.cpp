@@ -215,17 +215,12 @@ void Emitter::throw_unless_zero() {
         jz(goes_on, T_NEAR);
     }
     // The way to THROW leaves the cache as the way on has it.
-    const std::vector<Item> cache = cache_;
-    const unsigned free_registers = free_registers_;
-    unsigned char extra_uses[sizeof extra_uses_];
-    std::memcpy(extra_uses, extra_uses_, sizeof extra_uses);
+    const CacheState way_on = cache_state();
     cache_.push_back(code);
     flush();
     mov(eax, throw_cfa);
     through_threaded_code();
-    cache_ = cache;
-    free_registers_ = free_registers;
-    std::memcpy(extra_uses_, extra_uses, sizeof extra_uses);
+    restore(way_on);
     L(goes_on);
     release(code);
 }

@@ -163,6 +163,11 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
         case WordKind::Copy: {
             const bool fuse = next != nullptr && !next_is_target && next->word.kind == WordKind::ZeroBranch;
             Target* branch_if_false = fuse ? &labels[next->target] : nullptr;
+            if (fuse && is(word, record_QDUP)) {
+                qdup_zero_branch(*branch_if_false);
+                next_done = true;
+                break;
+            }
             fused_ = false;
             if (cached_primitive(word, branch_if_false)) {
                 next_done = fused_;

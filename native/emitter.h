@@ -21,7 +21,7 @@
 
 inline Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
 // The word is the built-in word of that record.
-inline bool is(const Word& word, const WordRecord& record) { return word.cfa == record.flags_or_cfa; }
+inline bool is(const Word& word, const WordRecord& record) { return runs_code_of(word.cfa, record); }
 
 class Emitter : public Xbyak::CodeGenerator {
 public:
@@ -106,6 +106,15 @@ private:
     // No cell in a register but those of `used`, each in its own.
     void registers_in_use(unsigned used);
     void drop_cells(std::size_t cells);
+    // The cache as it stands, for code on a way off the straight one (a
+    // jump, a THROW) that must leave the way on as it was.
+    struct CacheState {
+        std::vector<Item> cache;
+        unsigned free_registers;
+        unsigned char extra_uses[8];
+    };
+    CacheState cache_state() const;
+    void restore(const CacheState& state);
 
     // shared_cells.cpp: copies that share a register.
     // A register holding the item's value that no other cell shares: the
@@ -143,6 +152,9 @@ private:
 
     // cache_at_branches.cpp: the cache from a jump to its target.
     void zero_branch(Target& target);
+    // ?DUP 0BRANCH: a zero goes to the target without its copy, any other
+    // cell stays on the cache once.
+    void qdup_zero_branch(Target& target);
     // Before a jump to target: the cache as the target has it.
     void to_target(Target& target);
     // At target's label: the cache it has, from the code falling into it
@@ -158,6 +170,7 @@ private:
     // The limit is handed back in *limit when wanted (released: a known
     // value is all it can tell).
     Item open_loop(Item* limit = nullptr);
+    void to_return_stack(const Item& below, const Item& top);
 
     // register_loop.cpp: a DO ... LOOP whose body is straight code the
     // cache runs keeps its index in a register and the cells its body

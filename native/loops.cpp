@@ -80,12 +80,17 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
 Emitter::Item Emitter::open_loop(Item* limit_out) {
     fill(2);
     const Item index = pop_item(), limit = pop_item();
-    lea(ebp, ptr[ebp - 8]);
-    for (const auto& [item, offset] : {std::pair{limit, 4}, std::pair{index, 0}}) {
-        if (item.constant) mov(dword[ebp + offset], item.value);
-        else mov(ptr[ebp + offset], Reg32(item.reg));
-    }
+    to_return_stack(limit, index);
     release(limit);
     if (limit_out != nullptr) *limit_out = limit;
     return index;
+}
+
+// Two cells onto the return stack, the second on top.
+void Emitter::to_return_stack(const Item& below, const Item& top) {
+    lea(ebp, ptr[ebp - 8]);
+    for (const auto& [item, offset] : {std::pair{below, 4}, std::pair{top, 0}}) {
+        if (item.constant) mov(dword[ebp + offset], item.value);
+        else mov(ptr[ebp + offset], Reg32(item.reg));
+    }
 }

@@ -3,6 +3,9 @@
 // memory when the code needs more than the cache holds, and the flush.
 #include "emitter.h"
 
+#include <algorithm>
+#include <iterator>
+
 using Xbyak::Reg32;
 
 int Emitter::allocate(bool byte_register) {
@@ -70,4 +73,16 @@ void Emitter::drop_cells(std::size_t cells) {
         --cells;
     }
     if (cells > 0) lea(esp, ptr[esp + 4 * static_cast<int>(cells)]);
+}
+
+Emitter::CacheState Emitter::cache_state() const {
+    CacheState state{cache_, free_registers_, {}};
+    std::copy(std::begin(extra_uses_), std::end(extra_uses_), std::begin(state.extra_uses));
+    return state;
+}
+
+void Emitter::restore(const CacheState& state) {
+    cache_ = state.cache;
+    free_registers_ = state.free_registers;
+    std::copy(std::begin(state.extra_uses), std::end(state.extra_uses), std::begin(extra_uses_));
 }

@@ -117,7 +117,10 @@ bool fit_for_inline(const WordTable& words, Cell cfa) {
     const auto operations = read_body(words, cfa + 4, words.body_end(cfa));
     // A program's word is judged by its size with its expansions (WordTable).
     if (!operations || (words.from_prelude(cfa) && operations->size() > kLongestInline)) return false;
-    return expandable_operations(*operations, false);
+    // Its loops and return-stack cells are its own, as the proof shows:
+    // in line they lie on the caller's return stack without its return
+    // cell, and nothing in the word can tell.
+    return expandable_operations(*operations, false) && return_stack_balanced(*operations);
 }
 
 bool expandable_operations(const Operations& operations, bool with_calls) {
@@ -131,13 +134,15 @@ bool expandable_operations(const Operations& operations, bool with_calls) {
             case WordKind::Constant:
             case WordKind::Created:
             case WordKind::Inline:
+            case WordKind::Loop:
+            case WordKind::PlusLoop:
                 break;
             case WordKind::Execute:
             case WordKind::Native:
                 if (!with_calls) return false;
                 break;
             case WordKind::Copy:
-                if (word.return_cells != 0 || word.return_needed != 0 || word.reads_ip) return false;
+                if (word.reads_ip) return false;
                 break;
             default:
                 return false;

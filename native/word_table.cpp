@@ -21,12 +21,12 @@ Cell throw_cfa = 0;
 namespace {
 
 constexpr std::size_t kLongestCopy = 64;
-constexpr std::size_t kLongestProgramInline = 40;
+constexpr std::size_t kLongestProgramInline = 64;
 
 Cell cell_at(Cell address) { return *reinterpret_cast<const Cell*>(address); }
 Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
 
-bool is(Cell cfa, const WordRecord& record) { return cfa == record.flags_or_cfa; }
+bool is(Cell cfa, const WordRecord& record) { return runs_code_of(cfa, record); }
 
 // The return-stack effect of the primitives that touch it.
 void describe_return_stack(Word& word) {
@@ -35,6 +35,13 @@ void describe_return_stack(Word& word) {
     if (is(cfa, record_FROMR) || is(cfa, record_RDROP)) word.return_cells = -1, word.return_needed = 1;
     if (is(cfa, record_PAREN_DO)) word.return_cells = 2;
     if (is(cfa, record_UNLOOP)) word.return_cells = -2, word.return_needed = 2;
+    // The standard mode's own return-stack words (standard/words.S).
+    if (is(cfa, record_RFETCH)) word.return_needed = 1;
+    if (is(cfa, record_TWO_TOR)) word.return_cells = 2;
+    if (is(cfa, record_TWO_FROMR)) word.return_cells = -2, word.return_needed = 2;
+    if (is(cfa, record_TWO_RFETCH)) word.return_needed = 2;
+    // N>R and NR> move a number of cells known only when they run.
+    if (is(cfa, record_NTOR) || is(cfa, record_NRFROM)) word.reads_ip = true;
     if (is(cfa, record_I)) word.return_needed = 1;
     if (is(cfa, record_J)) word.return_needed = 3;
     if (is(cfa, record_RSPFETCH) || is(cfa, record_RSPSTORE)) word.reads_ip = true;
@@ -45,6 +52,15 @@ bool in_machine_code(Cell address) {
 }
 
 }  // namespace
+
+// A word is a built-in word if it is that word, or a word whose codeword
+// is that primitive's code (the standard mode's ROT runs -ROT's code, its
+// 2>R that of (2>R)): the code is all a primitive does.
+bool runs_code_of(Cell cfa, const WordRecord& record) {
+    if (cfa == record.flags_or_cfa) return true;
+    if (record.codeword == docol || cfa < data_area_start || cfa > data_area_end - kCellSize) return false;
+    return cell_at(cfa) == address_of(record.codeword);
+}
 
 // LIT x EXIT: the codeword, then three cells, and maybe cells after them
 // that never run (the standard mode's VALUE keeps a tag there).
@@ -184,5 +200,6 @@ std::optional<Operations> WordTable::does_part(Cell cfa) const {
 // DEFER's @ EXECUTE), no return-stack use, at most 40 operations.
 bool WordTable::does_part_expandable(Cell cfa) const {
     const auto operations = does_part(cfa);
-    return operations && operations->size() <= kLongestProgramInline && expandable_operations(*operations, true);
+    return operations && operations->size() <= kLongestProgramInline && expandable_operations(*operations, true) &&
+           return_stack_balanced(*operations);
 }

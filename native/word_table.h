@@ -40,6 +40,10 @@ struct Word {
     bool reads_ip = false;    // RSP@ and RSP!, which see the return stack as addresses
 };
 
+// The word with that CFA runs the built-in word's code: it is the word,
+// or another name for its primitive.
+bool runs_code_of(Cell cfa, const WordRecord& record);
+
 // The native code block of a translated word lies right after its
 // threaded body: two cells, the mark and the body's end, then the code,
 // which the codeword points at.

@@ -474,6 +474,28 @@ Loading quiet.fs
 -9 0 
 END OF FILE
 Enter to continue...
+=== a small word with its own loops and return-stack cells is expanded in line, I and UNLOOP EXIT its own; ?DUP before IF or WHILE is a test and a jump
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: FIND-IN ( a n x -- i | -1 ) SWAP 0 ?DO OVER I CELLS + @ OVER = IF 2DROP I UNLOOP EXIT THEN LOOP 2DROP -1 ;
+CREATE T 5 , 8 , 13 , 21 ,
+: ALL ( -- ) 25 0 DO T 4 I FIND-IN DUP 0< 0= IF I . . ELSE DROP THEN LOOP ;  ALL CR
+: SUMS ( n -- s ) 0 SWAP 0 ?DO I 0 ?DO J I * + LOOP LOOP ;  : TWICE ( -- a b ) 4 SUMS 0 SUMS ;  TWICE . . CR
+: KEEP ( a b -- a b a+b ) >R DUP R> DUP >R + R> SWAP ;  : K2 ( -- ) 3 0 DO I 10 KEEP . . . LOOP ;  K2 CR
+: QD ( n -- n' | ) ?DUP IF 1- THEN ;  : Q2 ( -- ) 3 QD . 1 QD . 0 QD DEPTH . ;  Q2 CR
+: CNT ( n -- c ) 0 SWAP BEGIN ?DUP WHILE 1- SWAP 1+ SWAP REPEAT ;  7 CNT . 0 CNT . CR
+--- stdout noeol
+Loading quiet.fs
+5 0 8 1 13 2 21 3 
+0 11 
+10 10 0 11 10 1 12 10 2 
+2 0 0 
+7 0 
+END OF FILE
+Enter to continue...
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native

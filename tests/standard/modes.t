@@ -99,6 +99,22 @@ defer before?  : ascending ( a b -- f ) < ;  : descending ( a b -- f ) > ;
 --- status
 0
 
+=== --standard --native runs the standard ROT and -ROT, 2>R 2R@ 2R> R@ on the stack cache and expands COMPARE in line, with the threaded results
+--- args
+--native
+--- stdin
+: r3 ( a b c -- b c a ) rot ;  : r-3 ( a b c -- c a b ) -rot ;  1 2 3 r3 . . . 1 2 3 r-3 . . .
+: pairs ( a b -- a+b a*b b ) 2>r 2r@ + 2r@ * r@ 2r> 2drop ;  3 4 pairs . . .
+: same? ( a u a u -- f ) compare 0= ;  : t ( -- ) s" abc" s" abc" same? . s" abc" s" abd" compare . s" ab" s" abc" compare . s" b" s" a" compare . ;  t
+: cnt ( n -- c ) 0 swap begin ?dup while 1- swap 1+ swap repeat ;  5 cnt . 0 cnt .
+--- stdout
+1 3 2 2 1 3  ok
+4 12 7  ok
+-1 -1 -1 1  ok
+5 0  ok
+--- status
+0
+
 === a script that is a directory is named with the reason before anything runs
 --- args
 --script
