@@ -6,6 +6,8 @@
 // or an address, never a CONSTANT's cell.
 #include "emitter.h"
 
+#include <bit>
+
 namespace {
 
 using Xbyak::Reg32;
@@ -107,11 +109,20 @@ bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
             push_register(sum);
             return true;
         }
+        // x + 0, x - 0, x * 1, x AND -1, x OR 0, x XOR 0: x as it is
+        if (b.constant && (((is(word, record_ADD) || is(word, record_SUB) || is(word, record_OR) ||
+                             is(word, record_XOR)) && b.value == 0) ||
+                           (is(word, record_MUL) && b.value == 1) || (is(word, record_AND) && b.value == ~Cell{0}))) {
+            cache_.push_back(a);
+            return true;
+        }
         const Reg32 left(owned_register(a));
         if (b.constant) {
             if (is(word, record_ADD)) add(left, b.value);
             if (is(word, record_SUB)) sub(left, b.value);
-            if (is(word, record_MUL)) imul(left, left, static_cast<int>(b.value));
+            // CELLS: a shift for a power of two
+            if (is(word, record_MUL) && std::has_single_bit(b.value)) shl(left, std::countr_zero(b.value));
+            else if (is(word, record_MUL)) imul(left, left, static_cast<int>(b.value));
             if (is(word, record_AND)) and_(left, b.value);
             if (is(word, record_OR)) or_(left, b.value);
             if (is(word, record_XOR)) xor_(left, b.value);

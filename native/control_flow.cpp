@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "emitter.h"
+#include "modes.h"
 
 bool has_destination(WordKind kind) {
     return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||
@@ -180,6 +181,12 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             break;
         }
         case WordKind::Constant: {
+            // The standard mode's TO takes VALUEs only, which are longer
+            // (their tag): a CONSTANT of that mode never changes.
+            if (mode_active(MODE_STANDARD) && words_.body_end(word.cfa) == constant_cell(word.cfa) + 2 * kCellSize) {
+                push_constant(*reinterpret_cast<const Cell*>(constant_cell(word.cfa)));
+                break;
+            }
             const int reg = allocate();
             mov(Xbyak::Reg32(reg), ptr[constant_cell(word.cfa)]);
             push_register(reg);
