@@ -23,16 +23,16 @@ CREATE (FTEMP) 8 ALLOT
 ' (FLOAT-NUMBER) (FLOAT-SYNTAX) !
 
 \ ---------------------------------------------------------- memory
-\ Floats are 8 bytes, IEEE doubles; any address works for them, and the
-\ alignment words align to a cell as ALIGN does.
+\ Floats are 8 bytes, IEEE doubles, aligned to 8 bytes as in gforth
+\ (any address works for F@ and F!); 32-bit floats to a cell.
 : FLOATS ( n1 -- n2 ) 8 * ;
 : FLOAT+ ( addr -- addr' ) 8 + ;
-: FALIGNED ( addr -- addr' ) ALIGNED ;
-: FALIGN ( -- ) ALIGN ;
+: FALIGNED ( addr -- addr' ) 7 + -8 AND ;
+: FALIGN ( -- ) HERE DUP FALIGNED SWAP - 0 ?DO 0 C, LOOP ;
 : DFLOATS ( n1 -- n2 ) 8 * ;
 : DFLOAT+ ( addr -- addr' ) 8 + ;
-: DFALIGNED ( addr -- addr' ) ALIGNED ;
-: DFALIGN ( -- ) ALIGN ;
+: DFALIGNED ( addr -- addr' ) FALIGNED ;
+: DFALIGN ( -- ) FALIGN ;
 : SFLOATS ( n1 -- n2 ) 4 * ;
 : SFLOAT+ ( addr -- addr' ) 4 + ;
 : SFALIGNED ( addr -- addr' ) ALIGNED ;
@@ -46,7 +46,8 @@ CREATE (FTEMP) 8 ALLOT
 
 \ ------------------------------------------------------ defining words
 : FCONSTANT ( "name" -- ) ( F: r -- ) CREATE F, DOES> F@ ;
-: FVARIABLE ( "name" -- ) CREATE 0 , 0 , ;
+\ An FVARIABLE's float is the aligned one in its three cells.
+: FVARIABLE ( "name" -- ) CREATE 0 , 0 , 0 , DOES> FALIGNED ;
 : FVALUE ( "name" -- ) ( F: r -- ) CREATE F, DOES> F@ ;
 CREATE (FVALUE-DOES) ' FVALUE (DOES-CODE) ,
 : (FVALUE?) ( xt -- flag ) DUP @ DODOES = SWAP CELL+ @ (FVALUE-DOES) @ = AND ;

@@ -186,19 +186,21 @@ inf 0. 4.94065645841247E-324 0.  ok
 --- status
 0
 
-=== memory: F@ F! DF@ DF! SF@ SF! and the sizes and alignment words
+=== memory: F@ F! DF@ DF! SF@ SF! and the sizes and alignment words: floats to 8 bytes, 32-bit floats to 4
 --- stdin
 create m 4 floats allot
 1.5e m f! m f@ f. 2.25e m float+ df! m float+ df@ f.
 0.1e m sf! m sf@ f. m @ . 1e40 m sf! m sf@ f. -1e-50 m sf! m sf@ f.
 1 floats . 1 dfloats . 1 sfloats . 3 float+ . 3 sfloat+ . 3 dfloat+ . 5 faligned . 5 sfaligned . 5 dfaligned . 4 faligned .
-here falign here - 4 < . here dfalign sfalign here - 4 < .
+here falign here swap - 8 < . here 8 mod . 1 allot here dfalign here swap - 8 < . here 8 mod . 1 allot sfalign here 4 mod .
+fvariable fv1 fv1 8 mod . fv1 f@ f. 9 c, fvariable fv2 fv2 8 mod . 2.5e fv2 f! fv2 f@ f.
 --- stdout
  ok
 1.5 2.25  ok
 0.100000001490116 1036831949 inf -0.  ok
-8 8 4 11 7 11 8 8 8 4  ok
--1 -1  ok
+8 8 4 11 7 11 8 8 8 8  ok
+-1 0 -1 0 0  ok
+0 0. 0 2.5  ok
 --- status
 0
 
@@ -226,7 +228,7 @@ point . 0 p.x . 0 p.s . 0 p.y .
 create pt point allot 1.5e pt p.x f! 2.5e pt p.y f! 0.5e pt p.s sf! pt p.x f@ pt p.y f@ f+ pt p.s sf@ f+ f.
 --- stdout
  ok
-20 0 8 12  ok
+24 0 8 16  ok
 4.5  ok
 --- status
 0
