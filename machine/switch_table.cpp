@@ -10,6 +10,7 @@
 #include "history_file.h"
 #include "memory.h"
 #include "modes.h"
+#include "profiler.h"
 #include "name_lookup.h"
 #include "report_exit.h"
 #include "script_mode.h"
@@ -118,6 +119,8 @@ void take_standard(const char*) {
     map_standard_data_stack();
 }
 
+void take_profile(const char*) { start_profiling(); }
+
 }  // namespace
 
 const Switch switch_table[] = {
@@ -126,5 +129,6 @@ const Switch switch_table[] = {
     {"--script", "FILE", "run FILE as a program; the arguments after it are its own", true, take_script_switch},
     {"--native", nullptr, "compile colon definitions to i386 machine code", false, take_native},
     {"--standard", nullptr, "run as a Forth-2012 standard system", false, take_standard},
+    {"--profile", nullptr, "sample where the time goes; print the busiest words at exit", false, take_profile},
 };
 const std::size_t switch_count = sizeof switch_table / sizeof switch_table[0];
