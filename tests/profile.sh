@@ -10,11 +10,13 @@ trap 'rm -rf "$dir"' EXIT
 failures=0
 
 # The default mode's names are case-sensitive: the program is written in
-# capitals, which the standard mode reads too.
+# capitals, which the standard mode reads too. HOT runs through EXECUTE:
+# native code expands a small word in line, and its time is then its
+# caller's.
 cat > "$dir/hot.fs" <<'PROGRAM'
 : HOT ( n -- n' ) 4000000 0 DO I XOR LOOP ;
 : WARM ( n -- n' ) 100000 0 DO I + LOOP ;
-: MAIN ( -- ) 0 10 0 DO HOT WARM LOOP DROP ." done" CR ;
+: MAIN ( -- ) 0 40 0 DO ['] HOT EXECUTE WARM LOOP DROP ." done" CR ;
 MAIN
 PROGRAM
 
