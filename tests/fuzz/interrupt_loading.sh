@@ -19,11 +19,13 @@ FAILED=0
 STANDARD=0
 for switch in "${SWITCHES[@]}"; do [ "$switch" = --standard ] && STANDARD=1; done
 
-# The system calls a load waits in: open, openat and read (i386 numbers).
+# waiting_in_load PID HOLD: the process waits in the system call of HOLD:
+# open (open or openat) or read (i386 numbers). A read case's open may
+# wait a moment too, until the writer has opened the fifo.
 waiting_in_load() {
     local call
     call=$(cut -d' ' -f1 "/proc/$1/syscall" 2>/dev/null) || return 1
-    [ "$call" = 5 ] || [ "$call" = 295 ] || [ "$call" = 3 ]
+    if [ "$2" = open ]; then [ "$call" = 5 ] || [ "$call" = 295 ]; else [ "$call" = 3 ]; fi
 }
 
 # check NAME HOLD INPUT STATUS STDOUT STDERR ARG...: HOLD is open (nobody
@@ -46,7 +48,7 @@ check() {
     (cd "$dir" && exec "$BIN" "${SWITCHES[@]}" "$@" <in >out 2>err) &
     pid=$!
     deadline=$((SECONDS + LIMIT))
-    until waiting_in_load "$pid" || [ $SECONDS -ge $deadline ]; do sleep 0.02; done
+    until waiting_in_load "$pid" "$hold" || [ $SECONDS -ge $deadline ]; do sleep 0.02; done
     # Where /proc/PID/syscall cannot be read, a pause does instead.
     [ -r "/proc/$pid/syscall" ] || sleep 0.5
     kill -INT "$pid" 2>/dev/null
