@@ -7,10 +7,11 @@
  *
  * Registers: ESI IP, ESP data stack, EBP return stack; EAX EBX ECX EDI
  * scratch; EDX holds the floating-point stack pointer (var_FSP) inside a
- * word. Every word here starts with SAVE_MACHINE, so that a fault (a
- * fetch from a bad address) resumes from that record: they live in
- * machine_saved, which also keeps the native translator from copying
- * them, since they jump to the shared throws below.
+ * word. Every word here but the variable and the constants lives in
+ * machine_saved and starts with SAVE_MACHINE, so that a fault (a fetch
+ * from a bad address) resumes from that record; the section also keeps
+ * the native translator from copying them, since they jump to the
+ * shared throws below.
  *
  * The floating-point stack: FLOAT_DEPTH doubles (8 bytes each, IEEE 754
  * binary64) from float_stack to float_stack_end, growing down; var_FSP
@@ -20,7 +21,8 @@
  * registers (a signalling NaN stays as it is), and the x87 register stack
  * is empty again before any instruction that can fault: no fault leaves a
  * value on it. The unit works with 53-bit significands, rounding to
- * nearest, every exception masked ((FLOAT-OP) 0 sets it at start-up).
+ * nearest, every exception masked (host operation 0, kFloatStart, sets
+ * it when the library starts).
  * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"
@@ -101,6 +103,7 @@ DEFCONST FSP0, float_stack_end
 
 /* FDEPTH ( -- n ) the number of floats on the floating-point stack */
 DEFCODE_SAVED FDEPTH
+    SAVE_MACHINE
     mov $float_stack_end, %eax
     sub var_FSP, %eax
     sar $3, %eax
