@@ -10,8 +10,8 @@
 # With --script last, the session is the script instead of the input.
 #
 # Limits the kernel itself cannot start the program under (an address
-# space smaller than the program file's, a stack the arguments do not
-# fit in) are left out: no code of the program runs there.
+# space smaller than the program's text and data, a stack the arguments
+# do not fit in) are left out: no code of the program runs there.
 # shellcheck source=mode_arguments.sh
 . "$(dirname "$0")/mode_arguments.sh"
 cd "$WORK" || exit 1
@@ -26,15 +26,16 @@ SCRIPT=0
 
 # run LIMITS SESSION: the binary under the ulimit options LIMITS with the
 # session file as its input after /f:quiet.fs, or as its script; output
-# in out and err, the status in STATUS.
+# in out and err, the status in STATUS. The environment is emptied: with
+# the kernel's random gap it must fit in the smallest stack tried.
 run() {
     local limits=$1 session=$2 arguments=(/f:quiet.fs) input=$2
     if [ $SCRIPT = 1 ]; then
         arguments=("$session")
         input=/dev/null
     fi
-    timeout -s KILL 20 bash -c "ulimit $limits; exec \"\$@\"" tarnwick "$BIN" "${SWITCHES[@]}" "${arguments[@]}" \
-        <"$input" >out 2>err
+    env -i timeout -s KILL 20 /bin/bash -c "ulimit $limits; exec \"\$@\"" tarnwick "$BIN" "${SWITCHES[@]}" \
+        "${arguments[@]}" <"$input" >out 2>err
     STATUS=$?
 }
 
@@ -70,10 +71,12 @@ check() {
     done
 }
 
-# Address spaces from just above the program's own size to enough for
-# every mode: the kernel needs about 2.1 MiB to start it at all.
-for kib in 2200 2600 3000 3400 3600 4096 5000 6000 7000 7500 8000 12000 20000 27000 28000 28500 29000 40000; do
-    check "-v $kib" refuse
+# Address spaces from just above what the kernel needs to load the
+# program (its text, data and bss, and the first pages of the stack) to
+# enough for every mode.
+loaded=$(size "$BIN" | awk 'NR == 2 { print int($4 / 1024) }')
+for kib in $((loaded + 300)) 2600 3000 3400 3600 4096 5000 6000 7000 7500 8000 12000 20000 27000 28000 28500 29000 40000; do
+    [ "$kib" -gt $((loaded + 299)) ] && check "-v $kib" refuse
 done
 # Stacks from just above what the kernel needs for the arguments.
 for kib in 12 14 16 20 24 32 64; do
