@@ -290,6 +290,23 @@ VARIABLE (SEE-END)
     DUP BEGIN DUP (SEE-COUNT) @ < IF DUP (I-TYPE) @ (T-LOCALS) <> ELSE FALSE THEN WHILE 1+ REPEAT
     DUP (SEE-COUNT) @ = IF 2DROP FALSE EXIT THEN
     OVER (R-LOCALS) (ROLE!)  1+ SWAP 1+ ?DO I (HIDE) LOOP TRUE ;
+: (NEXT-CALL?) ( i xt -- flag )
+    SWAP 1+ DUP (SEE-COUNT) @ < IF SWAP (I-CALL?) ELSE 2DROP FALSE THEN ;
+\ TO and +TO compile the address of the value's cell and ! +! or 2!:
+\ LIT x where x is the data of a VALUE or 2VALUE.
+: (VALUE-OF) ( addr -- header | 0 )
+    DUP 2 CELLS - DUP CFA> IF
+        DUP (VALUE?) IF NIP CFA> EXIT THEN
+        DUP @ DODOES = OVER CELL+ @ (2VALUE-DOES) @ = AND IF NIP CFA> EXIT THEN
+    THEN 2DROP 0 ;
+: (R-TO) ( -- n ) 22 ;
+: (R-+TO) ( -- n ) 23 ;
+: (WALK-LIT) ( i -- )
+    DUP 1+ (SEE-COUNT) @ < 0= IF DROP EXIT THEN
+    DUP (I-ARG) @ (VALUE-OF) 0= IF DROP EXIT THEN
+    DUP ['] ! (NEXT-CALL?) OVER ['] 2! (NEXT-CALL?) OR IF DUP 1+ (HIDE) (R-TO) (ROLE!) EXIT THEN
+    DUP ['] +! (NEXT-CALL?) IF DUP 1+ (HIDE) (R-+TO) (ROLE!) EXIT THEN
+    DROP ;
 \ ['] x COMPILE, and ['] x (COMPILING) are POSTPONE x.
 : (WALK-TICK) ( i -- )
     DUP 1+ (SEE-COUNT) @ < IF
@@ -310,6 +327,7 @@ VARIABLE (SEE-END)
         (T-LOOP) OF (WALK-LOOP) ENDOF
         (T-+LOOP) OF (WALK-LOOP) ENDOF
         (T-TICK) OF (WALK-TICK) ENDOF
+        (T-LIT) OF (WALK-LIT) ENDOF
         (T-EXIT) OF DUP 1+ (SEE-COUNT) @ = IF (R-END) (ROLE!) ELSE DROP THEN ENDOF
         NIP
     ENDCASE ;
@@ -357,8 +375,6 @@ VARIABLE (NEXT-EVENT)
 : (PLAIN-TEXT?) ( addr u -- flag )
     TRUE -ROT 0 ?DO DUP I + C@ DUP 32 < OVER 126 > OR SWAP 34 = OR IF NIP FALSE SWAP THEN LOOP DROP ;
 : (STRING) ( i -- addr u ) (ITEM) @ CELL+ DUP CELL+ SWAP @ ;
-: (NEXT-CALL?) ( i xt -- flag )
-    SWAP 1+ DUP (SEE-COUNT) @ < IF SWAP (I-CALL?) ELSE 2DROP FALSE THEN ;
 : (SHOW-STRING) ( addr u prefix-addr prefix-u -- )
     (SEE-TYPE) SPACE 1 (SEE-COL) +! (SEE-RAW) (SEE-QUOTE) ;
 \ Shown as prefix "text" with the next item taken in, if the text is plain.
@@ -438,6 +454,8 @@ VARIABLE (NEXT-EVENT)
         (R-ENDCASE) OF DROP S" ENDCASE" (SEE-CLOSE) ENDOF
         (R-POSTPONE) OF S" POSTPONE" (SEE-TYPE) (I-ARG) @ (SEE-XT) ENDOF
         (R-LOCALS) OF (PRINT-FRAME) ENDOF
+        (R-TO) OF S" TO" (SEE-TYPE) (I-ARG) @ (VALUE-OF) (SEE-NAME) (SEE-TYPE) ENDOF
+        (R-+TO) OF S" +TO" (SEE-TYPE) (I-ARG) @ (VALUE-OF) (SEE-NAME) (SEE-TYPE) ENDOF
         (R-QUOTATION) OF DROP S" [:" (SEE-TYPE) ENDOF
         (R-QUOTATION-END) OF DROP S" ;]" (SEE-TYPE) ENDOF
         NIP
@@ -455,7 +473,7 @@ VARIABLE (NEXT-EVENT)
 \ its name, as long as it fits; any other starts on the next line.
 : (FLAT-ROLE?) ( role -- flag )
     DUP 0= OVER (R-HIDDEN) = OR OVER (R-END) = OR OVER (R-POSTPONE) = OR OVER (R-LOCALS) = OR
-    OVER (R-QUOTATION) = OR SWAP (R-QUOTATION-END) = OR ;
+    OVER (R-QUOTATION) = OR OVER (R-QUOTATION-END) = OR OVER (R-TO) = OR SWAP (R-+TO) = OR ;
 : (FLAT?) ( -- flag )
     (EVENT-COUNT) @ IF FALSE EXIT THEN
     (SEE-COUNT) @ 0 ?DO

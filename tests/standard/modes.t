@@ -152,3 +152,22 @@ see down
  ok
 --- status
 0
+
+=== --standard --native: a native word that takes two cells from an empty stack stops at the guard before it prints
+--- args
+--native
+--- stdin
+: sum ( a b -- ) + . ;
+sum
+: show ( a b -- ) swap emit emit ;
+show
+depth .
+--- stdout
+ ok
+ ok
+0  ok
+--- stderr
+stdin:2: Stack underflow
+stdin:4: Stack underflow
+--- status
+0

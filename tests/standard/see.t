@@ -128,6 +128,14 @@ see texts see checked see nums see my-if see fact see diff see older see apply
 : older {: y x :} x y - ;
 : apply [: 1+ ;] EXECUTE ;
 
+=== TO and +TO of a VALUE and a 2VALUE, next to a variable's plain address
+--- file src.fs
+0 value total  1 2 2value pair  variable slot
+: bump ( -- ) 5 to total 3 +to total 7 8 to pair slot @ drop ;
+see bump
+--- stdout
+: bump 5 TO total 3 +TO total 7 8 TO pair slot @ DROP ;
+
 === defining words and what they made: DOES>, CREATE, VARIABLE, CONSTANT, VALUE, DEFER, 2CONSTANT
 --- file src.fs
 : counter ( n "name" -- ) create , does> @ + ;
