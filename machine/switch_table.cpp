@@ -59,6 +59,8 @@ void print_help(const char*) {
         "  0    BYE\n"
         "  10   the end of standard input\n"
         "  N    the code given to the exit service (SYS_EXIT)\n"
+        "  1    a start-up that cannot go on (memory, ulimit, a script that does\n"
+        "       not open), with one line on standard error\n"
         "  2    an unknown switch or a missing value\n"
         "A script ends with 0 at its end or after BYE, with N from the exit\n"
         "service, and with 1 after an error, reported as FILE:LINE: message.\n"
