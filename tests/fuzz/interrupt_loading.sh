@@ -19,6 +19,9 @@ FAILED=0
 STANDARD=0
 for switch in "${SWITCHES[@]}"; do [ "$switch" = --standard ] && STANDARD=1; done
 
+SEES_SYSCALLS=0
+cut -d' ' -f1 /proc/$$/syscall >/dev/null 2>&1 && SEES_SYSCALLS=1
+
 # waiting_in_load PID HOLD: the process waits in the system call of HOLD:
 # open (open or openat) or read (i386 numbers). A read case's open may
 # wait a moment too, until the writer has opened the fifo.
@@ -48,9 +51,11 @@ check() {
     (cd "$dir" && exec "$BIN" "${SWITCHES[@]}" "$@" <in >out 2>err) &
     pid=$!
     deadline=$((SECONDS + LIMIT))
-    until waiting_in_load "$pid" "$hold" || [ $SECONDS -ge $deadline ]; do sleep 0.02; done
-    # Where /proc/PID/syscall cannot be read, a pause does instead.
-    [ -r "/proc/$pid/syscall" ] || sleep 0.5
+    if [ $SEES_SYSCALLS = 1 ]; then
+        until waiting_in_load "$pid" "$hold" || [ $SECONDS -ge $deadline ]; do sleep 0.02; done
+    else
+        sleep 0.5 # where /proc/PID/syscall cannot be read, a pause does instead
+    fi
     kill -INT "$pid" 2>/dev/null
     while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.02; done
     kill -KILL "$pid" 2>/dev/null
