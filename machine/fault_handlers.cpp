@@ -15,7 +15,7 @@
 #include "faults.h"
 #include "interrupt.h"
 #include "modes.h"
-#include "native_code.h"
+#include "mode_table.h"
 #include "throw_codes.h"
 #include "throw_resume.h"
 
@@ -27,7 +27,7 @@ void on_fault(int signal_number, siginfo_t* info, void* raw_context) {
     auto* context = static_cast<ucontext_t*>(raw_context);
     if (signal_number == SIGTRAP && stepped_for_interrupt(context, info)) return;
     int code = throw_code_for_fault(signal_number, info, context);
-    native_stack_known(context, true);  // the cells native code holds in registers go on the stack
+    if (native_stack_hook != nullptr) native_stack_hook(context, true);  // the cells native code holds in registers go on the stack
     const Machine machine = interrupted_machine(context, is_fetch_fault(signal_number, info, context));
     if (mode_active(MODE_STANDARD)) code = standard_code_for_fault(code, info, machine.rp);
     resume_with_throw(context, machine, code);

@@ -8,15 +8,7 @@ extern "C" {
 // entry; the build embeds them from .fs files.
 extern const char* const prelude_lines[];
 extern const char* const prelude_start_lines[];
-// Script mode's (script/script.fs, script/start.fs).
-extern const char* const script_lines[];
-extern const char* const script_start_lines[];
-// Native mode's (native/native.fs).
-extern const char* const native_lines[];
-// The standard mode's boot source and start line (standard/boot.fs,
-// standard/start.fs).
-extern const char* const standard_lines[];
-extern const char* const standard_start_lines[];
+// The modes' own: mode_table.h.
 
 // The composed list, for the prelude pointer.
 const char* const* compose_input_lines();

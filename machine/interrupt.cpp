@@ -17,7 +17,7 @@
 #include <sys/time.h>
 
 #include "console.h"
-#include "native_code.h"
+#include "mode_table.h"
 #include "next_code.h"
 #include "throw_codes.h"
 #include "throw_resume.h"
@@ -84,7 +84,7 @@ bool stepped_for_interrupt(ucontext_t* context, const siginfo_t* info) {
     }
     const Cell pc = context_register(context, REG_EIP);
     const bool stuck = ++interrupt_steps > kStepsInCodeWord;
-    if (at_next(pc) || native_stack_known(context) || (stuck && in_data_area(pc))) {
+    if (at_next(pc) || (native_stack_hook != nullptr && native_stack_hook(context, false)) || (stuck && in_data_area(pc))) {
         resume_with_throw(context, machine_in_registers(context), kUserInterrupt);
     } else if (stuck && in_machine_saved(pc)) {
         // a search through a dictionary whose links run in a circle

@@ -4,6 +4,9 @@
  * start-up sets it before the dictionary is built and nothing changes it
  * afterwards.
  *
+ * Each mode's switch, sources and hooks: mode_table.h; its words:
+ * mode_words.def.
+ *
  * What script mode sets up at start-up (the script's path, descriptor and
  * lines, its error report), for the other modes to reuse when they are on
  * together with it: script/script_mode.h.

@@ -1,30 +1,15 @@
-// The start-up switches and what each one does when it is given. The
-// switches and exit statuses of --help are described again in
-// docs/tarnwick.1 (OPTIONS, EXIT STATUS; tests/docs/man_page.sh checks it
+// The start-up switches and what each one does when it is given; a
+// mode's switch is in its row of mode_table.cpp, listed where
+// kModeSwitches stands. The switches and exit statuses of --help are
+// described again in docs/tarnwick.1 (OPTIONS, EXIT STATUS; tests/docs/man_page.sh checks it
 // has every switch) and README.md ("Switches and scripts").
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "file_argument_report.h"
-#include "history_file.h"
-#include "memory.h"
-#include "modes.h"
+#include "mode_table.h"
 #include "profiler.h"
-#include "name_lookup.h"
-#include "report_exit.h"
-#include "script_mode.h"
 #include "sizes.h"
-#include "standard_stack.h"
 #include "switches.h"
-#include "word_completion.h"
-
-extern "C" {
-void code_BOOT_INTERPRET();
-// machine/throw.S's vector of the last resort, and the standard mode's.
-extern void (*restart_routine)();
-void standard_restart();
-}
 
 namespace {
 
@@ -42,8 +27,8 @@ void print_help(const char*) {
         "\n"
         "Switches, before any other argument (-- ends them; one argument\n"
         "holding several, as a #! line gives them, is split at its blanks):");
-    for (std::size_t i = 0; i < switch_count; ++i) {
-        const Switch& entry = switch_table[i];
+    for (const Switch* listed : every_switch()) {
+        const Switch& entry = *listed;
         const int shown = std::printf("  %.*s%s%s", static_cast<int>(entry.name.size()), entry.name.data(),
                                       entry.value_name ? " " : "", entry.value_name ? entry.value_name : "");
         std::printf("%*s%s\n", shown < kSwitchColumn ? kSwitchColumn - shown : 1, "", entry.summary);
@@ -87,38 +72,9 @@ void print_help(const char*) {
     std::exit(0);
 }
 
-// Switches combine: each only ever makes the data area larger.
-void grow_data_area(Cell size) { data_area_size = std::max(data_area_size, size); }
-
-void take_native(const char*) {
-    active_modes |= MODE_NATIVE;
-    grow_data_area(kNativeDataAreaSize);
-}
-
 void print_version(const char*) {
     std::printf("Tarnwick %d\n", TARNWICK_VERSION);
     std::exit(0);
-}
-
-// The standard mode ends without a closing message or a pause; after a
-// file argument that could not be loaded, not with success.
-int announce_nothing(int code) {
-    std::fflush(stdout);
-    return code == 0 && a_file_argument_failed() ? 1 : code;
-}
-
-void take_standard(const char*) {
-    active_modes |= MODE_STANDARD;
-    // The prelude and the boot source are read with the hash index's search.
-    record_INTERPRET.codeword = reinterpret_cast<const void*>(code_BOOT_INTERPRET);
-    exit_announcer = announce_nothing;
-    restart_routine = standard_restart;  // a last-resort restart stays in the standard interpreter
-    complete_names_in_any_case();
-    complete_only_findable_names(standard_name_findable);  // the names the search order finds
-    keep_history_in_file();
-    grow_data_area(kStandardDataAreaSize);
-    return_stack_size = kStandardReturnStackSize;
-    map_standard_data_stack();
 }
 
 void take_profile(const char*) { start_profiling(); }
@@ -128,9 +84,7 @@ void take_profile(const char*) { start_profiling(); }
 const Switch switch_table[] = {
     {"--help", nullptr, "print this summary and exit", false, print_help},
     {"--version", nullptr, "print the name and version and exit", false, print_version},
-    {"--script", "FILE", "run FILE as a program; the arguments after it are its own", true, take_script_switch},
-    {"--native", nullptr, "compile colon definitions to i386 machine code", false, take_native},
-    {"--standard", nullptr, "run as a Forth-2012 standard system", false, take_standard},
+    kModeSwitches,
     {"--profile", nullptr, "sample where the time goes; print the busiest words at exit", false, take_profile},
 };
 const std::size_t switch_count = sizeof switch_table / sizeof switch_table[0];

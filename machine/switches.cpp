@@ -7,14 +7,27 @@
 #include <string_view>
 #include <vector>
 
+#include "mode_table.h"
 #include "modes.h"
 #include "start_up_failure.h"
+
+std::vector<const Switch*> every_switch() {
+    std::vector<const Switch*> every;
+    for (std::size_t i = 0; i < switch_count; ++i) {
+        if (switch_table[i].take != nullptr) {
+            every.push_back(&switch_table[i]);
+            continue;
+        }
+        for (std::size_t m = 0; m < mode_count; ++m) every.push_back(&mode_table[m].option);
+    }
+    return every;
+}
 
 namespace {
 
 const Switch* find_switch(std::string_view name) {
-    for (std::size_t i = 0; i < switch_count; ++i)
-        if (switch_table[i].name == name) return &switch_table[i];
+    for (const Switch* known : every_switch())
+        if (known->name == name) return known;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "word_record.h"
 
@@ -18,9 +19,14 @@ struct Switch {
 // switch names another (--script names its FILE).
 extern char* program_name_for_forth;
 
-// Every switch, in the order --help lists them (switch_table.cpp).
+// Every switch, in the order --help lists them (switch_table.cpp); the
+// row kModeSwitches stands for the modes' own, in their table's order
+// (mode_table.h).
 extern const Switch switch_table[];
 extern const std::size_t switch_count;
+inline constexpr Switch kModeSwitches{"", nullptr, nullptr, false, nullptr};
+// The switches with the modes' in their place.
+std::vector<const Switch*> every_switch();
 
 // Called by the start routine with S0 still pointing at the host's
 // argument count, argument array and environment array: takes the

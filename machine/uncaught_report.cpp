@@ -3,11 +3,10 @@
 #include <cstdio>
 
 #include "faults.h"
-#include "modes.h"
-#include "script_mode.h"
+#include "mode_table.h"
 
 extern "C" void report_uncaught(int code) {
-    if (mode_active(MODE_SCRIPT)) script_uncaught_throw(code);  // ends the run
+    if (uncaught_throw_hook != nullptr) uncaught_throw_hook(code);  // script mode's ends the run
     std::printf("UNCAUGHT THROW %d \n", code);
     std::fflush(stdout);
 }

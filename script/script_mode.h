@@ -19,8 +19,8 @@
 
 #include <cstdint>
 
-// The --script switch's take: records FILE, opens it, switches the mode on.
-void take_script_switch(const char* path);
+// The --script switch's take (records FILE, opens it, switches the mode
+// on) is named in machine/mode_table.h, the table of the modes.
 
 const char* script_path();
 int script_descriptor();

@@ -1,0 +1,45 @@
+// The --standard switch's take: the standard mode's hooks in the machine,
+// the interpreter and the console, and its larger areas.
+#include <cstdio>
+
+#include "file_argument_report.h"
+#include "history_file.h"
+#include "memory.h"
+#include "mode_table.h"
+#include "modes.h"
+#include "name_lookup.h"
+#include "report_exit.h"
+#include "standard_stack.h"
+#include "word_completion.h"
+
+extern "C" {
+void code_BOOT_INTERPRET();
+// machine/throw.S's vector of the last resort, and the standard mode's.
+extern void (*restart_routine)();
+void standard_restart();
+}
+
+namespace {
+
+// The standard mode ends without a closing message or a pause; after a
+// file argument that could not be loaded, not with success.
+int announce_nothing(int code) {
+    std::fflush(stdout);
+    return code == 0 && a_file_argument_failed() ? 1 : code;
+}
+
+}  // namespace
+
+void take_standard_switch(const char*) {
+    active_modes |= MODE_STANDARD;
+    // The prelude and the boot source are read with the hash index's search.
+    record_INTERPRET.codeword = reinterpret_cast<const void*>(code_BOOT_INTERPRET);
+    exit_announcer = announce_nothing;
+    restart_routine = standard_restart;  // a last-resort restart stays in the standard interpreter
+    complete_names_in_any_case();
+    complete_only_findable_names(standard_name_findable);  // the names the search order finds
+    keep_history_in_file();
+    grow_data_area(kStandardDataAreaSize);
+    return_stack_size = kStandardReturnStackSize;
+    map_standard_data_stack();
+}
