@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "header.h"
 #include "next_code.h"
@@ -49,6 +50,21 @@ void describe_return_stack(Word& word) {
 
 bool in_machine_code(Cell address) {
     return address >= address_of(__start_machine_code) && address < address_of(__stop_machine_code);
+}
+
+// The code of a built-in primitive, of any mode: a routine that reads the
+// CFA in EAX (DODOES, a mode's code for its constants) is no such code,
+// and copied in line it would read what EAX holds there.
+bool primitive_code(Cell code) {
+    static const std::unordered_set<Cell> codes = [] {
+        std::unordered_set<Cell> all;
+        for (WordRecord* const* record = builtin_records; *record != nullptr; ++record)
+            if ((*record)->codeword != docol) all.insert(address_of((*record)->codeword));
+        for (const ModeRecord* mode = mode_records; mode->record != nullptr; ++mode)
+            if (mode->record->codeword != docol) all.insert(address_of(mode->record->codeword));
+        return all;
+    }();
+    return codes.count(code) != 0;
 }
 
 }  // namespace
@@ -152,7 +168,7 @@ Word WordTable::classify(Cell cfa) const {
         else if (does_part_expandable(cfa)) word.kind = WordKind::DoesInline;
     } else if (native_block_body_end(cfa) != 0) {
         word.kind = expandable(cfa) ? WordKind::Inline : WordKind::Native;
-    } else if (in_machine_code(codeword) && !is(cfa, record_BYE) && copy_length(cfa) > 0) {
+    } else if (in_machine_code(codeword) && primitive_code(codeword) && !is(cfa, record_BYE) && copy_length(cfa) > 0) {
         word.kind = WordKind::Copy;
         describe_return_stack(word);
     }
