@@ -1,6 +1,7 @@
 // Control flow: the walk of a part's operations, each operation's code,
 // the labels at branch targets and the jumps to the exit (IF EXIT THEN as
 // one conditional jump), and the in-line expansion of small words.
+#include <cstring>
 #include <unordered_set>
 
 #include "emitter.h"
@@ -174,9 +175,17 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
                 next_done = fused_;
                 break;
             }
-            flush();
             const auto* code = reinterpret_cast<const unsigned char*>(*reinterpret_cast<const Cell*>(word.cfa));
             const std::size_t length = WordTable::copy_length(word.cfa);
+            // A constant of the machine (SYS_MALLOC, O_RDWR): push $imm32
+            constexpr unsigned char kPushImmediate = 0x68;
+            if (length == 5 && code[0] == kPushImmediate) {
+                Cell value;
+                std::memcpy(&value, code + 1, sizeof value);
+                push_constant(value);
+                break;
+            }
+            flush();
             for (std::size_t i = 0; i < length; ++i) db(code[i]);
             break;
         }

@@ -22,6 +22,7 @@ Cell throw_cfa = 0;
 namespace {
 
 constexpr std::size_t kLongestCopy = 64;
+constexpr std::size_t kLongestHostCall = 128;
 constexpr std::size_t kLongestProgramInline = 64;
 
 Cell cell_at(Cell address) { return *reinterpret_cast<const Cell*>(address); }
@@ -55,7 +56,8 @@ bool in_machine_code(Cell address) {
 // The code of a built-in primitive, of any mode: a routine that reads the
 // CFA in EAX (DODOES, a mode's code for its constants) is no such code,
 // and copied in line it would read what EAX holds there.
-bool primitive_code(Cell code) {
+// The codes of the built-in primitives of the machine and the modes.
+const std::unordered_set<Cell>& primitive_codes() {
     static const std::unordered_set<Cell> codes = [] {
         std::unordered_set<Cell> all;
         for (WordRecord* const* record = builtin_records; *record != nullptr; ++record)
@@ -64,8 +66,10 @@ bool primitive_code(Cell code) {
             if (mode->record->codeword != docol) all.insert(address_of(mode->record->codeword));
         return all;
     }();
-    return codes.count(code) != 0;
+    return codes;
 }
+
+bool primitive_code(Cell code) { return primitive_codes().count(code) != 0; }
 
 }  // namespace
 
@@ -116,7 +120,13 @@ Cell WordTable::body_end(Cell cfa) const {
 
 std::size_t WordTable::copy_length(Cell cfa) {
     const auto* code = reinterpret_cast<const unsigned char*>(cell_at(cfa));
-    for (std::size_t i = 0; i + kNextLength <= kLongestCopy; ++i)
+    // The SYSCALL words call their service through a register, so that
+    // their code may be copied (primitives/host.S; tests/primitive_code.sh
+    // checks it): SYSCALL2 and SYSCALL3 are longer than the rest.
+    const bool host_call = is(cfa, record_SYSCALL0) || is(cfa, record_SYSCALL1) || is(cfa, record_SYSCALL2) ||
+                           is(cfa, record_SYSCALL3);
+    const std::size_t longest = host_call ? kLongestHostCall : kLongestCopy;
+    for (std::size_t i = 0; i + kNextLength <= longest; ++i)
         if (next_code_at(code + i)) return i;
     return 0;
 }
