@@ -3,6 +3,8 @@
 // code that first falls into it), and the moves of the later ones.
 #include "emitter.h"
 
+#include <algorithm>
+
 using Xbyak::Reg32;
 
 void Emitter::zero_branch(Target& target) {
@@ -76,14 +78,12 @@ void Emitter::at_target(Target& target, std::size_t reach) {
             registers_in_use(0);
         }
         // A loop's head: the cells in registers from one turn to the next,
-        // but for +LOOP, whose step uses registers of its own.
+        // two for +LOOP, whose step and test use registers of their own.
         constexpr std::size_t kLoopHeadCells = 3;
-        if (target.plus_loop_head) {
-            flush();
-        } else {
-            fill(reach);
-            pin_cache(kLoopHeadCells);
-        }
+        constexpr std::size_t kPlusLoopHeadCells = 2;
+        const std::size_t kept = target.plus_loop_head ? kPlusLoopHeadCells : kLoopHeadCells;
+        fill(std::min(reach, kept));
+        pin_cache(kept);
         target.known = true;
         target.cache = cache_;
     } else if (unreachable_) {

@@ -1,6 +1,7 @@
 // DO loops on the return stack, as the loop primitives keep them: each
 // step with its own end test, and how many cells a loop's head keeps.
 #include <algorithm>
+#include <bit>
 
 #include "emitter.h"
 
@@ -51,28 +52,55 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
         lea(ebp, ptr[ebp + 8]);
         return;
     }
-    const Item step = pop_item();
-    flush();
-    if (step.constant) mov(ecx, step.value);
-    else if (step.reg != ecx.getIdx()) mov(ecx, Xbyak::Reg32(step.reg));
-    release(step);
+    // (+LOOP): the cells the head keeps (two at most) stay in their
+    // registers; the step is a known value or a register of its own.
+    Target& head = labels[operation.target];
+    unsigned head_registers = 0;
+    for (const Item& item : head.cache) head_registers |= 1u << item.reg;
+    // A head that a forward jump reached first may keep more: such a
+    // definition stays threaded (no registers for the test).
+    if (head.cache.size() > 2) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    Item step = pop_item();
+    if (!step.constant && ((head_registers >> step.reg) & 1u || shared(step.reg))) {
+        while ((free_registers_ & ~head_registers & kAllRegisters) == 0) spill_deepest();
+        const int reg = std::countr_zero(free_registers_ & ~head_registers & kAllRegisters);
+        free_registers_ &= ~(1u << reg);
+        mov(Reg32(reg), Reg32(step.reg));
+        release(step);
+        step = Item{false, 0, reg};
+    }
+    const unsigned step_register = step.constant ? 0 : 1u << step.reg;
+    reshape_cache(head.cache, step_register);
+    const unsigned busy = head_registers | step_register;
+    const Reg32 offset(std::countr_zero(kAllRegisters & ~busy));
+    const unsigned busy2 = busy | (1u << offset.getIdx());
+    const Reg32 moved(std::countr_zero(kAllRegisters & ~busy2));
+    const auto add_step = [&](const Reg32& to) {
+        if (step.constant) add(to, step.value);
+        else add(to, Reg32(step.reg));
+    };
     Label done;
-    mov(eax, ptr[ebp]);
-    sub(eax, ptr[ebp + 4]);
-    if (operation.word.cfa == record_PAREN_PLUSLOOP_STD.flags_or_cfa) {
+    mov(offset, ptr[ebp]);
+    sub(offset, ptr[ebp + 4]);
+    if (operation.word.cfa == record_PAREN_PLUSLOOP_STD.flags_or_cfa ||
+        is(operation.word, record_PAREN_PLUSLOOP_STD)) {
         // index-limit moved by 2^31 overflows exactly at the crossing
-        add(eax, 0x80000000);
-        add(eax, ecx);
+        add(offset, 0x80000000);
+        add_step(offset);
         jo(done, T_NEAR);
     } else {
-        lea(edx, ptr[eax + ecx]);
-        xor_(eax, edx);
+        // the loop ends when index-limit changes its sign
+        if (step.constant) lea(moved, ptr[offset + static_cast<int>(step.value)]);
+        else lea(moved, ptr[offset + Reg32(step.reg)]);
+        xor_(offset, moved);
         js(done, T_NEAR);
     }
-    add(ptr[ebp], ecx);
-    jmp(body, T_NEAR);
+    if (step.constant) add(dword[ebp], step.value);
+    else add(ptr[ebp], Reg32(step.reg));
+    jmp(head.label, T_NEAR);
     L(done);
     lea(ebp, ptr[ebp + 8]);
+    registers_in_use(head_registers);
 }
 
 // (DO): limit and index from the stack to the return stack, as the

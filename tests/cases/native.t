@@ -496,6 +496,24 @@ Loading quiet.fs
 7 0 
 END OF FILE
 Enter to continue...
+=== a DO ... +LOOP keeps the cells its body works on in registers at its head: known and computed steps, down, nested, a fault inside
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: DOWN 0 10 DO I . -3 +LOOP ;  DOWN CR
+: PL ( -- s ) 0 10 0 DO I 3 MOD IF I + THEN 2 +LOOP ;  PL .
+: S ( -- s ) 0 100 0 DO I + DUP 7 AND 1+ +LOOP ;  S .
+: N2 ( -- s ) 0 3 0 DO 20 0 DO I J + + 5 +LOOP LOOP ;  N2 .
+: BYTES ( a n -- ) OVER + SWAP DO 0 I C! 3 +LOOP ;  CREATE BUF 10 ALLOT  : SET ( a n -- ) 0 DO 255 OVER I + C! LOOP DROP ;  BUF 10 SET  BUF 10 BYTES  BUF 4 + C@ . BUF 3 + C@ .
+: BADSTEP ( a -- ) DUP 8 + SWAP DO I @ DROP 4 +LOOP ;  1 ' BADSTEP CATCH . DEPTH . CR
+--- stdout noeol
+Loading quiet.fs
+10 7 4 1 
+14 1972 102 255 0 -9 1 
+END OF FILE
+Enter to continue...
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native
