@@ -32,7 +32,7 @@ VARIABLE (PENDING-COUNT)  0 (PENDING-COUNT) !
 \ line for the library), 9 the buffer's size. A nested source saves the
 \ block on the source stack; an EVALUATE keeps the name and line number,
 \ so errors name the file and line the string came from.
-: (SRC) ( n -- addr ) CELLS (SOURCE-BLOCK) + ;
+: (SRC) ( n -- addr ) (CELLS) (SOURCE-BLOCK) + ;   \ (CELLS): words.S, the prelude's CELLS is a call
 : >IN ( -- addr ) 2 (SRC) ;
 : SOURCE ( -- addr len ) (SOURCE-BLOCK) @ 1 (SRC) @ ;
 : SOURCE-ID ( -- id ) 3 (SRC) @ ;
@@ -193,7 +193,7 @@ VARIABLE (LAST-LEN)
 VARIABLE (FLOAT-SYNTAX)  0 (FLOAT-SYNTAX) !
 \ Bit 6 of a header's flags marks a word that cannot be interpreted.
 : (EXECUTE-OR-COMPILE) ( header -- )
-    STATE @ IF DUP >CFA SWAP 4+ C@ F_IMMED AND IF EXECUTE ELSE COMPILE, THEN EXIT THEN
+    STATE @ IF DUP >CFA SWAP 4+ C@ F_IMMED AND IF EXECUTE ELSE , THEN EXIT THEN
     DUP 4+ C@ 64 AND IF DROP (LAST-ADDR) @ (LAST-LEN) @ (ERR-NAME!) -14 THROW THEN
     >CFA EXECUTE ;
 : (LITERALS) ( x 1 | d 2 -- )
@@ -208,8 +208,8 @@ VARIABLE (FLOAT-SYNTAX)  0 (FLOAT-SYNTAX) !
     (LOCAL-COUNT) @ STATE @ 0<> AND IF
         2DUP (FIND-LOCAL) DUP 0< 0= IF NIP NIP (LOCAL,) EXIT THEN DROP
     THEN
-    (CHAR-LITERAL) ?DUP IF (LITERALS) EXIT THEN
-    2DUP (FIND-NAME) ?DUP IF NIP NIP (EXECUTE-OR-COMPILE) EXIT THEN
+    DUP 3 = IF (CHAR-LITERAL) ?DUP IF (LITERALS) EXIT THEN THEN   \ 'c' has three characters
+    2DUP (FIND-NAME) ?DUP IF >R 2DROP R> (EXECUTE-OR-COMPILE) EXIT THEN
     (NUMBER?) ?DUP IF (LITERALS) EXIT THEN
     (FLOAT-SYNTAX) @ ?DUP IF >R (LAST-ADDR) @ (LAST-LEN) @ R> EXECUTE IF EXIT THEN THEN
     (LAST-ADDR) @ (LAST-LEN) @ (UNDEFINED) ;
