@@ -15,21 +15,24 @@ VARIABLE (SEE-COL)      \ characters on the current line
 VARIABLE (SEE-INDENT)   \ where a new line starts
 VARIABLE (SEE-FRESH)    \ nothing printed after the indent yet
 VARIABLE (SEE-BREAK)    \ the next word starts a new line
+VARIABLE (SEE-PENDING)  \ spaces owed after a structure word, for the next word
 : (SEE-WIDTH) ( -- u ) 76 ;
 : (SEE-NL) ( -- )
-    CR (SEE-INDENT) @ 2 MAX DUP SPACES (SEE-COL) !  TRUE (SEE-FRESH) !  FALSE (SEE-BREAK) ! ;
+    CR (SEE-INDENT) @ 2 MAX DUP SPACES (SEE-COL) !  TRUE (SEE-FRESH) !  FALSE (SEE-BREAK) !
+    0 (SEE-PENDING) ! ;
 \ A new line unless the current one is still empty at the indent.
 : (SEE-LINE) ( -- )
-    (SEE-FRESH) @ (SEE-COL) @ (SEE-INDENT) @ = AND 0= IF (SEE-NL) THEN ;
+    (SEE-FRESH) @ (SEE-COL) @ (SEE-PENDING) @ + (SEE-INDENT) @ = AND 0= IF (SEE-NL) THEN ;
 : (SEE-TYPE) ( addr u -- )
     (SEE-BREAK) @ IF (SEE-NL) THEN
+    (SEE-PENDING) @ ?DUP IF DUP SPACES (SEE-COL) +! 0 (SEE-PENDING) ! THEN
     (SEE-FRESH) @ 0= IF
         (SEE-COL) @ OVER + (SEE-WIDTH) > IF (SEE-NL) ELSE SPACE 1 (SEE-COL) +! THEN
     THEN
     DUP (SEE-COL) +! TYPE FALSE (SEE-FRESH) ! ;
 \ A structure word, and spaces up to the column its contents start at.
 : (SEE-PAD) ( addr u -- )
-    DUP >R (SEE-TYPE) 7 R> - 1 MAX DUP SPACES (SEE-COL) +! TRUE (SEE-FRESH) ! ;
+    DUP >R (SEE-TYPE) 7 R> - 1 MAX (SEE-PENDING) ! TRUE (SEE-FRESH) ! ;
 : (SEE-OPEN) ( addr u -- ) (SEE-LINE) (SEE-PAD) 7 (SEE-INDENT) +! ;
 : (SEE-MIDDLE) ( addr u -- ) -7 (SEE-INDENT) +! (SEE-LINE) (SEE-PAD) 7 (SEE-INDENT) +! ;
 : (SEE-CLOSE) ( addr u -- ) -7 (SEE-INDENT) +! (SEE-LINE) (SEE-TYPE) TRUE (SEE-BREAK) ! ;
@@ -174,12 +177,6 @@ VARIABLE (CS-DEPTH)
 VARIABLE (SEE-START)
 VARIABLE (SEE-END)
 : (IN-BODY?) ( addr -- flag ) (SEE-START) @ (SEE-END) @ 1+ WITHIN ;
-\ The last backward branch to dest: its item, or -1.
-: (LAST-BACK) ( dest -- i | -1 )
-    -1 (SEE-COUNT) @ 0 ?DO
-        I (I-TYPE) @ DUP (T-0BRANCH) = SWAP (T-BRANCH) = OR
-        I (I-ARG) @ 3 PICK = AND I (ITEM) @ 3 PICK U< 0= AND IF DROP I THEN
-    LOOP NIP ;
 \ The address after the loop word that closes the DO at item i.
 : (LOOP-END) ( i -- addr )
     DUP (ITEM) @ CELL+ SWAP (SEE-COUNT) @ SWAP ?DO
@@ -207,34 +204,33 @@ VARIABLE (SEE-END)
     BEGIN 0 (CS-KIND) (ORIG-KIND?) IF 0 (CS-ADDR) OVER = ELSE FALSE THEN WHILE
         DUP (E-THEN) (EVENT!) (CS-DROP)
     REPEAT DROP ;
-\ A later backward branch to addr opens a BEGIN here.
+\ Each later backward branch to addr closes a BEGIN here: the last one
+\ the outermost, so the entries go on the stack from the last branch to
+\ the first. A dest entry holds the item of the branch that closes it.
 : (BEGINS) ( addr i -- )
-    DROP DUP (LAST-BACK) DUP 0< IF 2DROP EXIT THEN
-    (ITEM) @ OVER U< IF DROP EXIT THEN
-    DUP (E-BEGIN) (EVENT!) (K-DEST) (CS-PUSH) ;
+    (SEE-COUNT) @ 1- DO
+        I (I-TYPE) @ DUP (T-0BRANCH) = SWAP (T-BRANCH) = OR I (I-ARG) @ 2 PICK = AND
+        IF DUP (E-BEGIN) (EVENT!) I (K-DEST) (CS-PUSH) THEN
+    -1 +LOOP DROP ;
 \ A CASE noted here, with its ENDCASE noted further on.
 : (CASES) ( addr -- )
     DUP (NOTE-CASE) (NOTED?) IF DUP (E-CASE) (EVENT!) (K-CASE) (CS-PUSH) ELSE DROP THEN ;
 
 : (WALK-0BRANCH) ( i -- )
     DUP (I-ARG) @ OVER (ITEM) @ U> IF            \ forward: IF or WHILE
-        0 (CS-KIND) (K-DEST) = IF
-            DUP (I-ARG) @  0 (CS-ADDR) (LAST-BACK) DUP 0< IF (TANGLED) THEN (ITEM) @ U>
-        ELSE FALSE THEN
+        0 (CS-KIND) (K-DEST) = IF DUP (I-ARG) @ 0 (CS-ADDR) (ITEM) @ U> ELSE FALSE THEN
         IF  \ a WHILE's orig goes under the dest
             0 (CS-ADDR) (CS-DROP) OVER (I-ARG) @ (K-WHILE) (CS-PUSH) (K-DEST) (CS-PUSH)
             (R-WHILE) (ROLE!)
         ELSE DUP (I-ARG) @ (K-IF) (CS-PUSH) (R-IF) (ROLE!) THEN
     ELSE                                           \ backward: UNTIL
         0 (CS-KIND) (K-DEST) <> IF (TANGLED) THEN
-        DUP (I-ARG) @ 0 (CS-ADDR) <> IF (TANGLED) THEN
-        0 (CS-ADDR) (LAST-BACK) OVER <> IF (TANGLED) THEN
+        0 (CS-ADDR) OVER <> IF (TANGLED) THEN
         (CS-DROP) (R-UNTIL) (ROLE!)
     THEN ;
 : (WALK-BACK) ( i -- )  \ a backward BRANCH: AGAIN, or REPEAT for a WHILE
     0 (CS-KIND) (K-DEST) <> IF (TANGLED) THEN
-    DUP (I-ARG) @ 0 (CS-ADDR) <> IF (TANGLED) THEN
-    0 (CS-ADDR) (LAST-BACK) OVER <> IF (TANGLED) THEN
+    0 (CS-ADDR) OVER <> IF (TANGLED) THEN
     (CS-DROP)
     0 (CS-KIND) (K-WHILE) = IF 0 (CS-ADDR) OVER (ITEM) @ 2 CELLS + = ELSE FALSE THEN
     IF (CS-DROP) (R-REPEAT) ELSE (R-AGAIN) THEN (ROLE!) ;
@@ -492,7 +488,8 @@ VARIABLE (NEXT-EVENT)
     ['] (PRINT-BODY) CATCH (SEE-FREE) THROW ;
 
 \ ------------------------------------------------------- the definitions
-: (SEE-START-LINE) ( -- ) 0 (SEE-COL) !  TRUE (SEE-FRESH) !  FALSE (SEE-BREAK) !  2 (SEE-INDENT) ! ;
+: (SEE-START-LINE) ( -- )
+    0 (SEE-COL) !  TRUE (SEE-FRESH) !  FALSE (SEE-BREAK) !  0 (SEE-PENDING) !  2 (SEE-INDENT) ! ;
 \ Where the header's definition ends: the next header, or HERE.
 : (NEWER) ( header -- addr )
     HERE LATEST @ BEGIN DUP WHILE 2 PICK OVER <> WHILE NIP DUP @ REPEAT THEN DROP NIP ;

@@ -158,13 +158,28 @@ DEFER act
 DEFER idle
 1 2 2CONSTANT pair
 
-=== a primitive and a code word say what they are; a body whose branches CS-PICK tangled shows its offsets
+=== a primitive says what it is; two loops back to one BEGIN (CS-PICK) show as two BEGINs there; branches that cross (CS-ROLL) show their offsets
 --- file src.fs
 : ?repeat ( dest -- dest ) 0 cs-pick postpone until ; immediate
 : tangle ( n -- ) begin 1- dup 5 < ?repeat dup 0> while repeat drop ;
-see dup see tangle
+: cross ( a b -- ) if 1 if 2 [ 1 cs-roll ] then 3 then 4 ;
+see dup see tangle see cross
 --- stdout
 CODE DUP \ a primitive, built-in machine code
 END-CODE
-: tangle 1- DUP 5 < 0BRANCH [ -24 , ] DUP 0> 0BRANCH [ 12 , ] BRANCH
-  [ -48 , ] DROP ;
+: tangle
+  BEGIN  BEGIN  1- DUP 5 <
+         UNTIL
+         DUP 0>
+  WHILE
+  REPEAT
+  DROP ;
+: cross 0BRANCH [ 28 , ] 1 0BRANCH [ 20 , ] 2 3 4 ;
+
+=== every word of the dictionary lists without an error
+--- file src.fs
+variable failures  0 failures !
+: see-all ( -- )
+    latest @ begin ?dup while dup ['] (see-definition) catch if drop 1 failures +! then @ repeat ;
+: check ( -- ) failures @ 0<> abort" a listing failed" ;
+see-all check
