@@ -5,6 +5,8 @@
 // native code, so the two never meet.
 #include "stack_map.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 
 #include "fault_context.h"
@@ -15,6 +17,21 @@ namespace {
 
 StackPoints map;
 constexpr Cell kGuardRoom = 64 * 1024 + kPageSize;
+
+// Whether the bytes right below the stack pointer lie in mapped pages.
+// Below the stack's lowest page the kernel grows the process stack on a
+// write, but not once the address space (ulimit -v) or the stack limit is
+// used up, and a write that fails in this handler ends the process. An
+// unmapped page there means the stack is as deep as it has ever been,
+// which is the overflow whose fault empties it anyway.
+bool writable_below(Cell sp, Cell bytes) {
+    if (bytes == 0) return true;
+    const Cell first = (sp - bytes) & ~(kPageSize - 1);
+    const Cell end = (sp + kPageSize - 1) & ~(kPageSize - 1);
+    unsigned char resident[2];
+    if (end - first > sizeof resident * kPageSize) return false;
+    return mincore(reinterpret_cast<void*>(first), end - first, resident) == 0;
+}
 
 int context_index(Cell xbyak_register) {
     static const int kIndex[8] = {REG_EAX, REG_ECX, REG_EDX, REG_EBX, REG_ESP, REG_EBP, REG_ESI, REG_EDI};
@@ -59,7 +76,7 @@ bool native_stack_known(ucontext_t* context, bool fault) {
     // Nor into the guard above the standard mode's stack (standard_stack.h).
     const Cell lowest = machine_s0 - kDataStackReach + kGuardRoom + 4 * found->count;
     const Cell highest = standard_stack_in_use() ? standard_stack_top : machine_s0 + kPageSize;
-    if (sp > highest || sp < lowest) return true;
+    if (sp > highest || sp < lowest || !writable_below(sp, 4 * found->count)) return true;
     // A fault finds the access's operands popped: they lie right below
     // the stack pointer, the deepest first, as the primitive leaves them.
     const std::uint32_t pushed = fault ? found->count - found->operands : found->count;
