@@ -48,14 +48,17 @@ measure write 'S" ff" O_WRONLY OPEN-FILE DROP CONSTANT F : W BEGIN 100 HERE F SY
 
 # measure_load SWITCHES...: /f:ff, nobody writing ff; the time to the exit.
 measure_load() {
-    local times=() i pid t0
+    local times=() i pid t0 wait
     for ((i = 0; i < runs; i++)); do
         rm -f ff
         mkfifo ff
         printf 'BYE\n' >in.txt
         "$binary" "$@" /f:quiet.fs /f:ff <in.txt >out 2>&1 &
         pid=$!
-        until [ "$(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null)" = 295 ]; do sleep 0.001; done
+        for ((wait = 0; wait < 5000; wait++)); do  # until it waits in openat, at most 5 s
+            [ "$(cut -d' ' -f1 "/proc/$pid/syscall" 2>/dev/null)" = 295 ] && break
+            sleep 0.001
+        done
         t0=$(now_us)
         kill -INT "$pid"
         wait "$pid" || true
