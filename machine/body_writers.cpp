@@ -1,16 +1,41 @@
 // Body writers: the threaded bodies of the five built-in colon words.
 // Each CFA is read from cell 0 of a record that the build has already
-// turned into a header, so a body names only words built before it.
+// turned into a header, so a body names words built before it; a word of
+// a mode, built after every built-in word, is named by a late cell, which
+// fill_late_cells sets once the modes' words are built. A writer chooses
+// the body of the modes switched on: native mode's : and ; end with the
+// translator's (OPENED) and (FINISHED) in place of their EXIT.
+#include <array>
+#include <cstddef>
+
+#include "modes.h"
 #include "quit_body.h"
 #include "word_record.h"
 
 namespace {
+
+struct LateCell {
+    Cell* cell;
+    const WordRecord* record;
+};
+std::array<LateCell, 2> late_cells;
+std::size_t late_count = 0;
 
 class BodyBuilder {
 public:
     explicit BodyBuilder(Cell position) : next_(reinterpret_cast<Cell*>(position)) {}
 
     BodyBuilder& word(const WordRecord& record) { return value(record.flags_or_cfa); }
+
+    // The word of mode when that mode is on, else the built-in word.
+    BodyBuilder& word_or_late(const WordRecord& builtin, std::uint32_t mode, const WordRecord& of_mode) {
+        return mode_active(mode) ? late_word(of_mode) : word(builtin);
+    }
+
+    BodyBuilder& late_word(const WordRecord& record) {
+        late_cells.at(late_count++) = {next_, &record};
+        return value(0);
+    }
 
     BodyBuilder& value(Cell cell) {
         *next_++ = cell;
@@ -28,6 +53,11 @@ Cell address_of(const void* routine) { return reinterpret_cast<Cell>(routine); }
 }  // namespace
 
 extern "C" {
+
+// After the last word is built: each late cell gets its word's CFA.
+void fill_late_cells() {
+    for (std::size_t i = 0; i < late_count; ++i) *late_cells[i].cell = late_cells[i].record->flags_or_cfa;
+}
 
 Cell write_empty_body(Cell position) { return position; }
 
@@ -58,7 +88,7 @@ Cell write_body_COLON(Cell position) {
         .word(record_FETCH)
         .word(record_HIDDEN)
         .word(record_RBRAC)
-        .word(record_EXIT)
+        .word_or_late(record_EXIT, MODE_NATIVE, record_NATIVE_OPENED)
         .end();
 }
 
@@ -72,7 +102,7 @@ Cell write_body_SEMICOLON(Cell position) {
         .word(record_FETCH)
         .word(record_HIDDEN)
         .word(record_LBRAC)
-        .word(record_EXIT)
+        .word_or_late(record_EXIT, MODE_NATIVE, record_NATIVE_FINISHED)
         .end();
 }
 

@@ -6,6 +6,8 @@
 #include "header.h"
 #include "modes.h"
 
+extern "C" void fill_late_cells();
+
 namespace {
 
 void build_word(WordRecord& record) {
@@ -30,5 +32,6 @@ extern "C" void build_dictionary() {
     for (WordRecord* const* entry = builtin_records; *entry != nullptr; ++entry) build_word(**entry);
     for (const ModeRecord* entry = mode_records; entry->record != nullptr; ++entry)
         if (mode_active(entry->mode)) build_word(*entry->record);
+    fill_late_cells();  // body_writers.cpp
     var_BUILTIN = var_LATEST;
 }

@@ -29,13 +29,13 @@
         DUP (THREADED?) ?DUP IF 2 PICK ID. [CHAR] : EMIT SPACE TELL CR ELSE DROP THEN @
     REPEAT ;
 
-\ The last EXIT of : and :NONAME becomes (OPENED), which notes the new
-\ definition and then exits; that of ; becomes (FINISHED), which
-\ translates the definition noted, if it is LATEST, and then exits.
-\ (A ; that ends no definition of theirs translates nothing.)
-' (FINISHED) ' EXIT ' [ ' HIDDEN  ' ; >DFA CELLS-AT 8 + !
-' (OPENED)   ' EXIT ' ] ' HIDDEN  ' : >DFA CELLS-AT 8 + !
-' (OPENED)   ' EXIT ' ] ' ,       ' :NONAME >DFA CELLS-AT 8 + !
+\ : ends with (OPENED), which notes the new definition and then exits,
+\ and ; with (FINISHED), which translates the definition noted, if it is
+\ LATEST, and then exits: their bodies' writers choose those in native
+\ mode (machine/body_writers.cpp). Nothing is translated before
+\ (NATIVE-ON). A ; that ends no definition of theirs translates nothing.
+\ :NONAME ( -- xt ) the prelude's, and the new definition is noted
+: :NONAME :NONAME (OPENED) ;
 
 HIDE CELLS-AT HIDE CODEWORD@ HIDE SEE-END
 (NATIVE-ON)
