@@ -185,7 +185,8 @@ VARIABLE (ESC-LEN)
 \ constant or a colon definition whose code it would write over.
 : (VALUE-TAG) ( -- ) ;
 : VALUE ( x "name" -- ) PARSE-NAME (HEADER) DOCOL , (LIT,) ['] EXIT , ['] (VALUE-TAG) , ;
-: (VALUE?) ( xt -- flag ) DUP @ DOCOL <> IF DROP FALSE EXIT THEN 4 CELLS + @ ['] (VALUE-TAG) = ;
+\ (A threaded VALUE runs (DOCONST) on that body: 98-primitives.fs.)
+: (VALUE?) ( xt -- flag ) DUP @ DUP DOCOL <> SWAP (DOCONST) <> AND IF DROP FALSE EXIT THEN 4 CELLS + @ ['] (VALUE-TAG) = ;
 : (VALUE-XT) ( xt -- xt ) DUP (VALUE?) 0= IF -32 THROW THEN ;
 : 2CONSTANT ( x1 x2 "name" -- ) CREATE , , DOES> 2@ ;
 : 2VARIABLE ( "name" -- ) CREATE 0 , 0 , ;

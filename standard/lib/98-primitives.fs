@@ -33,6 +33,8 @@
 \ EXIT as before (SEE, >BODY, TO's refusal see no difference), where the
 \ colon definition ran three cells.
 : CONSTANT ( x "name" -- ) CONSTANT (DOCONST) LATEST @ >CFA ! ;
+\ A VALUE too: TO and +TO store into the same cell, after LIT.
+: VALUE ( x "name" -- ) VALUE (DOCONST) LATEST @ >CFA ! ;
 \ That code reads the value from the body of the word it runs for: INLINE
 \ refuses it as it refused the colon definition a constant was.
 : INLINE ( "name" -- )

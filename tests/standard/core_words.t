@@ -101,3 +101,16 @@ Cannot INLINE FORTH words
 stdin:4: Invalid name argument
 --- status
 0
+
+=== VALUE: TO and +TO, interpreted and compiled, and SEE
+--- stdin
+5 value v  v . 7 to v v . 3 +to v v . see v
+: t v 1+ to v ; t v .
+: u 10 +to v ; u v .
+--- stdout
+5 7 10 10 VALUE v
+ ok
+11  ok
+21  ok
+--- status
+0
