@@ -116,6 +116,13 @@ bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
             cache_.push_back(a);
             return true;
         }
+        // 0 x - (NEGATE): x negated in its own register
+        if (is(word, record_SUB) && a.constant && a.value == 0 && !b.constant) {
+            const Reg32 negated(owned_register(b));
+            neg(negated);
+            push_register(negated.getIdx());
+            return true;
+        }
         const Reg32 left(owned_register(a));
         if (b.constant) {
             if (is(word, record_ADD)) add(left, b.value);
