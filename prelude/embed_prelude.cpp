@@ -3,7 +3,12 @@
 // source line, ended by a null entry): the prelude, its start lines, and
 // each mode's own source.
 //
-//   embed_prelude OUTPUT.cpp ARRAY FILE.fs...
+//   embed_prelude [--no-comment-lines] OUTPUT.cpp ARRAY FILE.fs...
+//
+// With --no-comment-lines the list leaves out the blank lines and those
+// that hold only a \ comment, for sources the built-in interpreter reads
+// (its word parser skips both, so the dictionary they build is the same)
+// and that no report numbers by line: the start-up reads less.
 //
 // A line must fit the 4,096-byte input buffer with its zero byte and
 // newline, and hold only printable ASCII and tabs; anything else stops the
@@ -74,11 +79,21 @@ std::string as_c_string(const std::string& text) {
     return out + "\"";
 }
 
+// A blank line, or one whose first word is \ : nothing for the built-in
+// interpreter.
+bool comment_only(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return true;
+    return text[first] == '\\' && (first + 1 == text.size() || text[first + 1] == ' ' || text[first + 1] == '\t');
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool no_comment_lines = argc > 1 && std::string(argv[1]) == "--no-comment-lines";
+    if (no_comment_lines) --argc, ++argv;
     if (argc < 3) {
-        std::cerr << "usage: embed_prelude OUTPUT.cpp ARRAY FILE.fs...\n";
+        std::cerr << "usage: embed_prelude [--no-comment-lines] OUTPUT.cpp ARRAY FILE.fs...\n";
         return 2;
     }
     const std::string array = argv[2];
@@ -86,6 +101,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int i = 3; i < argc; ++i) ok = read_lines(argv[i], lines) && ok;
     if (!ok) return 1;
+    if (no_comment_lines) std::erase_if(lines, [](const SourceLine& line) { return comment_only(line.text); });
 
     std::ostringstream out;
     out << "// Generated from Forth source files; edit those instead.\n"
