@@ -85,7 +85,7 @@ CatchFrame newest_catch_frame(Cell rp) {
 
 // The built-in QUIT's body, and the codewords of the words in it, lie in
 // the data area, where a program that forgot the built-in words may have
-// written over them.
+// written over them. Its codeword is DOCOL, or the one a mode chose.
 bool builtin_quit_damaged() {
     const auto* body = reinterpret_cast<const Cell*>(record_QUIT.flags_or_cfa + 4);
     std::size_t i = 0;
@@ -94,7 +94,7 @@ bool builtin_quit_damaged() {
         if (*reinterpret_cast<const Cell*>(word->flags_or_cfa) != reinterpret_cast<Cell>(word->codeword)) return true;
     }
     return body[i] != kQuitBranchBack ||
-           *reinterpret_cast<const Cell*>(record_QUIT.flags_or_cfa) != reinterpret_cast<Cell>(docol);
+           *reinterpret_cast<const Cell*>(record_QUIT.flags_or_cfa) != reinterpret_cast<Cell>(record_QUIT.codeword);
 }
 
 // THROW is running when IP or a return address lies in its body. The

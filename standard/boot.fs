@@ -295,9 +295,11 @@ VARIABLE (ON-RECOVER)  0 (ON-RECOVER) !
 ' (NO-CATCH) (THROW-FALLBACK) !
 \ A CATCH that leaves the sources as the THROW found them, for a report.
 : (CATCH-RAW) ( i*x xt -- j*x 0 | i*x n ) CATCH ;
-\ Whatever restarts through the prelude's QUIT (an uncaught THROW there)
-\ comes to the standard one.
-' (STD-QUIT) ' QUIT 16 + !
+\ Whatever restarts through the built-in QUIT (the prelude's QUIT ends
+\ with it, a prelude word's unknown name runs it) comes to the standard
+\ one: QUIT's codeword in this mode runs the word in (QUIT-XT)
+\ (standard/words.S, chosen by standard/standard_mode.cpp).
+' (STD-QUIT) (QUIT-XT) !
 
 \ ---------------------------------------------- the standard parsing words
 \ The newest word runs the machine code of xt: ROT and -ROT are

@@ -14,6 +14,7 @@
 
 extern "C" {
 void code_BOOT_INTERPRET();
+void code_STD_QUIT();
 // machine/throw.S's vector of the last resort, and the standard mode's.
 extern void (*restart_routine)();
 void standard_restart();
@@ -34,6 +35,9 @@ void take_standard_switch(const char*) {
     active_modes |= MODE_STANDARD;
     // The prelude and the boot source are read with the hash index's search.
     record_INTERPRET.codeword = reinterpret_cast<const void*>(code_BOOT_INTERPRET);
+    // Whatever runs the built-in QUIT (an uncaught THROW in a prelude word)
+    // comes to the standard one, once the boot source has named it.
+    record_QUIT.codeword = reinterpret_cast<const void*>(code_STD_QUIT);
     exit_announcer = announce_nothing;
     restart_routine = standard_restart;  // a last-resort restart stays in the standard interpreter
     complete_names_in_any_case();

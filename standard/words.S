@@ -721,6 +721,25 @@ DEFCONST START_ARGS, s0_block_copy
    ( n -- ), run by standard_restart; 0 until the boot source sets it */
 DEFVAR RESCUE
 
+/* (QUIT-XT) ( -- addr ) the xt of the standard QUIT, which the built-in
+   QUIT runs in its place; 0 until the boot source sets it */
+DEFVAR QUIT_XT
+
+/*
+ * code_STD_QUIT: the built-in QUIT's codeword in the standard mode, which
+ * the switch chooses: once (QUIT-XT) is set, QUIT empties the return
+ * stack, as its own body would first, and runs the standard QUIT; before,
+ * its own threaded body. EAX holds QUIT's CFA, as NEXT left it.
+ */
+    ROUTINE_START code_STD_QUIT, machine_code
+    mov var_QUIT_XT, %ecx
+    test %ecx, %ecx
+    jz docol
+    mov var_RZ, %ebp
+    mov %ecx, %eax
+    jmp *(%eax)
+    END_ROUTINE code_STD_QUIT
+
 /* (NO-CATCH) ( n rp -- ) THROW's way out when it finds no catch frame:
    the machine's last resort (restart_routine) takes n */
 DEFCODE NO_CATCH
