@@ -4,7 +4,9 @@
 # from where Debian's gforth-common installs them (never copied here), run
 # unchanged with `main`, and bench/others/*.fs, each with
 #   tarnwick --standard, tarnwick --standard --native, gforth-fast,
-# and, where bench/c has one, the same program in C (gcc -O2 -m32).
+# and, where bench/c has one, the same program in C (gcc -O2 -m32); the
+# programs written in the words both dialects share (queens, collatz) also
+# with tarnwick --native in its own dialect.
 # Usage: bench/others.sh [BINARY] [PROGRAM...]   (default build/tarnwick)
 # Writes bench/others-last-run.md (hyperfine's table) and prints
 #   program  standard  std-native  gforth-fast  C  native/gforth  native/C
@@ -16,6 +18,7 @@ gforth_dir=$(dirname "$(dpkg -L gforth-common 2>/dev/null | grep '/siev\.fs$' | 
 gforth=$(command -v gforth-fast || true)
 programs=("$@")
 [ ${#programs[@]} -eq 0 ] && programs=(siev bubble matrix fib lists dsort fnv queens collatz)
+both_dialects=" queens collatz "
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,6 +36,7 @@ for program in "${programs[@]}"; do
   for file in $files; do loads+=" /f:$file"; done
   commands+=("$binary --standard$loads /f:bench/others/main.fs"
              "$binary --standard --native$loads /f:bench/others/main.fs")
+  [[ $both_dialects == *" $program "* ]] && commands+=("$binary --native$loads /f:bench/others/main-default.fs")
   [ -n "$gforth" ] && commands+=("$gforth $files -e main -e bye")
   if [ -f "bench/c/$program.c" ]; then
     gcc -O2 -m32 -o "$work/$program" "bench/c/$program.c"
@@ -65,4 +69,13 @@ for p in programs:
                (f"/{p}.fs" in r["command"])), None)
     c = ms(f"{work}/{p}")
     print(f"{p:9} {shown(std)} {shown(nat)} {shown(gf)} {shown(c)} {ratio(nat, gf)} {ratio(nat, c)} {ratio(std, gf)}")
+own = [(p, next((r["mean"] * 1000 for r in results if r["command"].startswith(f"{binary} --native /") and
+                 f"/{p}.fs" in r["command"]), None)) for p in programs]
+own = [(p, t) for p, t in own if t is not None]
+if own:
+    print(f"\n{'own dialect':11} {'--native':>9} {'n/gforth':>9} {'n/C':>9}")
+    for p, t in own:
+        gf = next((r["mean"] * 1000 for r in results if gforth and r["command"].startswith(gforth) and
+                   f"/{p}.fs" in r["command"]), None)
+        print(f"{p:11} {shown(t)} {ratio(t, gf)} {ratio(t, ms(f'{work}/{p}'))}")
 PY

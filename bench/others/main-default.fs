@@ -1,0 +1,4 @@
+\ Runs the program loaded before it in Tarnwick's own dialect, for the
+\ programs of bench/others that are written in the words both dialects
+\ share (queens.fs, collatz.fs).
+MAIN BYE
