@@ -12,7 +12,8 @@ const Mode mode_table[] = {
      {"--script", "FILE", "run FILE as a program; the arguments after it are its own", true, take_script_switch},
      script_lines,
      script_start_lines,
-     false},
+     false,
+     {.stack_known = nullptr, .uncaught_throw = script_uncaught_throw, .restart = nullptr}},
     // Native mode's lines switch translation on: the standard mode's boot
     // source stays threaded, as the prelude does, instead of being
     // translated again at every start (it is the standard interpreter,
@@ -21,16 +22,32 @@ const Mode mode_table[] = {
      {"--native", nullptr, "compile colon definitions to i386 machine code", false, take_native_switch},
      native_lines,
      nullptr,
-     true},
+     true,
+     {.stack_known = native_stack_known, .uncaught_throw = nullptr, .restart = nullptr}},
     {MODE_STANDARD,
      {"--standard", nullptr, "run as a Forth-2012 standard system", false, take_standard_switch},
      standard_lines,
      standard_start_lines,
-     false},
+     false,
+     // a last-resort restart stays in the standard interpreter
+     {.stack_known = nullptr, .uncaught_throw = nullptr, .restart = standard_restart}},
 };
 const std::size_t mode_count = sizeof mode_table / sizeof mode_table[0];
 
 bool (*native_stack_hook)(ucontext_t*, bool) = nullptr;
 void (*uncaught_throw_hook)(int) = nullptr;
+
+extern "C" void (*restart_routine)();  // machine/throw.S
+
+void switch_mode_on(std::uint32_t bit) {
+    active_modes |= bit;
+    for (std::size_t i = 0; i < mode_count; ++i) {
+        const ModeHooks& hooks = mode_table[i].hooks;
+        if (mode_table[i].bit != bit) continue;
+        if (hooks.stack_known != nullptr) native_stack_hook = hooks.stack_known;
+        if (hooks.uncaught_throw != nullptr) uncaught_throw_hook = hooks.uncaught_throw;
+        if (hooks.restart != nullptr) restart_routine = hooks.restart;
+    }
+}
 
 void grow_data_area(Cell size) { data_area_size = std::max(data_area_size, size); }

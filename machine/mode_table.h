@@ -1,16 +1,32 @@
 // The modes, one row each: the bit, the switch that turns it on, the Forth
 // source it reads after the prelude's definitions and the lines that
 // start its run. Its built-in words are mode_words.def's rows of its bit.
-// Whatever else a mode changes, its switch's take sets at start-up
-// through the hooks below and the machine's other vectors (INTERPRET's
-// code field, restart_routine, the input readers, exit_announcer), so
-// that the machine includes no header of a mode's folder.
+// The hooks a mode sets in the machine are in its row too; whatever else
+// it changes (the codewords its records choose, the input readers, the
+// exit's announcer, the console's completion) its switch's take sets at
+// start-up. So the machine includes no header of a mode's folder.
 #pragma once
 
 #include <cstdint>
 #include <ucontext.h>
 
 #include "switches.h"
+
+// The hooks a mode sets when it is switched on; each is null until then,
+// and a row's null leaves the machine's own.
+struct ModeHooks {
+    // True if the context stands in translated code at a point where
+    // the stack map knows the cells in registers, which it then pushes;
+    // for a fault, also at a fetch or store (native_code.h).
+    bool (*stack_known)(ucontext_t* context, bool fault);
+    // The report of a THROW nothing catches, when THROW cannot make it;
+    // a mode's report may end the run (script mode's does).
+    void (*uncaught_throw)(int code);
+    // The last resort for a THROW that finds no catch frame and a fault
+    // THROW cannot take (machine/throw.S's restart_routine), entered by
+    // a jump with the code in EAX.
+    void (*restart)();
+};
 
 struct Mode {
     std::uint32_t bit;  // modes.h
@@ -20,6 +36,7 @@ struct Mode {
     // The lines come after those of the other modes switched on, so
     // that the definitions of the others' sources are made before it acts.
     bool lines_last;
+    ModeHooks hooks;
 };
 
 // In the order --help lists their switches (mode_table.cpp).
@@ -37,17 +54,19 @@ extern const char* const script_start_lines[];
 extern const char* const native_lines[];
 extern const char* const standard_lines[];
 extern const char* const standard_start_lines[];
+// The hooks of the rows.
+[[noreturn]] void script_uncaught_throw(int code);  // script/script_reports.cpp
+void standard_restart();                            // standard/words.S
 }
+bool native_stack_known(ucontext_t* context, bool fault);  // native/stack_map.cpp
 
-// The hooks a mode sets at start-up; each is null until then.
-// native_stack_hook: true if the context stands in translated code at a
-// point where the stack map knows the cells in registers, which it then
-// pushes (native/stack_map.cpp, native_code.h); for a fault, also at a
-// fetch or store.
+// The hooks in use (null: none), set by switch_mode_on.
 extern bool (*native_stack_hook)(ucontext_t* context, bool fault);
-// uncaught_throw_hook: the report of a THROW nothing catches, when THROW
-// cannot make it; a mode's report may end the run (script mode's does).
 extern void (*uncaught_throw_hook)(int code);
+
+// A mode's switch calls this first: the mode's bit on, its row's hooks
+// in place.
+void switch_mode_on(std::uint32_t bit);
 
 // A switch only ever makes the data area larger.
 void grow_data_area(Cell size);

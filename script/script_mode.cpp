@@ -71,8 +71,7 @@ void take_script_switch(const char* path) {
     }
     path_given = path;
     program_name_for_forth = const_cast<char*>(path);  // one of the host's own arguments
-    active_modes |= MODE_SCRIPT;
-    uncaught_throw_hook = script_uncaught_throw;
+    switch_mode_on(MODE_SCRIPT);
     file_chunk_reader = read_script_chunk;
     console_line_reader = end_script_at_console;
     parse_error_reporter = report_script_parse_error;

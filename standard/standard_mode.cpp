@@ -1,5 +1,5 @@
-// The --standard switch's take: the standard mode's hooks in the machine,
-// the interpreter and the console, and its larger areas.
+// The --standard switch's take: the mode and its hooks (mode_table.cpp)
+// on, its choices for the interpreter and the console, its larger areas.
 #include <cstdio>
 
 #include "file_argument_report.h"
@@ -15,9 +15,6 @@
 extern "C" {
 void code_BOOT_INTERPRET();
 void code_STD_QUIT();
-// machine/throw.S's vector of the last resort, and the standard mode's.
-extern void (*restart_routine)();
-void standard_restart();
 }
 
 namespace {
@@ -32,14 +29,13 @@ int announce_nothing(int code) {
 }  // namespace
 
 void take_standard_switch(const char*) {
-    active_modes |= MODE_STANDARD;
+    switch_mode_on(MODE_STANDARD);
     // The prelude and the boot source are read with the hash index's search.
     record_INTERPRET.codeword = reinterpret_cast<const void*>(code_BOOT_INTERPRET);
     // Whatever runs the built-in QUIT (an uncaught THROW in a prelude word)
     // comes to the standard one, once the boot source has named it.
     record_QUIT.codeword = reinterpret_cast<const void*>(code_STD_QUIT);
     exit_announcer = announce_nothing;
-    restart_routine = standard_restart;  // a last-resort restart stays in the standard interpreter
     complete_names_in_any_case();
     complete_only_findable_names(standard_name_findable);  // the names the search order finds
     keep_history_in_file();
