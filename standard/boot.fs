@@ -33,11 +33,20 @@ VARIABLE (PENDING-COUNT)  0 (PENDING-COUNT) !
 \ block on the source stack; an EVALUATE keeps the name and line number,
 \ so errors name the file and line the string came from.
 : (SRC) ( n -- addr ) (CELLS) (SOURCE-BLOCK) + ;   \ (CELLS): words.S, the prelude's CELLS is a call
+\ The block's cells by name; cells 0 and 2 are (SOURCE-BLOCK) itself and >IN.
+: (SRC-LENGTH) ( -- addr ) [ 1 (SRC) ] LITERAL ;
+: (SRC-ID) ( -- addr ) [ 3 (SRC) ] LITERAL ;
+: (SRC-LINE) ( -- addr ) [ 4 (SRC) ] LITERAL ;
+: (SRC-NAME) ( -- addr ) [ 5 (SRC) ] LITERAL ;
+: (SRC-NAME-LENGTH) ( -- addr ) [ 6 (SRC) ] LITERAL ;
+: (SRC-BUFFER) ( -- addr ) [ 7 (SRC) ] LITERAL ;
+: (SRC-POSITION) ( -- addr ) [ 8 (SRC) ] LITERAL ;
+: (SRC-BUFFER-SIZE) ( -- addr ) [ 9 (SRC) ] LITERAL ;
 : >IN ( -- addr ) 2 (SRC) ;
-: SOURCE ( -- addr len ) (SOURCE-BLOCK) @ 1 (SRC) @ ;
-: SOURCE-ID ( -- id ) 3 (SRC) @ ;
-: (NAME!) ( addr len -- ) 6 (SRC) ! 5 (SRC) ! ;
-: (SOURCE!) ( addr len -- ) 1 (SRC) ! (SOURCE-BLOCK) ! 0 >IN ! ;
+: SOURCE ( -- addr len ) (SOURCE-BLOCK) @ (SRC-LENGTH) @ ;
+: SOURCE-ID ( -- id ) (SRC-ID) @ ;
+: (NAME!) ( addr len -- ) (SRC-NAME-LENGTH) ! (SRC-NAME) ! ;
+: (SOURCE!) ( addr len -- ) (SRC-LENGTH) ! (SOURCE-BLOCK) ! 0 >IN ! ;
 
 \ The block's size in bytes: SOURCE_CELLS of standard/words.S.
 : (SOURCE-SIZE) ( -- u ) 10 CELLS ;
@@ -50,7 +59,7 @@ VARIABLE (SOURCE-SP)  (SOURCE-STACK) (SOURCE-SP) !
 \ Close and free what the current source owns, then return to the saved one.
 : (POP-SOURCE) ( -- )
     SOURCE-ID 0> IF SOURCE-ID CLOSE-FILE DROP THEN
-    7 (SRC) @ ?DUP IF SYS_FREE SYSCALL1 DROP THEN
+    (SRC-BUFFER) @ ?DUP IF SYS_FREE SYSCALL1 DROP THEN
     (SOURCE-SIZE) NEGATE (SOURCE-SP) +!  (SOURCE-SP) @ (SOURCE-BLOCK) (SOURCE-SIZE) CMOVE ;
 \ Pop sources until the source stack is back at sp.
 : (UNWIND-SOURCES) ( sp -- )
@@ -62,29 +71,29 @@ VARIABLE (CONSOLE-LENGTH)
 : (REFILL-CONSOLE) ( -- flag )
     (CONSOLE-LENGTH) (HOST-CONSOLE-SOURCE) SYSCALL1
     (CONSOLE-LENGTH) @ DUP 0< IF 2DROP FALSE EXIT THEN
-    (SOURCE!) 1 4 (SRC) +! TRUE ;
+    (SOURCE!) 1 (SRC-LINE) +! TRUE ;
 : (READ-FILE-LINE) ( -- n ) \ the length, -1 at the end, -37 for a failure
-    9 (SRC) @ 7 (SRC) @ SOURCE-ID (HOST-READ-LINE) SYSCALL3 DUP -2 = IF -37 THROW THEN ;
+    (SRC-BUFFER-SIZE) @ (SRC-BUFFER) @ SOURCE-ID (HOST-READ-LINE) SYSCALL3 DUP -2 = IF -37 THROW THEN ;
 \ A line as long as the buffer that goes on: the file is just past it.
 : (LINE-CUT?) ( n -- n flag )
-    DUP 9 (SRC) @ = IF
-        SEEK_CUR 0 SOURCE-ID SYS_LSEEK SYSCALL3 8 (SRC) @ - OVER =
+    DUP (SRC-BUFFER-SIZE) @ = IF
+        SEEK_CUR 0 SOURCE-ID SYS_LSEEK SYSCALL3 (SRC-POSITION) @ - OVER =
     ELSE FALSE THEN ;
 \ Twice the buffer, and back to the start of the line to read it again.
 : (GROW-LINE) ( n -- )
-    DROP 9 (SRC) @ 2*  DUP 2 + 7 (SRC) @ SYS_REALLOC SYSCALL2
-    ?DUP 0= IF -59 THROW THEN 7 (SRC) ! 9 (SRC) !
-    SEEK_SET 8 (SRC) @ SOURCE-ID SYS_LSEEK SYSCALL3 DROP ;
+    DROP (SRC-BUFFER-SIZE) @ 2*  DUP 2 + (SRC-BUFFER) @ SYS_REALLOC SYSCALL2
+    ?DUP 0= IF -59 THROW THEN (SRC-BUFFER) ! (SRC-BUFFER-SIZE) !
+    SEEK_SET (SRC-POSITION) @ SOURCE-ID SYS_LSEEK SYSCALL3 DROP ;
 : (REFILL-FILE) ( -- flag )
-    SEEK_CUR 0 SOURCE-ID SYS_LSEEK SYSCALL3 8 (SRC) !
+    SEEK_CUR 0 SOURCE-ID SYS_LSEEK SYSCALL3 (SRC-POSITION) !
     BEGIN (READ-FILE-LINE) (LINE-CUT?) WHILE (GROW-LINE) REPEAT
     \ at the end the line is empty: a word that read the file up to there
     \ must not see the rest of its last line interpreted again
-    DUP 0< IF DROP 7 (SRC) @ 0 (SOURCE!) FALSE EXIT THEN
-    7 (SRC) @ SWAP (SOURCE!) 1 4 (SRC) +! TRUE ;
+    DUP 0< IF DROP (SRC-BUFFER) @ 0 (SOURCE!) FALSE EXIT THEN
+    (SRC-BUFFER) @ SWAP (SOURCE!) 1 (SRC-LINE) +! TRUE ;
 : (REFILL-LIBRARY) ( -- flag )
-    8 (SRC) @ @ ?DUP 0= IF FALSE EXIT THEN
-    4 8 (SRC) +!  DUP (STRLEN) (SOURCE!) 1 4 (SRC) +! TRUE ;
+    (SRC-POSITION) @ @ ?DUP 0= IF FALSE EXIT THEN
+    4 (SRC-POSITION) +!  DUP (STRLEN) (SOURCE!) 1 (SRC-LINE) +! TRUE ;
 : REFILL ( -- flag )
     SOURCE-ID DUP 0= IF DROP (REFILL-CONSOLE) EXIT THEN
     DUP -1 = IF DROP FALSE EXIT THEN
@@ -183,7 +192,7 @@ VARIABLE (DEF-DEPTH)   0 (DEF-DEPTH) !    \ the stack's depth when it began
 VARIABLE (DEF-SOURCE)  0 (DEF-SOURCE) !
 VARIABLE (DEF-LINE)    0 (DEF-LINE) !
 : (NOTE-DEF-START) ( -- )
-    STATE @ IF EXIT THEN (SOURCE-SP) @ (DEF-SOURCE) ! 4 (SRC) @ (DEF-LINE) ! ;
+    STATE @ IF EXIT THEN (SOURCE-SP) @ (DEF-SOURCE) ! (SRC-LINE) @ (DEF-LINE) ! ;
 : (START-DEF) ( xt -- ) (NOTE-DEF-START) (DEF-XT) !  0 (LOCAL-COUNT) !  DEPTH (DEF-DEPTH) !  -1 STATE ! ;
 
 \ ------------------------------------------------------- the interpreter
@@ -231,7 +240,7 @@ CREATE (EBUF) 4 ALLOT
 : (REPORT) ( n -- )
     DUP -1 = IF DROP EXIT THEN
     10 DSP@ 4+ (HOST-FILE-OP) SYSCALL2 DROP   \ on a terminal, a line of its own
-    5 (SRC) @ 6 (SRC) @ (ETYPE) S" :" (ETYPE) 4 (SRC) @ (E.) S" : " (ETYPE)
+    (SRC-NAME) @ (SRC-NAME-LENGTH) @ (ETYPE) S" :" (ETYPE) (SRC-LINE) @ (E.) S" : " (ETYPE)
     DUP -2 = IF DROP (ABORT-MSG) 2@ (ETYPE) ELSE
         DUP (MESSAGE) ?DUP IF (ETYPE) ELSE DROP S" Exception " (ETYPE) DUP (E.) THEN
         DUP -13 = OVER -14 = OR OVER -19 = OR IF S" : " (ETYPE) (ERR-NAME) (ERR-NAME-LEN) @ (ETYPE) THEN
@@ -247,7 +256,7 @@ VARIABLE WARNINGS  0 WARNINGS !
 : (WARN) ( line -- flag )
     WARNINGS @ 0= IF DROP FALSE EXIT THEN
     10 DSP@ 4+ (HOST-FILE-OP) SYSCALL2 DROP   \ on a terminal, a line of its own
-    5 (SRC) @ 6 (SRC) @ (ETYPE) S" :" (ETYPE) (E.) S" : warning: " (ETYPE) TRUE ;
+    (SRC-NAME) @ (SRC-NAME-LENGTH) @ (ETYPE) S" :" (ETYPE) (E.) S" : warning: " (ETYPE) TRUE ;
 : (WARNING) ( line addr len -- ) -ROT (WARN) IF (ETYPE) (ECR) ELSE 2DROP THEN ;
 
 \ ------------------------------------------------------- the outer loop
@@ -352,7 +361,7 @@ VARIABLE (ON-FINISH)  0 (ON-FINISH) !
 \ Comments. ( goes on over line ends in files and the library; \ is
 \ defined by the library's first line.
 : ( ( "ccc<paren>" -- )
-    4 (SRC) @ BEGIN 41 (PARSE) NIP NIP 0= WHILE
+    (SRC-LINE) @ BEGIN 41 (PARSE) NIP NIP 0= WHILE
         SOURCE-ID 1+ 2 U< IF DROP EXIT THEN
         REFILL 0= IF S" unfinished comment" (WARNING) EXIT THEN   \ the end of the file
     REPEAT DROP ; IMMEDIATE (LATER)
@@ -368,7 +377,7 @@ VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
 \ A string's text; in a file, one whose line ends before its closing
 \ char is reported.
 : (PARSE-STRING) ( char "ccc<char>" -- addr len )
-    (PARSE) 0= SOURCE-ID 0> AND IF 4 (SRC) @ S" unfinished string" (WARNING) THEN ;
+    (PARSE) 0= SOURCE-ID 0> AND IF (SRC-LINE) @ S" unfinished string" (WARNING) THEN ;
 : S" ( "ccc<quote>" -- addr len )
     34 (PARSE-STRING) STATE @ IF (SLITERAL,) ELSE (TRANSIENT) THEN ; IMMEDIATE (STATE-SMART) (LATER)
 : ." ( "ccc<quote>" -- )
@@ -376,8 +385,8 @@ VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
 
 \ ---------------------------------------------------------------- boot
 : (LIBRARY-SOURCE) ( -- )
-    (PUSH-SOURCE) 0 0 (SOURCE!) -2 3 (SRC) ! 0 4 (SRC) ! S" standard library" (NAME!)
-    0 7 (SRC) ! (LIBRARY-LINES) 8 (SRC) ! ;
+    (PUSH-SOURCE) 0 0 (SOURCE!) -2 (SRC-ID) ! 0 (SRC-LINE) ! S" standard library" (NAME!)
+    0 (SRC-BUFFER) ! (LIBRARY-LINES) (SRC-POSITION) ! ;
 \ Interpret the current source to its end, then return to the one before.
 : (RUN-SOURCE) ( -- ) BEGIN REFILL WHILE (INTERPRET) REPEAT (POP-SOURCE) ;
 : (BOOT) ( -- ) (LIBRARY-SOURCE) (RUN-SOURCE) ;
@@ -385,5 +394,5 @@ VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
 \ becomes the bottom source, the hidden words come out, and the standard
 \ QUIT reads the library first.
 : (STD-BOOT) ( -- )
-    (GUARDED-STACK) (CONSOLE-LENGTH) 0 (SOURCE!) 0 3 (SRC) ! 0 4 (SRC) ! S" stdin" (NAME!) 0 7 (SRC) ! 4096 9 (SRC) !
+    (GUARDED-STACK) (CONSOLE-LENGTH) 0 (SOURCE!) 0 (SRC-ID) ! 0 (SRC-LINE) ! S" stdin" (NAME!) 0 (SRC-BUFFER) ! 4096 (SRC-BUFFER-SIZE) !
     (REVEAL-ALL) ['] (BOOT) (STARTUP) ! ['] (STD-RESCUE) (RESCUE) ! (STD-QUIT) ;

@@ -165,7 +165,7 @@ CREATE (WORD-BUFFER) 258 ALLOT
             DROP (NEXT-CHAR) DUP [CHAR] m = IF DROP 13 R@ EXECUTE 10 ELSE (ESCAPE) THEN
         THEN R@ EXECUTE
     REPEAT R> DROP
-    -1 = SOURCE-ID 0> AND IF 4 (SRC) @ S" unfinished string" (WARNING) THEN ;   \ as (PARSE-STRING)
+    -1 = SOURCE-ID 0> AND IF (SRC-LINE) @ S" unfinished string" (WARNING) THEN ;   \ as (PARSE-STRING)
 \ Interpreting, the text goes to a transient buffer: its first 1024
 \ characters; compiling, straight into the definition, however long.
 VARIABLE (ESC-BUF)
@@ -242,14 +242,14 @@ VARIABLE (KEY-LEN)  0 (KEY-LEN) !
 \ The string comes off the stack first: an underflow after the push would
 \ leave a saved copy of the file's block, whose buffer the unwinding frees.
 : EVALUATE ( i*x addr u -- j*x )
-    2>R (PUSH-SOURCE) 2R> (SOURCE!) -1 3 (SRC) ! 0 7 (SRC) ! (INTERPRET) (POP-SOURCE) ;
+    2>R (PUSH-SOURCE) 2R> (SOURCE!) -1 (SRC-ID) ! 0 (SRC-BUFFER) ! (INTERPRET) (POP-SOURCE) ;
 \ A string's or the console's input: >IN; a file's: also its line.
 : SAVE-INPUT ( -- x1 ... xn n )
-    SOURCE-ID 0> IF 8 (SRC) @ 4 (SRC) @ >IN @ SOURCE-ID 4 ELSE >IN @ SOURCE-ID 2 THEN ;
+    SOURCE-ID 0> IF (SRC-POSITION) @ (SRC-LINE) @ >IN @ SOURCE-ID 4 ELSE >IN @ SOURCE-ID 2 THEN ;
 : RESTORE-INPUT ( x1 ... xn n -- flag )
     DUP 2 = IF DROP SOURCE-ID <> IF DROP TRUE EXIT THEN >IN ! FALSE EXIT THEN
     DUP 4 = IF DROP SOURCE-ID <> IF 2DROP DROP TRUE EXIT THEN
-        >R 1- 4 (SRC) ! SEEK_SET SWAP SOURCE-ID SYS_LSEEK SYSCALL3 DROP
+        >R 1- (SRC-LINE) ! SEEK_SET SWAP SOURCE-ID SYS_LSEEK SYSCALL3 DROP
         REFILL DROP R> >IN ! FALSE EXIT THEN
     0 ?DO DROP LOOP TRUE ;
 

@@ -28,9 +28,9 @@ CREATE (NEWLINE) 10 C, ALIGN
 : (LINE-MAX) ( -- u ) 4096 ;
 \ A first line that starts with #! names the program that runs the file
 \ (#!/usr/bin/env -S tarnwick ...): it is skipped, with or without a
-\ blank after the #!. 8 (SRC) is where the line starts in the file.
+\ blank after the #!. (SRC-POSITION) is where the line starts in the file.
 : (SKIP-SHEBANG) ( -- )
-    8 (SRC) @ 0= SOURCE 2 MIN S" #!" COMPARE 0= AND IF (SKIP-LINE) THEN ;
+    (SRC-POSITION) @ 0= SOURCE 2 MIN S" #!" COMPARE 0= AND IF (SKIP-LINE) THEN ;
 \ A definition the file began and left open is reported at its end, with
 \ the line where it began; it stays open, as the standard allows.
 : (FILE-END) ( -- )
@@ -42,8 +42,8 @@ CREATE (NEWLINE) 10 C, ALIGN
 : (INCLUDE-NAMED) ( i*x fileid addr u -- j*x )
     (LINE-MAX) 2 + SYS_MALLOC SYSCALL1 ?DUP 0= IF -59 THROW THEN
     >R >R >R >R (PUSH-SOURCE)
-    R> 3 (SRC) ! R> R> (NAME!) R> 7 (SRC) ! (LINE-MAX) 9 (SRC) !
-    0 4 (SRC) ! 0 0 (SOURCE!) REFILL IF (SKIP-SHEBANG) (INTERPRET) THEN
+    R> (SRC-ID) ! R> R> (NAME!) R> (SRC-BUFFER) ! (LINE-MAX) (SRC-BUFFER-SIZE) !
+    0 (SRC-LINE) ! 0 0 (SOURCE!) REFILL IF (SKIP-SHEBANG) (INTERPRET) THEN
     BEGIN REFILL WHILE (INTERPRET) REPEAT (FILE-END) (POP-SOURCE) ;
 : INCLUDE-FILE ( i*x fileid -- j*x ) S" (include-file)" (INCLUDE-NAMED) ;
 
@@ -67,7 +67,7 @@ VARIABLE (INCLUDED-LIST)  0 (INCLUDED-LIST) !
 \ of the file being read.
 CREATE (PATH) 1024 ALLOT
 : (DIRECTORY) ( -- addr u ) \ of the file being read, up to its last /
-    5 (SRC) @ 6 (SRC) @ BEGIN DUP WHILE 2DUP + 1- C@ [CHAR] / <> WHILE 1- REPEAT THEN ;
+    (SRC-NAME) @ (SRC-NAME-LENGTH) @ BEGIN DUP WHILE 2DUP + 1- C@ [CHAR] / <> WHILE 1- REPEAT THEN ;
 : (RELATIVE?) ( addr u -- flag )
     DUP 2 < IF 2DROP FALSE EXIT THEN
     2DUP S" ./" 2SWAP DROP 2 COMPARE 0= >R S" ../" 2SWAP DROP 3 COMPARE 0= R> OR ;

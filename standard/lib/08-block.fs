@@ -40,7 +40,7 @@ VARIABLE (NO-BLOCK)
 : (BLOCK-INPUT!) ( u -- )
     DUP (LOADING) ! BLOCK DUP (PIN) DUP (LOADING-AT) ! (BLOCK-BYTES) (SOURCE!) ;
 : (LOAD-BLOCK) ( i*x u -- j*x )
-    (PUSH-SOURCE) -1 3 (SRC) ! 0 7 (SRC) ! (BLOCK-INPUT!)
+    (PUSH-SOURCE) -1 (SRC-ID) ! 0 (SRC-BUFFER) ! (BLOCK-INPUT!)
     (INTERPRET) SOURCE DROP (UNPIN) (POP-SOURCE) ;
 \ The block being loaded before is given back also when the text THROWs;
 \ the sources are left as THROW found them, for the report to name the

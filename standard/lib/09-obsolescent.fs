@@ -5,7 +5,7 @@
 VARIABLE SPAN  0 SPAN !
 : TIB ( -- c-addr ) (SOURCE-BLOCK) @ ;
 \ The length cell of the current input source.
-: #TIB ( -- a-addr ) 1 (SRC) ;
+: #TIB ( -- a-addr ) (SRC-LENGTH) ;
 : EXPECT ( c-addr +n -- ) ACCEPT SPAN ! ;
 \ At the console, the next line; elsewhere a console line read into a
 \ buffer of its own becomes the input buffer.

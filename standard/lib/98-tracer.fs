@@ -13,7 +13,7 @@
 \ compiled as a string and a number before a call of (~~) (SEE shows
 \ them so), which native code makes as threaded code would.
 : ~~ ( -- )
-    5 (SRC) @ 6 (SRC) @ 4 (SRC) @
+    (SRC-NAME) @ (SRC-NAME-LENGTH) @ (SRC-LINE) @
     STATE @ IF >R (SLITERAL,) R> (LIT,) POSTPONE (~~) ELSE (~~) THEN ; IMMEDIATE
 
 \ "redefined NAME" (gforth's words) when a new definition's name is
@@ -23,6 +23,6 @@
 : (REDEFINITION?) ( addr u -- )
     WARNINGS @ 0= IF 2DROP EXIT THEN
     2DUP GET-CURRENT (FIND-IN) ?DUP IF (HOST-GIVES-WAY?) SYSCALL1 0= ELSE FALSE THEN IF
-        4 (SRC) @ (WARN) IF S" redefined " (ETYPE) (ETYPE) (ECR) EXIT THEN
+        (SRC-LINE) @ (WARN) IF S" redefined " (ETYPE) (ETYPE) (ECR) EXIT THEN
     THEN 2DROP ;
 ' (REDEFINITION?) (ON-HEADER) !

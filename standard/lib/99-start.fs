@@ -21,7 +21,7 @@ VARIABLE (ARG#)  1 (ARG#) !   \ the next argument the loading takes
     (INCLUDE-ARG) ;
 : (LOAD-ARGS) ( -- )
     S" command line" (NAME!)
-    BEGIN NEXT-ARG ?DUP WHILE (ARG#) @ 1- 4 (SRC) ! (ARGUMENT) REPEAT DROP ;
+    BEGIN NEXT-ARG ?DUP WHILE (ARG#) @ 1- (SRC-LINE) ! (ARGUMENT) REPEAT DROP ;
 \ With --script FILE: run it and end there, with status 1 after an error;
 \ the script mode's own start word stays hidden, as it does there. The
 \ script runs on an empty return stack: a program that takes more cells
