@@ -740,6 +740,18 @@ DEFVAR QUIT_XT
     jmp *(%eax)
     END_ROUTINE code_STD_QUIT
 
+/* (UNMOVABLE?) ( xt -- flag ) true if xt is a built-in word whose code
+   INLINE cannot copy (machine/unmovable_words.def) */
+DEFCODE_SAVED UNMOVABLE_Q
+    pop %ecx
+    SAVE_MACHINE
+    HOST_ENTER
+    mov %ecx, (%esp)
+    call unmovable_word
+    HOST_LEAVE
+    push %eax
+ENDCODE UNMOVABLE_Q
+
 /* (NO-CATCH) ( n rp -- ) THROW's way out when it finds no catch frame:
    the machine's last resort (restart_routine) takes n */
 DEFCODE NO_CATCH

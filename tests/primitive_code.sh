@@ -143,8 +143,9 @@ awk -F '\t' '
     }
 ' "$work/disasm" > "$work/insns"
 
-# Words whose routines are not fit for copying, and the 37 short words.
-not_copyable=' KEY EMIT WORD NUMBER (FIND) >CFA , CHAR TELL .S ABEND INTERPRET BYE LIT ['"'"'] BRANCH 0BRANCH LITSTRING EXECUTE (LOOP) (+LOOP) '
+# Words whose routines are not fit for copying (the names of
+# machine/unmovable_words.def), and the 37 short words.
+not_copyable=" $(sed -n 's/^UNMOVABLE("\(.*\)", [A-Z_]*, [01])$/\1/p' "$(dirname "$0")/../machine/unmovable_words.def" | tr '\n' ' ')"
 short_words=' DROP SWAP DUP OVER ROT -ROT 2DROP 2DUP 2SWAP ?DUP 1+ 1- 4+ 4- + - * /MOD U/MOD = <> < > <= >= 0= 0<> 0< 0> 0<= 0>= AND OR XOR INVERT 2* 2/ '
 
 checked=0

@@ -1,14 +1,6 @@
 \ Tarnwick standard library, part 5: the TOOLS words, the LOCALS word
 \ {: and Tarnwick's own parsing words made to read the standard input.
 
-\ The prelude's INLINE looks up a name and then works on its header;
-\ here the lookup is the standard one, and the rest of its code runs as
-\ it is: from the cell after the lookup's NIP NIP.
-: (AFTER-LOOKUP) ( xt -- addr )
-    CELL+ BEGIN DUP @ ['] NIP = OVER CELL+ @ ['] NIP = AND 0= WHILE CELL+ REPEAT 2 CELLS + ;
-: (RUN-FROM) ( addr -- ) >R ;
-CREATE (INLINE-REST) ' INLINE (AFTER-LOOKUP) ,
-
 \ SEE's notes (06-see.fs): what the compiled cells alone do not tell,
 \ noted as they are compiled, three cells an entry: the address, the
 \ kind (below) and a cell of data, in the order of the addresses. A new
@@ -42,9 +34,21 @@ VARIABLE (NOTES-ROOM)   0 (NOTES-ROOM) !
 \ either: INLINE refuses them as the prelude's refuses its own.
 : (FIXED-CODE?) ( xt -- flag )
     DUP ['] (+LOOP-STD) = OVER ['] (LOCALS) = OR OVER ['] (L@) = OR SWAP ['] (L!) = OR ;
+\ The xt of native mode's (NATIVE-END) ( xt -- end | 0 ), or 0 (06-see.fs
+\ keeps its own).
+: (NATIVE-END-XT@) ( -- xt | 0 ) S" (NATIVE-END)" (FIND-NAME) DUP IF >CFA THEN ;
+CREATE (NATIVE-END-AT)  (NATIVE-END-XT@) ,
+: (NATIVE-WORD?) ( xt -- flag ) (NATIVE-END-AT) @ ?DUP IF EXECUTE 0<> ELSE DROP FALSE THEN ;
+\ The prelude's INLINE (prelude/10-assembler.fs) with the standard lookup:
+\ a colon definition, a native word, a CREATE or DOES> word and a word
+\ whose code cannot be moved are refused; its list of those is
+\ machine/unmovable_words.def, which (UNMOVABLE?) reads.
 : INLINE ( "name" -- )
-    (PARSE-DEFINED) DUP >CFA (FIXED-CODE?) IF ." Cannot INLINE " ID. CR ABORT THEN
-    (INLINE-REST) @ (RUN-FROM) ; IMMEDIATE
+    (PARSE-DEFINED) DUP >CFA                            ( h cfa )
+    DUP @ DOCOL = OVER (NATIVE-WORD?) OR IF 2DROP ." Cannot INLINE FORTH words" CR ABORT THEN
+    DUP @ DODOES = OVER (UNMOVABLE?) OR OVER (FIXED-CODE?) OR
+    IF DROP ." Cannot INLINE " ID. CR ABORT THEN
+    NIP (INLINE) ; IMMEDIATE
 : HIDE ( "name" -- ) (PARSE-DEFINED) HIDDEN ;
 : Z" ( "ccc<quote>" -- addr )
     34 (PARSE-STRING) STATE @ IF
