@@ -11,7 +11,11 @@
 // change rebuilds it. The embedded lines are the system's own, so nothing
 // writes into older headers while it is in use; at the first start line
 // (the one that loads the /f: files) INTERPRET gets the linear search back
-// for good, so no program ever runs with the index.
+// for good, so no program ever runs with the index. The switch is a store
+// into INTERPRET's code field, which the machine itself laid down, made
+// before any program runs, rather than a vector its code would jump
+// through: that would cost the default mode's INTERPRET an indirect call
+// for every name it reads.
 #include <array>
 #include <cstdint>
 #include <cstring>

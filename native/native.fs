@@ -18,9 +18,12 @@
 
 \ Point SEE's DROP that ends its search for the next newer header (right
 \ before it prints ':') at SEE-END, and INLINE's fetch of the codeword at
-\ CODEWORD@.
-' SEE-END   ' ':' ' SWAP ' DROP  ' SEE >DFA CELLS-AT !
-' CODEWORD@ ' DOCOL ' @ ' DUP  ' INLINE >DFA CELLS-AT 4+ !
+\ CODEWORD@, searching each body from its first cell, after the code
+\ field. These two are the mode's last stores into compiled prelude code:
+\ the prelude reaches neither place through a word a mode could point
+\ elsewhere (docs/native.md, "Start-up").
+' SEE-END   ' ':' ' SWAP ' DROP  ' SEE 4+ CELLS-AT !
+' CODEWORD@ ' DOCOL ' @ ' DUP  ' INLINE 4+ CELLS-AT 4+ !
 
 \ .THREADED ( -- ) the definitions finished since start-up that stayed
 \ threaded, newest first, each with the reason
