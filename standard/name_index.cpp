@@ -81,11 +81,16 @@ struct FoldedEqual {
     bool operator()(std::string_view a, std::string_view b) const { return same_name(a, b); }
 };
 
-const std::unordered_set<std::string_view, FoldedHash, FoldedEqual> standard_names = {
+// Built on first use, so that only the standard mode pays for it: a
+// set made at program start cost every mode's start-up its allocations.
+bool is_standard_name(std::string_view name) {
+    static const std::unordered_set<std::string_view, FoldedHash, FoldedEqual> standard_names = {
 #define STANDARD_NAME(name) name,
 #include "standard_names.def"
 #undef STANDARD_NAME
-};
+    };
+    return standard_names.count(name) != 0;
+}
 
 Cell newest_default_word = 0;  // the last header of the default mode's dictionary, 0 until known
 
@@ -96,7 +101,7 @@ struct NameIndex {
     std::array<std::vector<Entry>, kBuckets> buckets;
 
     void add(Entry entry) {
-        entry.gives_way = entry.header <= newest_default_word && standard_names.count(header_name(entry.header)) == 0;
+        entry.gives_way = entry.header <= newest_default_word && !is_standard_name(header_name(entry.header));
         chain.push_back(entry);
         buckets[bucket_of(header_name(entry.header))].push_back(entry);
     }
