@@ -61,6 +61,9 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
             i = loop_at;
             continue;
         }
+        if (operation.word.kind == WordKind::Copy && operation.word.cfa == record_PAREN_DO.flags_or_cfa &&
+            index_loop(operations, i, to))
+            continue;
         // A comparison, IF EXIT THEN: one conditional jump to the exit.
         if (i + 3 < to && operation.word.kind == WordKind::Copy &&
             operations[i + 1].word.kind == WordKind::ZeroBranch && operations[i + 2].word.kind == WordKind::Exit &&

@@ -122,7 +122,8 @@ private:
     int owned_register(Item item);
     // DUP and OVER share a register between cells; a cell is copied only
     // when it is to change (owned_register).
-    bool shared(int reg) const { return extra_uses_[reg] != 0; }
+    // A register a loop holds its index in is shared by every cell in it.
+    bool shared(int reg) const { return extra_uses_[reg] != 0 || ((held_ >> reg) & 1u) != 0; }
     void share(int reg) { ++extra_uses_[reg]; }
     // A copy of the cell `depth` deep (1: the top one) on the cache.
     void copy_cell(std::size_t depth);
@@ -179,6 +180,11 @@ private:
                        const std::unordered_set<Cell>& targets, std::size_t& loop_at);
     void reshape_cache(const std::vector<Item>& wanted, unsigned reserved = 0);
 
+    // index_loop.cpp: a DO ... LOOP whose body branches but calls nothing
+    // and has no loop of its own keeps its index in EDI.
+    bool index_loop(const Operations& operations, std::size_t do_at, std::size_t to);
+    bool index_loop_step(const Operation& operation, Labels& labels);
+
     const WordTable& words_;
     Label self_entry_;
     // The word's exit for a cache that is the top cell in EAX; none in
@@ -216,6 +222,10 @@ private:
     std::vector<Item> cache_;
     StackPoints points_;
     unsigned free_registers_ = kAllRegisters;
+    // The register of an index loop's index (index_loop.cpp), which no
+    // cell owns while the loop runs, and the loop's head.
+    unsigned held_ = 0;
+    Cell index_loop_head_ = 0;
     unsigned char extra_uses_[8] = {};  // cells in a register beyond the first
     static constexpr unsigned kAllRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 7);
     static constexpr unsigned kByteRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3);

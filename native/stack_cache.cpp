@@ -9,7 +9,7 @@
 using Xbyak::Reg32;
 
 int Emitter::allocate(bool byte_register) {
-    const unsigned wanted = byte_register ? kByteRegisters : kAllRegisters;
+    const unsigned wanted = (byte_register ? kByteRegisters : kAllRegisters) & ~held_;
     while ((free_registers_ & wanted) == 0) spill_deepest();
     for (int reg = 0; reg < 8; ++reg) {
         if ((free_registers_ & wanted & (1u << reg)) != 0) {
@@ -21,7 +21,7 @@ int Emitter::allocate(bool byte_register) {
 }
 
 void Emitter::registers_in_use(unsigned used) {
-    free_registers_ = kAllRegisters & ~used;
+    free_registers_ = kAllRegisters & ~used & ~held_;
     for (unsigned char& uses : extra_uses_) uses = 0;
 }
 
@@ -36,7 +36,7 @@ void Emitter::spill_deepest() {
 }
 
 void Emitter::release(const Item& item) {
-    if (item.constant) return;
+    if (item.constant || ((held_ >> item.reg) & 1u) != 0) return;
     if (extra_uses_[item.reg] != 0) --extra_uses_[item.reg];
     else free_registers_ |= 1u << item.reg;
 }

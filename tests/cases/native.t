@@ -514,6 +514,26 @@ Loading quiet.fs
 14 1972 102 255 0 -9 1 
 END OF FILE
 Enter to continue...
+=== a DO ... LOOP whose body branches but calls nothing keeps its index in a register: UNLOOP EXIT, LEAVE, J, and an I after an inner UNLOOP that is the outer loop's
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: GD6 ( n -- ) 0 SWAP 0 DO I 1+ 0 DO I J + 3 = IF I UNLOOP I UNLOOP EXIT THEN 1+ LOOP LOOP ;  1 GD6 .S CR DROPALL 2 GD6 .S CR DROPALL 3 GD6 .S CR DROPALL
+: FIRST-ODD ( a n -- i | -1 ) 0 DO DUP I CELLS + @ 1 AND IF DROP I UNLOOP EXIT THEN LOOP DROP -1 ;
+CREATE T 4 , 8 , 7 , 2 ,  T 4 FIRST-ODD . T 2 FIRST-ODD .
+: EVENS ( n -- c ) 0 SWAP 0 DO I 1 AND 0= IF 1+ THEN I 7 = IF LEAVE THEN LOOP ;  20 EVENS . 5 EVENS . CR
+: SUMIJ ( -- s ) 0 3 0 DO 4 0 DO I J > IF I J * + THEN LOOP LOOP ;  SUMIJ . CR
+--- stdout noeol
+Loading quiet.fs
+( 1 ) 
+( 3 ) 
+( 4 1 2 ) 
+2 -1 4 3 
+11 
+END OF FILE
+Enter to continue...
 === a script runs natively: its definitions are translated, .THREADED lists the one that is not
 --- args
 --native
