@@ -20,10 +20,14 @@ namespace {
 
 volatile sig_atomic_t waiting_for_line = 0;
 
+}  // namespace
+
 bool console_is_terminal() {
     static const bool terminal = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
     return terminal;
 }
+
+namespace {
 
 int read_stream_line(char* buffer, int maximum, bool keep_last_line) {
     int count = 0;

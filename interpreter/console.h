@@ -9,6 +9,10 @@ extern "C" int read_console_line(char* buffer, int maximum);
 // (the standard mode's console).
 extern "C" int read_console_line_keeping_last(char* buffer, int maximum);
 
+// Whether both standard input and standard output are a terminal: the
+// console then reads lines with the line editor, and keys one at a time.
+bool console_is_terminal();
+
 // True while read_console_line waits: nothing runs that Ctrl-C could
 // stop (on a terminal the line editor takes Ctrl-C itself meanwhile).
 bool console_waits_for_a_line();

@@ -1,6 +1,8 @@
 // The numbered host operations of (HOST-FILE-OP): one service handle for
 // them all keeps the standard library's words short, each naming its
-// operation by number (standard/lib/04-file.fs and the boot source).
+// operation by number (standard/lib/04-file.fs and the boot source). The
+// file operations are here; the others are the clock's (clock.cpp), the
+// terminal's (terminal_keys.cpp), the THROW table's and the block file's.
 #include "file_operations.h"
 
 #include <fcntl.h>
@@ -9,21 +11,18 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "block_file.h"
+#include "clock.h"
+#include "console.h"
 #include "file_argument_report.h"
 #include "interrupt.h"
-#include "output_line.h"
 #include "terminal_keys.h"
 #include "throw_meanings.h"
 
 namespace {
 
-using Cell = std::uint32_t;
-
-constexpr std::size_t kWidestLine = 4096;
 
 std::string text_of(Cell address, Cell length) {
     return {reinterpret_cast<const char*>(address), length};
@@ -93,30 +92,16 @@ extern "C" int standard_file_operation(const Cell* args, int operation) {
             return console_is_terminal() ? -1 : 0;
         case 6:
             return check_file_argument(text_of(args[1], args[0]));
-        case 7: {
-            const WaitingHostCall waiting;
-            timespec left{static_cast<time_t>(args[0] / 1000), static_cast<long>(args[0] % 1000) * 1000000L};
-            while (nanosleep(&left, &left) != 0 && errno == EINTR && !interrupt_requested()) {
-            }
+        case 7:
+            sleep_milliseconds(args[0]);
             return 0;
-        }
-        case 8: {
-            const time_t now = time(nullptr);
-            tm local{};
-            localtime_r(&now, &local);
-            auto* out = reinterpret_cast<Cell*>(args[0]);
-            const int fields[] = {local.tm_sec, local.tm_min, local.tm_hour, local.tm_mday, local.tm_mon + 1,
-                                  local.tm_year + 1900};
-            for (int i = 0; i < 6; ++i) out[i] = static_cast<Cell>(fields[i]);
+        case 8:
+            local_time_fields(reinterpret_cast<Cell*>(args[0]));
             return 0;
-        }
         case 9:
             return key_ready() ? -1 : 0;
         case 10:
-            if (console_is_terminal() && !output_row_before_cursor(kWidestLine).empty()) {
-                write(STDOUT_FILENO, "\n", 1);
-                forget_output_line();
-            }
+            start_fresh_output_line();
             return 0;
         case 11:
             return static_cast<int>(reinterpret_cast<Cell>(standard_throw_meaning(static_cast<int>(args[0]))));

@@ -11,8 +11,10 @@
 #include <cerrno>
 #include <optional>
 
+#include "console.h"
 #include "host_results.h"
 #include "interrupt.h"
+#include "output_line.h"
 #include "raw_terminal.h"
 
 namespace {
@@ -31,7 +33,13 @@ void enter_key_mode() {
 
 void leave_key_mode() { key_mode().reset(); }
 
-bool console_is_terminal() { return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1; }
+void start_fresh_output_line() {
+    constexpr std::size_t kWidestLine = 4096;
+    if (console_is_terminal() && !output_row_before_cursor(kWidestLine).empty()) {
+        write(STDOUT_FILENO, "\n", 1);
+        forget_output_line();
+    }
+}
 
 bool key_ready() {
     if (!console_is_terminal()) return true;

@@ -5,8 +5,9 @@
 // Gives the terminal back its line mode after KEY or KEY? took it out of
 // it; before any line is read from standard input.
 void leave_key_mode();
-// Whether both standard input and standard output are a terminal.
-bool console_is_terminal();
+// On a terminal, a newline if the line under the cursor has output on it,
+// so that a report starts a line of its own.
+void start_fresh_output_line();
 // On a terminal, whether a key has been pressed; elsewhere KEY takes
 // whole lines and does not report a wait, so always true.
 bool key_ready();
