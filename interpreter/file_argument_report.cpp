@@ -13,12 +13,6 @@
 
 #include "header.h"
 
-extern "C" {
-extern Cell saved_rp;
-extern Cell return_stack_start;
-extern Cell return_stack_end;
-}
-
 namespace {
 
 bool file_argument_failed = false;

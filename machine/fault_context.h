@@ -8,17 +8,6 @@
 
 #include "memory.h"
 
-extern "C" {
-extern char __start_machine_code[];
-extern char __stop_machine_code[];
-extern char __start_machine_saved[];
-extern char __stop_machine_saved[];
-// The record SAVE_MACHINE and the SYSCALL words keep.
-extern Cell saved_ip;
-extern Cell saved_sp;
-extern Cell saved_rp;
-}
-
 // The threaded-code machine: data-stack pointer, return-stack pointer, IP.
 struct Machine {
     Cell sp;

@@ -7,12 +7,7 @@
 #include <string_view>
 
 #include "header_layout.h"
-#include "word_record.h"
-
-extern "C" {
-extern Cell data_area_start;
-extern Cell data_area_end;
-}
+#include "memory.h"
 
 constexpr Cell kHeaderFlagsOffset = HEADER_FLAGS;
 constexpr Cell kHeaderNameOffset = HEADER_NAME;

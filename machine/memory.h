@@ -30,7 +30,6 @@ extern Cell data_area_start;
 extern Cell data_area_end;
 extern Cell return_stack_start;
 extern Cell return_stack_end;
-extern Cell var_SZ;
 // S0 as start-up set it: the fault handlers trust this, not the variable.
 extern Cell machine_s0;
 }

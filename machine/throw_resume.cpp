@@ -16,13 +16,6 @@
 #include "throw_codes.h"
 
 extern "C" {
-extern Cell var_SZ;
-extern Cell var_RZ;
-extern Cell var_CURRKEY;
-extern Cell var_BUFFTOP;
-extern char keybuf[];
-extern char loadarg_feed[];
-extern char loadarg_feed_end[];
 void machine_throw();
 void machine_restart();
 }

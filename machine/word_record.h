@@ -1,10 +1,9 @@
 // The word records of the built-in word table, as the assembler lays them
-// down, and the machine cells the C++ side of start-up touches.
+// down; the machine cells the C++ side touches are in machine_cells.h.
 #pragma once
 
-#include <cstdint>
+#include "machine_cells.h"
 
-using Cell = std::uint32_t;
 constexpr Cell kCellSize = sizeof(Cell);
 
 // Lays down a built-in word's body from the write position just after its
@@ -35,9 +34,4 @@ struct ModeRecord {
     WordRecord* record;
 };
 extern const ModeRecord mode_records[];
-
-extern char docol[];
-extern Cell var_DP;
-extern Cell var_LATEST;
-extern Cell var_BUILTIN;
 }

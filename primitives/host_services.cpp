@@ -13,6 +13,7 @@
 
 #include "file_argument_report.h"
 #include "interrupt.h"
+#include "memory.h"
 #include "output_line.h"
 
 namespace {
@@ -47,8 +48,6 @@ mode_t to_host_mode(int mode) {
 }  // namespace
 
 extern "C" {
-
-extern Cell data_area_end;
 
 // The end of the data area; any arguments are ignored.
 Cell break_address() { return data_area_end; }

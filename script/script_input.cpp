@@ -18,18 +18,13 @@
 #include <vector>
 
 #include "interrupt.h"
+#include "machine_cells.h"
 #include "script_mode.h"
 #include "sizes.h"
 
 extern "C" {
 int host_read(int fd, void* buffer, std::uint32_t count);
 int host_close(int fd);
-extern std::uint32_t var_KEYFD;
-extern std::uint32_t var_CURRKEY;
-extern std::uint32_t var_BUFFTOP;
-extern char keybuf[];
-extern char loadarg_feed[];
-extern char loadarg_feed_end[];
 }
 
 namespace {

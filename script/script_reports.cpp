@@ -4,14 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "machine_cells.h"
 #include "script_mode.h"
 #include "sizes.h"
 #include "throw_meanings.h"
-
-extern "C" {
-extern std::uint32_t var_CURRKEY;
-extern char keybuf[];
-}
 
 void script_fail(const char* message) {
     std::fflush(stdout);
