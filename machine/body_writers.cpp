@@ -48,7 +48,6 @@ private:
     Cell* next_;
 };
 
-Cell address_of(const void* routine) { return reinterpret_cast<Cell>(routine); }
 
 }  // namespace
 

@@ -24,7 +24,6 @@ inline Cell& context_register(ucontext_t* context, int index) {
     return reinterpret_cast<Cell&>(context->uc_mcontext.gregs[index]);
 }
 
-inline bool in_machine_code(Cell pc) { return within(pc, __start_machine_code, __stop_machine_code); }
 inline bool in_machine_saved(Cell pc) { return within(pc, __start_machine_saved, __stop_machine_saved); }
 inline bool in_data_area(Cell pc) { return within(pc, data_area_start, data_area_end); }
 

@@ -34,3 +34,11 @@ extern Cell saved_ip;
 extern Cell saved_sp;
 extern Cell saved_rp;
 }
+
+// The machine's memory seen from C++: a cell by its address, the address
+// of a symbol, and whether an address lies in the machine's own code.
+inline Cell& cell_at(Cell address) { return *reinterpret_cast<Cell*>(address); }
+inline Cell address_of(const void* symbol) { return reinterpret_cast<Cell>(symbol); }
+inline bool in_machine_code(Cell address) {
+    return address >= address_of(__start_machine_code) && address < address_of(__stop_machine_code);
+}

@@ -16,7 +16,6 @@ extern "C" char** environ;
 
 namespace {
 
-Cell cell_at(Cell address) { return *reinterpret_cast<const Cell*>(address); }
 
 // The end of the word's block: the next newer header, or HERE.
 Cell block_end(Cell cfa) {

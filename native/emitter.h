@@ -19,7 +19,6 @@
 
 #include "code_emitter.h"
 
-inline Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
 // The word is the built-in word of that record.
 inline bool is(const Word& word, const WordRecord& record) { return runs_code_of(word.cfa, record); }
 

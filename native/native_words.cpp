@@ -21,7 +21,6 @@ Cell open_header = 0;
 // the reason .THREADED gives.
 std::unordered_map<Cell, const char*> stayed_threaded;
 
-Cell& cell_at(Cell address) { return *reinterpret_cast<Cell*>(address); }
 
 Cell newest_visible(std::string_view name) {
     Cell found = 0;

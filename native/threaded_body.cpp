@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::size_t kLongestInline = 16;
 
-Cell cell_at(Cell address) { return *reinterpret_cast<const Cell*>(address); }
 
 bool has_offset(WordKind kind) {
     return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||

@@ -9,12 +9,6 @@
 #include "next_code.h"
 #include "threaded_body.h"
 
-extern "C" {
-extern char __start_machine_code[];
-extern char __stop_machine_code[];
-extern char dodoes[];
-}
-
 Cell does_cfa = 0;
 Cell pick_cfa = 0;
 Cell throw_cfa = 0;
@@ -25,8 +19,6 @@ constexpr std::size_t kLongestCopy = 64;
 constexpr std::size_t kLongestHostCall = 128;
 constexpr std::size_t kLongestProgramInline = 64;
 
-Cell cell_at(Cell address) { return *reinterpret_cast<const Cell*>(address); }
-Cell address_of(const void* p) { return reinterpret_cast<Cell>(p); }
 
 bool is(Cell cfa, const WordRecord& record) { return runs_code_of(cfa, record); }
 
@@ -47,10 +39,6 @@ void describe_return_stack(Word& word) {
     if (is(cfa, record_I)) word.return_needed = 1;
     if (is(cfa, record_J)) word.return_needed = 3;
     if (is(cfa, record_RSPFETCH) || is(cfa, record_RSPSTORE)) word.reads_ip = true;
-}
-
-bool in_machine_code(Cell address) {
-    return address >= address_of(__start_machine_code) && address < address_of(__stop_machine_code);
 }
 
 // The code of a built-in primitive, of any mode: a routine that reads the
