@@ -123,7 +123,7 @@ extern "C" Cell prelude_find_header(const unsigned char* name, Cell length) { re
 // a search of its own, the embedded lines up to first_start_line are read
 // with the index (end_prelude_search, interpret.S, ends it there).
 extern "C" void choose_prelude_search(const char* const* first_start_line) {
-    Cell& codeword = *reinterpret_cast<Cell*>(record_INTERPRET.flags_or_cfa);
+    Cell& codeword = *reinterpret_cast<Cell*>(record_INTERPRET.cfa);
     if (codeword != reinterpret_cast<Cell>(code_INTERPRET)) return;
     codeword = reinterpret_cast<Cell>(code_PRELUDE_INTERPRET);
     prelude_search_end = first_start_line;

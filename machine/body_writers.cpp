@@ -25,7 +25,7 @@ class BodyBuilder {
 public:
     explicit BodyBuilder(Cell position) : next_(reinterpret_cast<Cell*>(position)) {}
 
-    BodyBuilder& word(const WordRecord& record) { return value(record.flags_or_cfa); }
+    BodyBuilder& word(const WordRecord& record) { return value(record.cfa); }
 
     // The word of mode when that mode is on, else the built-in word.
     BodyBuilder& word_or_late(const WordRecord& builtin, std::uint32_t mode, const WordRecord& of_mode) {
@@ -55,7 +55,7 @@ extern "C" {
 
 // After the last word is built: each late cell gets its word's CFA.
 void fill_late_cells() {
-    for (std::size_t i = 0; i < late_count; ++i) *late_cells[i].cell = late_cells[i].record->flags_or_cfa;
+    for (std::size_t i = 0; i < late_count; ++i) *late_cells[i].cell = late_cells[i].record->cfa;
 }
 
 Cell write_empty_body(Cell position) { return position; }

@@ -17,11 +17,11 @@ void build_word(WordRecord& record) {
 
     std::memcpy(bytes, &var_LATEST, sizeof(Cell));
     var_LATEST = header;
-    bytes[kHeaderFlagsOffset] = static_cast<unsigned char>(length | record.flags_or_cfa);
+    bytes[kHeaderFlagsOffset] = static_cast<unsigned char>(length | record.flags);
     std::memcpy(bytes + kHeaderNameOffset, record.name, length);
 
     const Cell cfa = header_code_field(header);
-    record.flags_or_cfa = cfa;
+    record.cfa = cfa;
     *reinterpret_cast<const void**>(cfa) = record.codeword;
     var_DP = record.write_body(cfa + 4);
 }

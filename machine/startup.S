@@ -27,7 +27,7 @@
 #define BUILTIN(name, label, flags, kind)                                   \
     .section .rodata ; name_##label: .asciz name ;                          \
     .data ; .balign 4 ; .globl record_##label ; record_##label:             \
-    .long flags, name_##label, CODEWORD_##kind(label), WRITER_##kind(label) ;
+    .long 0, flags, name_##label, CODEWORD_##kind(label), WRITER_##kind(label) ;
 #include "words.def"
 #define MODE_BUILTIN(mode, name, label, flags, kind) BUILTIN(name, label, flags, kind)
 #include "mode_words.def"

@@ -80,14 +80,14 @@ CatchFrame newest_catch_frame(Cell rp) {
 // the data area, where a program that forgot the built-in words may have
 // written over them. Its codeword is DOCOL, or the one a mode chose.
 bool builtin_quit_damaged() {
-    const auto* body = reinterpret_cast<const Cell*>(record_QUIT.flags_or_cfa + 4);
+    const auto* body = reinterpret_cast<const Cell*>(record_QUIT.cfa + 4);
     std::size_t i = 0;
     for (const WordRecord* word : kQuitBodyWords) {
-        if (body[i++] != word->flags_or_cfa) return true;
-        if (*reinterpret_cast<const Cell*>(word->flags_or_cfa) != reinterpret_cast<Cell>(word->codeword)) return true;
+        if (body[i++] != word->cfa) return true;
+        if (*reinterpret_cast<const Cell*>(word->cfa) != reinterpret_cast<Cell>(word->codeword)) return true;
     }
     return body[i] != kQuitBranchBack ||
-           *reinterpret_cast<const Cell*>(record_QUIT.flags_or_cfa) != reinterpret_cast<Cell>(record_QUIT.codeword);
+           *reinterpret_cast<const Cell*>(record_QUIT.cfa) != reinterpret_cast<Cell>(record_QUIT.codeword);
 }
 
 // THROW is running when IP or a return address lies in its body. The

@@ -9,6 +9,6 @@ extern "C" Cell unmovable_word(Cell xt) {
 #undef UNMOVABLE
     };
     for (const WordRecord* record : kUnmovable)
-        if (record->flags_or_cfa == xt) return ~Cell{0};
+        if (record->cfa == xt) return ~Cell{0};
     return 0;
 }

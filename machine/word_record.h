@@ -11,7 +11,8 @@ constexpr Cell kCellSize = sizeof(Cell);
 using BodyWriter = Cell (*)(Cell position);
 
 struct WordRecord {
-    Cell flags_or_cfa;  // flags before the build, the word's CFA after it
+    Cell cfa;    // 0 until the build lays the word down; first, as the assembler reads it
+    Cell flags;  // the header's flag bits (F_IMMED, ...)
     const char* name;
     const void* codeword;
     BodyWriter write_body;

@@ -65,7 +65,7 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
 // once) for any other word.
 std::size_t Emitter::deferred_frame(const Operations& operations, std::size_t first_end) const {
     std::size_t k = 1;
-    if (first_end < 5 || operations[0].word.kind != WordKind::Copy || operations[0].word.cfa != record_DUP.flags_or_cfa)
+    if (first_end < 5 || operations[0].word.kind != WordKind::Copy || operations[0].word.cfa != record_DUP.cfa)
         return 0;
     if (operations[k].word.kind == WordKind::Literal) ++k;
     if (k + 3 >= first_end || comparison_operands(operations[k].word) != static_cast<int>(k)) return 0;

@@ -56,12 +56,12 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
         }
         mark_point();
         std::size_t loop_at = 0;
-        if (operation.word.kind == WordKind::Copy && operation.word.cfa == record_PAREN_DO.flags_or_cfa &&
+        if (operation.word.kind == WordKind::Copy && operation.word.cfa == record_PAREN_DO.cfa &&
             register_loop(operations, i, to, targets, loop_at)) {
             i = loop_at;
             continue;
         }
-        if (operation.word.kind == WordKind::Copy && operation.word.cfa == record_PAREN_DO.flags_or_cfa &&
+        if (operation.word.kind == WordKind::Copy && operation.word.cfa == record_PAREN_DO.cfa &&
             index_loop(operations, i, to))
             continue;
         // A comparison, IF EXIT THEN: one conditional jump to the exit.

@@ -83,7 +83,7 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
     Label done;
     mov(offset, ptr[ebp]);
     sub(offset, ptr[ebp + 4]);
-    if (operation.word.cfa == record_PAREN_PLUSLOOP_STD.flags_or_cfa ||
+    if (operation.word.cfa == record_PAREN_PLUSLOOP_STD.cfa ||
         is(operation.word, record_PAREN_PLUSLOOP_STD)) {
         // index-limit moved by 2^31 overflows exactly at the crossing
         add(offset, 0x80000000);

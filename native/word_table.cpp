@@ -65,7 +65,7 @@ bool primitive_code(Cell code) { return primitive_codes().count(code) != 0; }
 // is that primitive's code (the standard mode's ROT runs -ROT's code, its
 // 2>R that of (2>R)): the code is all a primitive does.
 bool runs_code_of(Cell cfa, const WordRecord& record) {
-    if (cfa == record.flags_or_cfa) return true;
+    if (cfa == record.cfa) return true;
     if (record.codeword == docol || cfa < data_area_start || cfa > data_area_end - kCellSize) return false;
     return cell_at(cfa) == address_of(record.codeword);
 }
