@@ -7,11 +7,6 @@
 #include "emitter.h"
 #include "modes.h"
 
-bool has_destination(WordKind kind) {
-    return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||
-           kind == WordKind::PlusLoop;
-}
-
 void Emitter::part(const Operations& operations, std::size_t from, std::size_t to, Label& exit) {
     Labels labels;
     std::unordered_set<Cell> targets;

@@ -239,7 +239,6 @@ struct StackEffect {
 };
 bool cached_effect(const Word& word, StackEffect& effect);
 // The operation jumps to a target: a branch or a loop step.
-bool has_destination(WordKind kind);
 // The operands a comparison the cache runs takes (1 for those with zero),
 // or 0 for any other word.
 int comparison_operands(const Word& word);

@@ -8,11 +8,6 @@ namespace {
 constexpr std::size_t kLongestInline = 16;
 
 
-bool has_offset(WordKind kind) {
-    return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||
-           kind == WordKind::PlusLoop;
-}
-
 // Every destination is an operation on the same side of DOES>.
 bool destinations_sound(const Operations& operations) {
     std::unordered_map<Cell, int> part_of;
@@ -24,7 +19,7 @@ bool destinations_sound(const Operations& operations) {
     if (part > 1) return false;
     part = 0;
     for (const Operation& operation : operations) {
-        if (has_offset(operation.word.kind)) {
+        if (has_destination(operation.word.kind)) {
             const auto found = part_of.find(operation.target);
             if (found == part_of.end() || found->second != part) return false;
         }
@@ -44,7 +39,7 @@ std::optional<Operations> read_body(const WordTable& words, Cell body, Cell end)
         Operation operation{words.classify(cfa), at};
         at += 4;
         const WordKind kind = operation.word.kind;
-        if (kind == WordKind::Literal || kind == WordKind::String || has_offset(kind)) {
+        if (kind == WordKind::Literal || kind == WordKind::String || has_destination(kind)) {
             if (at + 4 > end) return std::nullopt;
             operation.value = cell_at(at);
             operation.target = at + operation.value;

@@ -32,6 +32,13 @@ enum class WordKind {
     Threaded,     // anything else, called through threaded code
 };
 
+// The kinds whose next cell is a branch offset: the operation has a
+// destination in the same body.
+inline bool has_destination(WordKind kind) {
+    return kind == WordKind::Branch || kind == WordKind::ZeroBranch || kind == WordKind::Loop ||
+           kind == WordKind::PlusLoop;
+}
+
 struct Word {
     WordKind kind;
     Cell cfa;
