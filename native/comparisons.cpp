@@ -8,7 +8,25 @@ namespace {
 using Xbyak::Reg32;
 using Xbyak::Reg8;
 
-enum class Condition { Equal, NotEqual, Less, Greater, LessOrEqual, GreaterOrEqual };
+// The processor's own condition codes (the low nibble of Jcc and SETcc):
+// a condition's opposite is the code with its lowest bit flipped.
+enum class Condition : unsigned char {
+    Equal = 0x4,
+    NotEqual = 0x5,
+    Less = 0xC,
+    GreaterOrEqual = 0xD,
+    LessOrEqual = 0xE,
+    Greater = 0xF,
+};
+
+Condition opposite(Condition condition) { return static_cast<Condition>(static_cast<unsigned char>(condition) ^ 1); }
+
+// SETcc low: 0F 90+cc, then the register as ModRM's r/m.
+void set_if(Xbyak::CodeGenerator& code, Condition condition, const Reg8& low) {
+    code.db(0x0F);
+    code.db(0x90 | static_cast<unsigned char>(condition));
+    code.db(0xC0 | low.getIdx());
+}
 
 struct Comparison {
     const WordRecord* record;
@@ -78,14 +96,7 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
         if (jumped_with_top_) branch = branch_with_top;
         else if (target != nullptr) to_target(*target);  // moves, pushes and pops only: the flags survive
         else flush();
-        Condition jump_on = found->condition;
-        if (!when_true) {
-            static const Condition kOpposite[] = {Condition::NotEqual, Condition::Equal,
-                                                  Condition::GreaterOrEqual, Condition::LessOrEqual,
-                                                  Condition::Greater, Condition::Less};
-            jump_on = kOpposite[static_cast<int>(found->condition)];
-        }
-        jump_if(*this, jump_on, *branch);
+        jump_if(*this, when_true ? found->condition : opposite(found->condition), *branch);
         fused_ = true;
         return true;
     }
@@ -95,14 +106,7 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
     const Reg32 flag(result);
     mov(flag, 0);
     const Reg8 low(result);
-    switch (found->condition) {
-        case Condition::Equal: sete(low); break;
-        case Condition::NotEqual: setne(low); break;
-        case Condition::Less: setl(low); break;
-        case Condition::Greater: setg(low); break;
-        case Condition::LessOrEqual: setle(low); break;
-        case Condition::GreaterOrEqual: setge(low); break;
-    }
+    set_if(*this, found->condition, low);
     neg(flag);
     if (!reuse) release(a);
     push_register(result);
