@@ -51,14 +51,23 @@ Cell std_search_order[kOrderFirst + kMaxOrder] = {reinterpret_cast<Cell>(std_for
 
 namespace {
 
-constexpr std::size_t kBuckets = 1024;
+constexpr std::size_t kBuckets = 4096;
 
-unsigned char folded(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
+// Each character with its letter upper case: a table, since the hash of
+// every name searched for goes through it a character at a time.
+constexpr std::array<unsigned char, 256> kFolded = [] {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return table;
+}();
 
-std::size_t bucket_of(std::string_view name) {
+unsigned char folded(unsigned char c) { return kFolded[c]; }
+
+// The same for names that differ only in their letters' case.
+std::uint32_t hash_of(std::string_view name) {
     std::uint32_t hash = 2166136261u;
     for (char c : name) hash = (hash ^ folded(static_cast<unsigned char>(c))) * 16777619u;
-    return hash % kBuckets;
+    return hash;
 }
 
 bool same_name(std::string_view a, std::string_view b) {
@@ -68,14 +77,20 @@ bool same_name(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Bucket links count entries from 1, so the empty index is all zeros and
+// costs the other modes' start-up nothing.
+constexpr std::uint32_t kNoEntry = 0;
+
 struct Entry {
     Cell header;
     Cell wordlist;
-    bool gives_way;  // a default-mode word of a name the standard has not
+    std::uint32_t hash;            // of the name, so a search reads only the headers it may want
+    std::uint32_t older_in_bucket;  // the next entry of its bucket (from 1), or kNoEntry
+    bool gives_way;                // a default-mode word of a name the standard has not
 };
 
 struct FoldedHash {
-    std::size_t operator()(std::string_view name) const { return bucket_of(name); }
+    std::size_t operator()(std::string_view name) const { return hash_of(name); }
 };
 struct FoldedEqual {
     bool operator()(std::string_view a, std::string_view b) const { return same_name(a, b); }
@@ -96,14 +111,21 @@ Cell newest_default_word = 0;  // the last header of the default mode's dictiona
 
 bool lower_header(const Entry& entry, Cell header) { return entry.header < header; }
 
+// The entries sit in one array, oldest first, each bucket a list through
+// them from its newest entry: nothing is allocated per name.
 struct NameIndex {
     std::vector<Entry> chain;  // oldest first, so in the order of the headers' addresses
-    std::array<std::vector<Entry>, kBuckets> buckets;
+    std::array<std::uint32_t, kBuckets> newest_in_bucket{};
+    std::vector<Cell> newer;  // bring_up_to_date's headers to add, kept for its next call
 
-    void add(Entry entry) {
-        entry.gives_way = entry.header <= newest_default_word && !is_standard_name(header_name(entry.header));
+    void add(Cell header, Cell wordlist) {
+        const std::string_view name = header_name(header);
+        Entry entry{header, wordlist, hash_of(name), kNoEntry, false};
+        entry.gives_way = header <= newest_default_word && !is_standard_name(name);
+        std::uint32_t& newest = newest_in_bucket[entry.hash % kBuckets];
+        entry.older_in_bucket = newest;
         chain.push_back(entry);
-        buckets[bucket_of(header_name(entry.header))].push_back(entry);
+        newest = static_cast<std::uint32_t>(chain.size());
     }
 
     // The word list the index gave header, or the current one for a header
@@ -116,17 +138,17 @@ struct NameIndex {
     void rebuild() {
         std::vector<Entry> old;
         old.swap(chain);
-        for (auto& bucket : buckets) bucket.clear();
+        chain.reserve(old.capacity());
+        newest_in_bucket.fill(kNoEntry);
         std::vector<Cell> newest_first;
         for (Cell header = var_LATEST; header != 0 && plausible_header(header); header = next_older_header(header))
             newest_first.push_back(header);
-        for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it)
-            add({*it, wordlist_known(old, *it), false});
+        for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) add(*it, wordlist_known(old, *it));
     }
 
     void bring_up_to_date() {
         if (!chain.empty() && var_LATEST == chain.back().header) return;
-        std::vector<Cell> newer;
+        newer.clear();
         Cell header = var_LATEST;
         while (header != 0 && plausible_header(header) && (chain.empty() || header > chain.back().header)) {
             newer.push_back(header);
@@ -136,7 +158,7 @@ struct NameIndex {
             rebuild();
             return;
         }
-        for (auto it = newer.rbegin(); it != newer.rend(); ++it) add({*it, std_search_order[kOrderCurrent], false});
+        for (auto it = newer.rbegin(); it != newer.rend(); ++it) add(*it, std_search_order[kOrderCurrent]);
     }
 };
 
@@ -156,12 +178,14 @@ Cell find_in_order(const char* name, Cell length, const Cell* order, Cell depth,
     if (length == 0 || length > kHeaderLengthMask) return 0;
     const std::string_view wanted(name, length);
     index.bring_up_to_date();
-    const std::vector<Entry>& bucket = index.buckets[bucket_of(wanted)];
+    const std::uint32_t hash = hash_of(wanted);
     // a word that gives way ranks after every list of the order
     constexpr Cell kNowhere = 2 * kMaxOrder;
     Cell found = 0;
     Cell found_position = kNowhere;
-    for (auto it = bucket.rbegin(); it != bucket.rend(); ++it) {
+    for (std::uint32_t i = index.newest_in_bucket[hash % kBuckets]; i != kNoEntry; i = index.chain[i - 1].older_in_bucket) {
+        const Entry* it = &index.chain[i - 1];
+        if (it->hash != hash) continue;
         if ((header_flags(it->header) & kHeaderHidden) != 0 || !match(header_name(it->header), wanted)) continue;
         Cell position = order_position(order, depth, it->wordlist);
         if (position == kMaxOrder) continue;
