@@ -244,7 +244,9 @@ Cell standard_next_in(Cell wordlist, Cell header) {
 // way in the search order from now on.
 Cell standard_default_words(Cell newest) {
     newest_default_word = newest;
-    index.rebuild();
+    index.bring_up_to_date();
+    for (Entry& entry : index.chain)
+        entry.gives_way = entry.header <= newest && !is_standard_name(header_name(entry.header));
     return 0;
 }
 
