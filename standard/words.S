@@ -126,14 +126,30 @@ DEFCODE PAREN_PARSE
 ENDCODE PAREN_PARSE
 
 /* (STRLEN) ( addr -- len ) the length of the zero-ended string at addr,
-   as the prelude's STRLEN: for the library's lines */
+   as the prelude's STRLEN: for the library's lines. Bytes up to a cell
+   boundary, then a cell at a time: (x - 0x01010101) & ~x & 0x80808080
+   has its lowest bit set in the first zero byte. An aligned cell never
+   reaches past the page that holds the string's end. */
 DEFCODE PAREN_STRLEN
     mov (%esp), %eax
-1:  cmpb $0, (%eax)
-    je 2f
+1:  test $3, %al
+    jz 2f
+    cmpb $0, (%eax)
+    je 4f
     inc %eax
     jmp 1b
-2:  sub (%esp), %eax
+2:  mov (%eax), %edx
+    lea -0x01010101(%edx), %ecx
+    not %edx
+    and %edx, %ecx
+    and $0x80808080, %ecx
+    jnz 3f
+    add $4, %eax
+    jmp 2b
+3:  bsf %ecx, %ecx
+    shr $3, %ecx
+    add %ecx, %eax
+4:  sub (%esp), %eax
     mov %eax, (%esp)
 ENDCODE PAREN_STRLEN
 
