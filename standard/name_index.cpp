@@ -146,8 +146,14 @@ struct NameIndex {
         for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) add(*it, wordlist_known(old, *it));
     }
 
+    // Inline, since every search asks and the answer is nearly always yes.
+    bool up_to_date() const { return !chain.empty() && var_LATEST == chain.back().header; }
+
     void bring_up_to_date() {
-        if (!chain.empty() && var_LATEST == chain.back().header) return;
+        if (!up_to_date()) catch_up();
+    }
+
+    [[gnu::noinline]] void catch_up() {
         newer.clear();
         Cell header = var_LATEST;
         while (header != 0 && plausible_header(header) && (chain.empty() || header > chain.back().header)) {
