@@ -101,6 +101,9 @@ VARIABLE (CONSOLE-LENGTH)
     (REFILL-FILE) ;
 
 \ ---------------------------------------------------------------- parsing
+\ The words the interpreter runs for every name, line or definition use
+\ the machine code of (NIP) (MIN) (TRUE) (FALSE) (standard/words.S), where
+\ the prelude's NIP MIN TRUE FALSE are colon definitions.
 \ (PARSE) ( char -- addr len found ) is machine code (standard/words.S).
 : PARSE ( char "ccc<char>" -- addr len ) (PARSE) DROP ;
 
@@ -114,7 +117,7 @@ VARIABLE (CONSOLE-LENGTH)
 \ ------------------------------------------------------------- exceptions
 CREATE (ERR-NAME) 64 ALLOT
 VARIABLE (ERR-NAME-LEN)  0 (ERR-NAME-LEN) !
-: (ERR-NAME!) ( addr len -- ) 64 MIN DUP (ERR-NAME-LEN) ! (ERR-NAME) SWAP CMOVE ;
+: (ERR-NAME!) ( addr len -- ) 64 (MIN) DUP (ERR-NAME-LEN) ! (ERR-NAME) SWAP CMOVE ;
 : (UNDEFINED) ( addr len -- ) (ERR-NAME!) -13 THROW ;
 CREATE (ABORT-MSG) 2 CELLS ALLOT
 
@@ -134,8 +137,8 @@ VARIABLE (N-NEG)    \ true for a minus sign
 \ 'c' is the character c
 : (N-CHAR) ( -- c true | false )
     (N-LEN) @ 3 = IF
-        (N-FIRST) 39 = (N-ADDR) @ 2 + C@ 39 = AND IF (N-ADDR) @ 1+ C@ TRUE EXIT THEN
-    THEN FALSE ;
+        (N-FIRST) 39 = (N-ADDR) @ 2 + C@ 39 = AND IF (N-ADDR) @ 1+ C@ (TRUE) EXIT THEN
+    THEN (FALSE) ;
 : (N-SIGN) ( -- )
     0 (N-NEG) !  (N-LEN) @ IF (N-FIRST) 45 = IF -1 (N-NEG) ! (N-SKIP) THEN THEN ;
 \ At least one digit; a single trailing . makes a double cell. The sign
@@ -202,7 +205,7 @@ VARIABLE (LAST-LEN)
 VARIABLE (FLOAT-SYNTAX)  0 (FLOAT-SYNTAX) !
 \ Bit 6 of a header's flags marks a word that cannot be interpreted.
 : (EXECUTE-OR-COMPILE) ( header -- )
-    STATE @ IF DUP >CFA SWAP 4+ C@ F_IMMED AND IF EXECUTE ELSE , THEN EXIT THEN
+    STATE @ IF DUP 4+ C@ F_IMMED AND IF >CFA EXECUTE ELSE >CFA , THEN EXIT THEN
     DUP 4+ C@ 64 AND IF DROP (LAST-ADDR) @ (LAST-LEN) @ (ERR-NAME!) -14 THROW THEN
     >CFA EXECUTE ;
 : (LITERALS) ( x 1 | d 2 -- )
@@ -214,9 +217,9 @@ VARIABLE (FLOAT-SYNTAX)  0 (FLOAT-SYNTAX) !
 \ One name: a local (while compiling), a word, a number, or -13.
 : (INTERPRET-NAME) ( addr len -- )
     2DUP (LAST-LEN) ! (LAST-ADDR) !
-    (LOCAL-COUNT) @ STATE @ 0<> AND IF
+    (LOCAL-COUNT) @ IF STATE @ IF
         2DUP (FIND-LOCAL) DUP 0< 0= IF NIP NIP (LOCAL,) EXIT THEN DROP
-    THEN
+    THEN THEN
     \ 'c' has three characters and begins with a quote
     DUP 3 = IF OVER C@ 39 = IF (CHAR-LITERAL) ?DUP IF (LITERALS) EXIT THEN THEN THEN
     2DUP (FIND-NAME) ?DUP IF >R 2DROP R> (EXECUTE-OR-COMPILE) EXIT THEN
@@ -320,7 +323,7 @@ VARIABLE (ON-RECOVER)  0 (ON-RECOVER) !
 
 : (PARSE-DEFINED) ( "name" -- header ) \ -13 for a name not found
     PARSE-NAME DUP 0= IF -16 THROW THEN
-    2DUP (FIND-NAME) ?DUP 0= IF (UNDEFINED) THEN NIP NIP ;
+    2DUP (FIND-NAME) ?DUP 0= IF (UNDEFINED) THEN (NIP) (NIP) ;
 : (') ( "name" -- xt ) (PARSE-DEFINED) >CFA ;
 : ' ( "name" -- xt ) (') ; (LATER)
 : ['] ( "name" -- ) (') (XT-LIT,) ; IMMEDIATE (LATER)
@@ -362,11 +365,11 @@ VARIABLE (ON-FINISH)  0 (ON-FINISH) !
 \ Comments. ( goes on over line ends in files and the library; \ is
 \ defined by the library's first line.
 : ( ( "ccc<paren>" -- )
-    (SRC-LINE) @ BEGIN 41 (PARSE) NIP NIP 0= WHILE
+    (SRC-LINE) @ BEGIN 41 (PARSE) (NIP) (NIP) 0= WHILE
         SOURCE-ID 1+ 2 U< IF DROP EXIT THEN
         REFILL 0= IF S" unfinished comment" (WARNING) EXIT THEN   \ the end of the file
     REPEAT DROP ; IMMEDIATE (LATER)
-: (SKIP-LINE) ( -- ) SOURCE NIP >IN ! ;
+: (SKIP-LINE) ( -- ) SOURCE (NIP) >IN ! ;
 
 \ Strings: S" interpreting copies into one of eight buffers in turn (the
 \ standard asks for two; programs written for gforth keep more strings
