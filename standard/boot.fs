@@ -42,7 +42,7 @@ VARIABLE (PENDING-COUNT)  0 (PENDING-COUNT) !
 : (SRC-BUFFER) ( -- addr ) [ 7 (SRC) ] LITERAL ;
 : (SRC-POSITION) ( -- addr ) [ 8 (SRC) ] LITERAL ;
 : (SRC-BUFFER-SIZE) ( -- addr ) [ 9 (SRC) ] LITERAL ;
-: >IN ( -- addr ) 2 (SRC) ;
+: >IN ( -- addr ) [ 2 (SRC) ] LITERAL ;
 : SOURCE ( -- addr len ) (SOURCE-BLOCK) @ (SRC-LENGTH) @ ;
 : SOURCE-ID ( -- id ) (SRC-ID) @ ;
 : (NAME!) ( addr len -- ) (SRC-NAME-LENGTH) ! (SRC-NAME) ! ;
@@ -92,12 +92,12 @@ VARIABLE (CONSOLE-LENGTH)
     DUP 0< IF DROP (SRC-BUFFER) @ 0 (SOURCE!) FALSE EXIT THEN
     (SRC-BUFFER) @ SWAP (SOURCE!) 1 (SRC-LINE) +! TRUE ;
 : (REFILL-LIBRARY) ( -- flag )
-    (SRC-POSITION) @ @ ?DUP 0= IF FALSE EXIT THEN
-    4 (SRC-POSITION) +!  DUP (STRLEN) (SOURCE!) 1 (SRC-LINE) +! TRUE ;
-: REFILL ( -- flag )
-    SOURCE-ID DUP 0= IF DROP (REFILL-CONSOLE) EXIT THEN
-    DUP -1 = IF DROP FALSE EXIT THEN
-    -2 = IF (REFILL-LIBRARY) EXIT THEN
+    (SRC-POSITION) @ @ ?DUP 0= IF (FALSE) EXIT THEN
+    4 (SRC-POSITION) +!  DUP (STRLEN) (SOURCE!) 1 (SRC-LINE) +! (TRUE) ;
+: REFILL ( -- flag ) \ the library first: most lines at start-up are its own
+    SOURCE-ID DUP -2 = IF DROP (REFILL-LIBRARY) EXIT THEN
+    DUP 0= IF DROP (REFILL-CONSOLE) EXIT THEN
+    -1 = IF FALSE EXIT THEN
     (REFILL-FILE) ;
 
 \ ---------------------------------------------------------------- parsing
