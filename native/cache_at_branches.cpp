@@ -66,7 +66,10 @@ void Emitter::to_target(Target& target) {
         reshape_cache(target.cache);
         return;
     }
-    pin_cache();
+    // With every cell in memory none: another way there may bring fewer
+    // cells (IF 0 0 ELSE 0 THEN), and loading the missing ones from
+    // memory would read past the base.
+    pin_cache(cells_in_memory_ ? 0 : 4);
     target.known = true;
     target.cache = cache_;
 }
@@ -82,8 +85,16 @@ void Emitter::at_target(Target& target, std::size_t reach) {
         constexpr std::size_t kLoopHeadCells = 3;
         constexpr std::size_t kPlusLoopHeadCells = 2;
         const std::size_t kept = target.plus_loop_head ? kPlusLoopHeadCells : kLoopHeadCells;
-        fill(std::min(reach, kept));
-        pin_cache(kept);
+        // With every cell in memory none: the estimate may reach cells
+        // threaded code never reads, and a body that takes more cells than
+        // it leaves would reload the ones kept at its jump back before its
+        // end test, reading past the base when they have run out.
+        if (cells_in_memory_) {
+            pin_cache(0);
+        } else {
+            fill(std::min(reach, kept));
+            pin_cache(kept);
+        }
         target.known = true;
         target.cache = cache_;
     } else if (unreachable_) {

@@ -13,16 +13,19 @@ extern "C" {
 extern Cell native_resume_cfa;
 // Not a Cell: its address ends in the byte 3D (native.S), not on a cell.
 extern char native_resume_top_cfa[];
+// The same layout, for a call that hands every cell over in memory.
+extern char native_resume_in_memory_cfa[];
 }
 
 namespace {
 
 // The first code of a native word: pop %eax (the codeword's way in),
 // then a short jump past the native callers' way in, pop %esi, which a
-// CALL enters with the top cell already in EAX.
-void lay_down_way_ins(Xbyak::CodeGenerator& code, Xbyak::Label& native_way_in) {
+// CALL enters with the top cell already in EAX. With every cell in memory
+// (the standard mode) the codeword's way in takes nothing.
+void lay_down_way_ins(Xbyak::CodeGenerator& code, Xbyak::Label& native_way_in, bool cells_in_memory) {
     Xbyak::Label prologue;
-    code.pop(code.eax);
+    if (!cells_in_memory) code.pop(code.eax);
     code.jmp(prologue, Xbyak::CodeGenerator::T_SHORT);
     code.L(native_way_in);
     code.pop(code.esi);
@@ -37,20 +40,23 @@ struct WayIns {
     Cell native_way_in;
 };
 
-const WayIns& way_ins() {
-    static const WayIns measured = [] {
-        static unsigned char buffer[16];
-        Xbyak::CodeGenerator code(sizeof buffer, buffer);
-        Xbyak::Label native_way_in;
-        lay_down_way_ins(code, native_way_in);
-        return WayIns{{code.getCode(), code.getCode() + code.getSize()},
-                      static_cast<Cell>(native_way_in.getAddress() - code.getCode())};
-    }();
-    return measured;
+WayIns measure_way_ins(bool cells_in_memory) {
+    static unsigned char buffer[16];
+    Xbyak::CodeGenerator code(sizeof buffer, buffer);
+    Xbyak::Label native_way_in;
+    lay_down_way_ins(code, native_way_in, cells_in_memory);
+    return WayIns{{code.getCode(), code.getCode() + code.getSize()},
+                  static_cast<Cell>(native_way_in.getAddress() - code.getCode())};
 }
 
-bool starts_with_way_ins(Cell entry) {
-    const std::vector<unsigned char>& bytes = way_ins().bytes;
+const WayIns& way_ins(bool cells_in_memory) {
+    static const WayIns with_top = measure_way_ins(false);
+    static const WayIns in_memory = measure_way_ins(true);
+    return cells_in_memory ? in_memory : with_top;
+}
+
+bool starts_with_way_ins(Cell entry, bool cells_in_memory) {
+    const std::vector<unsigned char>& bytes = way_ins(cells_in_memory).bytes;
     return std::memcmp(reinterpret_cast<const void*>(entry), bytes.data(), bytes.size()) == 0;
 }
 
@@ -63,7 +69,7 @@ constexpr unsigned char kCmpEaxImmediateOpcode = 0x3D;
 
 }  // namespace
 
-void Emitter::lay_down_entry() { lay_down_way_ins(*this, self_entry_); }
+void Emitter::lay_down_entry() { lay_down_way_ins(*this, self_entry_, cells_in_memory_); }
 
 // The return cell (ESI, the caller's IP or return record) on the return
 // stack, as DOCOL pushes it.
@@ -78,6 +84,10 @@ void Emitter::push_frame() {
 // in EAX; the jumps to `exit` come with the cache flushed.
 void Emitter::whole_part(const Operations& operations, std::size_t from, std::size_t to,
                          bool native_callers_only) {
+    if (cells_in_memory_) {
+        whole_part_in_memory(operations, from, to);
+        return;
+    }
     Label exit, exit_with_top, exit_unframed;
     exit_with_top_ = &exit_with_top;
     exit_unframed_ = &exit_unframed;
@@ -131,6 +141,35 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     jmp(exit_with_top);
 }
 
+// The same with every cell in memory at the exit, and returns to native
+// callers through their records of that kind (no guard: frame_before_ is
+// 0, nor a guarded copy).
+void Emitter::whole_part_in_memory(const Operations& operations, std::size_t from, std::size_t to) {
+    Label exit;
+    part(operations, from, to, exit);
+    flush();
+    L(exit);
+    mark_point();
+    cache_.clear();
+    registers_in_use(0);
+    Label not_called, threaded_caller;
+    mov(esi, ptr[ebp]);
+    lea(ebp, ptr[ebp + 4]);
+    mark_point();
+    cmp(dword[esi], address_of(native_resume_in_memory_cfa));
+    jne(not_called);
+    push(esi);
+    ret();  // to where the CALL came from: the processor foresees it
+    L(not_called);
+    cmp(dword[esi], address_of(&native_resume_cfa));
+    jne(threaded_caller);
+    add(esi, 4);
+    jmp(esi);
+    L(threaded_caller);
+    lodsd();
+    jmp(ptr[eax]);
+}
+
 // The cache's cells on the stack but the top one, which goes to EAX; the
 // cache is empty then.
 void Emitter::top_in_eax() {
@@ -147,9 +186,10 @@ void Emitter::top_in_eax() {
 }
 
 bool Emitter::called_with_top(const Word& word) const {
+    if (cells_in_memory_) return false;
     if (word.kind == WordKind::Self) return true;
     if (word.kind != WordKind::Native) return false;
-    return starts_with_way_ins(*reinterpret_cast<const Cell*>(word.cfa));
+    return starts_with_way_ins(*reinterpret_cast<const Cell*>(word.cfa), false);
 }
 
 bool Emitter::adds_to_top(const Word& word, Cell& offset) const {
@@ -193,8 +233,8 @@ void Emitter::call_self() {
 // in EAX, when it has one; else a jump to its codeword after a flush.
 void Emitter::call_native(const Word& word) {
     const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
-    if (starts_with_way_ins(entry)) {
-        call_with_top([&] { call(reinterpret_cast<const void*>(entry + way_ins().native_way_in)); });
+    if (starts_with_way_ins(entry, cells_in_memory_)) {
+        call_with_top([&] { call(reinterpret_cast<const void*>(entry + way_ins(cells_in_memory_).native_way_in)); });
     } else {
         flush();
         direct_call([&] { jmp(reinterpret_cast<const void*>(entry), T_NEAR); }, native_resume_cfa);
@@ -227,6 +267,16 @@ void Emitter::throw_unless_zero() {
 
 template <typename Call>
 void Emitter::call_with_top(Call call_instruction) {
+    if (cells_in_memory_) {
+        if ((address_of(native_resume_in_memory_cfa) & 0xFF) != kCmpEaxImmediateOpcode)
+            throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+        flush();
+        call_instruction();
+        dd(address_of(native_resume_in_memory_cfa));
+        nop(1, false);
+        registers_in_use(0);
+        return;
+    }
     if ((address_of(native_resume_top_cfa) & 0xFF) != kCmpEaxImmediateOpcode) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
     top_in_eax();
     call_instruction();

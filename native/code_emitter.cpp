@@ -23,13 +23,20 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     dd(body_end);
     // The codeword's way in takes the top cell to EAX. Native callers
     // come in with a CALL (kNativeWayIn), the cell already there: the
-    // return address it pushed is the return record.
+    // return address it pushed is the return record. With every cell in
+    // memory (cells_in_memory_) the cache starts empty.
     const Cell entry = here();
     lay_down_entry();
-    top_is_eax();
+    if (cells_in_memory_) {
+        cache_.clear();
+        registers_in_use(0);
+    } else {
+        top_is_eax();
+    }
     mark_point();
     const std::size_t first_end = does_at < operations.size() ? does_at + 1 : operations.size();
-    frame_before_ = deferred_frame(operations, first_end);
+    // The guard's shortcut tests the top cell in EAX.
+    frame_before_ = cells_in_memory_ ? 0 : deferred_frame(operations, first_end);
     if (frame_before_ != 0) {
         const std::size_t comparison_at = frame_before_ - 3;
         guard_comparison_ = operations[comparison_at].word;

@@ -18,6 +18,7 @@
 #include <xbyak/xbyak.h>
 
 #include "code_emitter.h"
+#include "modes.h"
 
 // The word is the built-in word of that record.
 inline bool is(const Word& word, const WordRecord& record) { return runs_code_of(word.cfa, record); }
@@ -73,6 +74,7 @@ private:
     void lay_down_entry();
     // native_callers_only: for the guarded copy (below), which only CALLs reach.
     void whole_part(const Operations& operations, std::size_t from, std::size_t to, bool native_callers_only);
+    void whole_part_in_memory(const Operations& operations, std::size_t from, std::size_t to);
     void call_self();
     void call_native(const Word& word);
     void through_threaded_code();
@@ -83,7 +85,8 @@ private:
     template <typename Jump>
     void direct_call(Jump jump, const Cell& record);
     // A CALL of a native word's way in for native callers, the top cell
-    // handed over and back in EAX.
+    // handed over and back in EAX (every cell in memory both ways with
+    // cells_in_memory_).
     template <typename Call>
     void call_with_top(Call call_instruction);
     void top_in_eax();
@@ -185,6 +188,12 @@ private:
     bool index_loop_step(const Operation& operation, Labels& labels);
 
     const WordTable& words_;
+    // The standard mode's code reads no cell that threaded code would not
+    // (its stack has no readable cell above the base): it takes and hands
+    // back every cell in memory at its ways in and out and at native
+    // calls, and a loop's head keeps only cells already in the cache.
+    // Fixed when the translator runs, never tested by the code it lays down.
+    const bool cells_in_memory_ = mode_active(MODE_STANDARD);
     Label self_entry_;
     // The word's exit for a cache that is the top cell in EAX; none in
     // the expansion of a prelude word, whose EXIT is not the word's.

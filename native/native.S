@@ -20,7 +20,9 @@
  * with ESI pointing just past the record, at the caller's next
  * instruction. A native callee sees the record and jumps there directly.
  * A call of a native word by native code is a CALL instead, the top data
- * cell in EAX both ways, and its record is native_resume_top_cfa (below).
+ * cell in EAX both ways, and its record is native_resume_top_cfa (below);
+ * in the standard mode every cell is in memory both ways, and the record
+ * is native_resume_in_memory_cfa.
  *
  * The mode words call the translator (the C++ files of native/) with the
  * data-stack pointer and take the new one back.
@@ -59,6 +61,15 @@ native_resume_top_cfa:
     pop %eax
     jmp *%esi
     END_ROUTINE native_resume_top
+
+/* The same record for the standard mode's native code, whose calls hand
+   every cell over in memory: a return through NEXT pops nothing. */
+    .section .rodata
+    .balign 256
+    .skip CMP_EAX_IMM32_OPCODE
+    .globl native_resume_in_memory_cfa
+native_resume_in_memory_cfa:
+    .long native_resume
 
 /* Call the C++ routine fn(data-stack pointer), which returns the new one. */
 .macro CALL_TRANSLATOR fn

@@ -710,19 +710,15 @@ ENDCODE QSTACK
    area with the guard above its base (machine/standard_stack.cpp) becomes
    the stack, empty, and S0 its base; the process stack's S0 is kept for a
    restart into the built-in interpreter, which checks the start-up cells
-   above it. Native code's way in takes the top cell into a register even
-   from an empty stack, so with --native one cell under the guard, 0, is
-   the base's own (docs/standard.md, "Stack underflow"). */
+   above it. The guard starts at the base: the mode's native code reads no
+   cell threaded code would not (docs/standard.md, "Stack underflow"). */
 DEFCODE GUARDED_STACK
     cmpl $0, process_stack_s0
     jne 1f
     mov machine_s0, %eax
     mov %eax, process_stack_s0
     mov standard_stack_top, %esp
-    testl $MODE_NATIVE, active_modes
-    jz 2f
-    pushl $0
-2:  mov %esp, machine_s0
+    mov %esp, machine_s0
     mov %esp, var_SZ
     mov %esp, standard_stack_s0
 1:
