@@ -61,15 +61,27 @@ void Emitter::pin_cache(std::size_t cells_at_most) {
     }
 }
 
+std::size_t Emitter::pin_limit(const Target& target, std::size_t cells) const {
+    if (!cells_in_memory_) return cells;
+    if (limits_.none) return 0;
+    const auto found = limits_.at.find(target.at);
+    return found == limits_.at.end() ? cells : std::min(cells, found->second);
+}
+
+void Emitter::note_fewer_cells(const Target& target) {
+    if (!cells_in_memory_ || cache_.size() >= target.cache.size()) return;
+    const auto found = limits_.at.find(target.at);
+    if (found == limits_.at.end() || found->second > cache_.size()) limits_.at[target.at] = cache_.size();
+    limits_.changed = true;
+}
+
 void Emitter::to_target(Target& target) {
     if (target.known) {
+        note_fewer_cells(target);
         reshape_cache(target.cache);
         return;
     }
-    // With every cell in memory none: another way there may bring fewer
-    // cells (IF 0 0 ELSE 0 THEN), and loading the missing ones from
-    // memory would read past the base.
-    pin_cache(cells_in_memory_ ? 0 : 4);
+    pin_cache(pin_limit(target, 4));
     target.known = true;
     target.cache = cache_;
 }
@@ -85,16 +97,11 @@ void Emitter::at_target(Target& target, std::size_t reach) {
         constexpr std::size_t kLoopHeadCells = 3;
         constexpr std::size_t kPlusLoopHeadCells = 2;
         const std::size_t kept = target.plus_loop_head ? kPlusLoopHeadCells : kLoopHeadCells;
-        // With every cell in memory none: the estimate may reach cells
-        // threaded code never reads, and a body that takes more cells than
-        // it leaves would reload the ones kept at its jump back before its
-        // end test, reading past the base when they have run out.
-        if (cells_in_memory_) {
-            pin_cache(0);
-        } else {
-            fill(std::min(reach, kept));
-            pin_cache(kept);
-        }
+        // With every cell in memory, the reach counts only cells the body
+        // reads first thing (reach_before_effects), and no more than every
+        // way back brings (pin_limit).
+        fill(std::min(reach, pin_limit(target, kept)));
+        pin_cache(pin_limit(target, kept));
         target.known = true;
         target.cache = cache_;
     } else if (unreachable_) {
@@ -103,6 +110,7 @@ void Emitter::at_target(Target& target, std::size_t reach) {
         for (const Item& item : cache_) used |= 1u << item.reg;
         registers_in_use(used);
     } else {
+        note_fewer_cells(target);
         reshape_cache(target.cache);
     }
     unreachable_ = false;

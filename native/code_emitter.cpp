@@ -92,10 +92,21 @@ std::size_t Emitter::deferred_frame(const Operations& operations, std::size_t fi
 std::optional<NativeBlock> emit_native_block(const WordTable& words, Cell body_end, const Operations& operations,
                                              Cell limit) {
     if (body_end >= limit) return std::nullopt;
-    try {
-        Emitter emitter(words, body_end, limit - body_end);
-        return emitter.word(body_end, operations);
-    } catch (const Xbyak::Error&) {
-        return std::nullopt;
+    // With every cell in memory, a translation that finds a way into a
+    // branch target bringing fewer cells than the target keeps is made
+    // again with a lower limit for it; each round lowers one, and after
+    // a few no target keeps any cell, which needs no further round.
+    constexpr int kRounds = 8;
+    Emitter::PinLimits limits;
+    for (int round = 0;; ++round) {
+        try {
+            Emitter emitter(words, body_end, limit - body_end, limits);
+            NativeBlock block = emitter.word(body_end, operations);
+            if (!limits.changed) return block;
+        } catch (const Xbyak::Error&) {
+            return std::nullopt;
+        }
+        limits.changed = false;
+        if (round + 1 == kRounds) limits.none = true;
     }
 }

@@ -14,6 +14,7 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
     for (std::size_t i = from; i < to; ++i) {
         if (has_destination(operations[i].word.kind)) {
             targets.insert(operations[i].target);
+            labels[operations[i].target].at = operations[i].target;
             ++jumps_to[operations[i].target];
         }
         const WordKind kind = operations[i].word.kind;
@@ -46,7 +47,10 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
         }
         if (targets.count(operation.at) != 0 && no_label.count(operation.at) == 0) {
             Target& target = labels[operation.at];
-            at_target(target, target.known ? 0 : loop_reach(operations, i, to));
+            const std::size_t reach = target.known          ? 0
+                                      : cells_in_memory_ ? reach_before_effects(operations, i, to)
+                                                         : loop_reach(operations, i, to);
+            at_target(target, reach);
             L(target.label);
         }
         mark_point();

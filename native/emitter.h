@@ -25,8 +25,17 @@ inline bool is(const Word& word, const WordRecord& record) { return runs_code_of
 
 class Emitter : public Xbyak::CodeGenerator {
 public:
-    Emitter(const WordTable& words, Cell at, Cell room)
-        : CodeGenerator(room, reinterpret_cast<void*>(at)), words_(words) {}
+    // With every cell in memory (below), the most cells each branch
+    // target may keep, by the target's cell; a target not listed keeps as
+    // many as it would.
+    struct PinLimits {
+        std::unordered_map<Cell, std::size_t> at;
+        bool changed = false;  // a way into a target brought fewer cells than it keeps
+        bool none = false;     // no target keeps any
+    };
+
+    Emitter(const WordTable& words, Cell at, Cell room, PinLimits& limits)
+        : CodeGenerator(room, reinterpret_cast<void*>(at)), words_(words), limits_(limits) {}
 
     NativeBlock word(Cell body_end, const Operations& operations);
 
@@ -45,6 +54,7 @@ private:
     // into a backward one (a loop's head), each cell in a register of its
     // own (pin_cache); empty (flushed) for the head of a DO ... +LOOP.
     struct Target {
+        Cell at = 0;  // its cell in the threaded body
         Label label;
         bool known = false;
         bool plus_loop_head = false;  // (+LOOP) jumps here
@@ -68,6 +78,7 @@ private:
     // loops.cpp: the steps of DO loops, and the cells a loop's head keeps.
     void loop_step(const Operation& operation, Labels& labels);
     std::size_t loop_reach(const Operations& operations, std::size_t head, std::size_t to) const;
+    std::size_t reach_before_effects(const Operations& operations, std::size_t head, std::size_t to) const;
 
     // calls.cpp: the ways in and out, and calls.
     // The codeword's way in, then the one for native callers (self_entry_).
@@ -165,6 +176,13 @@ private:
     // first takes the `reach` cells its body works on into registers.
     void at_target(Target& target, std::size_t reach);
     void pin_cache(std::size_t cells_at_most = 4);
+    // The cells target may keep, at most `cells`: with every cell in memory
+    // no more than every way there brings in its cache (limits_), so that
+    // none needs a cell loaded from memory, which could lie past the base.
+    std::size_t pin_limit(const Target& target, std::size_t cells) const;
+    // A way into a target that keeps more cells than it brings: the target
+    // gets a lower limit, and the word is translated again.
+    void note_fewer_cells(const Target& target);
     // After an unconditional jump: nothing in the cache, nothing reaches
     // the code that follows but through a label.
     void after_jump();
@@ -194,6 +212,7 @@ private:
     // calls, and a loop's head keeps only cells already in the cache.
     // Fixed when the translator runs, never tested by the code it lays down.
     const bool cells_in_memory_ = mode_active(MODE_STANDARD);
+    PinLimits& limits_;
     Label self_entry_;
     // The word's exit for a cache that is the top cell in EAX; none in
     // the expansion of a prelude word, whose EXIT is not the word's.

@@ -5,6 +5,7 @@
 // its body reaches below its start in the same registers at every turn.
 #include "emitter.h"
 
+#include <algorithm>
 #include <bit>
 
 using Xbyak::Reg32;
@@ -81,10 +82,12 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     free_registers_ &= ~(1u << kLoopRegister);
 
     // The cells the body reaches, in registers; deeper ones in memory.
-    // With every cell in memory, none for a body that takes more than it
-    // leaves: the jump back would reload them before the end test, past
-    // the base on the last turn.
-    const std::size_t reach = cells_in_memory_ && depth < 0 ? 0 : static_cast<std::size_t>(-lowest);
+    // With every cell in memory, only cells already in the cache (a fill
+    // here would read before the body's first output), and none for a body
+    // that takes more than it leaves: the jump back would reload them
+    // before the end test, past the base on the last turn.
+    std::size_t reach = static_cast<std::size_t>(-lowest);
+    if (cells_in_memory_) reach = depth < 0 ? 0 : std::min(reach, cache_.size());
     while (cache_.size() > reach) spill_deepest();
     fill(reach);
     // Each in a register of its own (there are enough: reach is checked).

@@ -1,9 +1,8 @@
 A word that takes more cells than the stack holds stops at the first one
 it takes: the guard above the data stack's base faults (-4) before the
-word prints, stores or returns anything. Run with --standard; with
---native the way into native code takes one cell under the base as its
-own (docs/standard.md, "Stack underflow"), so these cases run threaded
-only.
+word prints, stores or returns anything. Run with --standard, and again
+with --standard --native: native code reads no cell threaded code would
+not read (docs/standard.md, "Stack underflow").
 
 === each kind of word on an empty stack prints nothing but its report: primitives, the library's words, the program's own, CREATE DOES> and DEFER words, words taking two cells
 --- stdin
@@ -103,5 +102,40 @@ try
 --- stdout
  ok
 -4 0  ok
+--- status
+0
+
+=== the program's words as native code would compile them: at top level, given one cell of two, calling a word that takes nothing, a loop that reads nothing below, a DOES> word, 1 OVER; stdout has no junk cell
+--- stdin
+: p ( n -- ) . ;
+p
+: q ( a b -- ) + . ;
+1 q
+1 over .s
+: b ( -- n ) 5 ;  : a ( x -- n ) drop b ;  1 a .
+: cnt ( n -- n ) begin dup while 1- repeat ;  0 cnt .
+: shown ( n -- ) create , does> @ + . ;
+3 shown three
+three
+: lines ( c-addr -- ) type ;
+lines
+: both ( f -- a b | a ) if 0 0 else 0 then ;  0 both .s drop  1 both .s 2drop
+: eat ( i*x n -- ) 0 do drop loop ;  1 2 3 3 eat depth .
+--- stdout
+ ok
+ ok
+5  ok
+0  ok
+ ok
+ ok
+ ok
+<1> 0 <2> 0 0  ok
+0  ok
+--- stderr
+stdin:2: Stack underflow
+stdin:4: Stack underflow
+stdin:5: Stack underflow
+stdin:10: Stack underflow
+stdin:12: Stack underflow
 --- status
 0
