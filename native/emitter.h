@@ -4,7 +4,8 @@
 //
 // The cache is flushed (every cell in memory, as threaded code has it)
 // at every copied primitive and call of threaded code; a native call and
-// its EXIT hand the top cell over in EAX. Branches and loop heads keep
+// its EXIT hand the top cell over in EAX (in the standard mode, in memory:
+// cells_in_memory_). Branches and loop heads keep
 // cells in registers: every way into a label brings them in the same
 // registers (cache_at_branches.cpp). In between, the primitives the cache
 // knows move values between registers.
