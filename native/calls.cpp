@@ -115,7 +115,7 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     }
     // EXIT and NEXT; to native code straight past its return record, the
     // top cell in EAX for a direct call's record, on the stack for others.
-    Label pushed, threaded_caller;
+    Label pushed;
     mov(esi, ptr[ebp]);
     lea(ebp, ptr[ebp + 4]);
     L(exit_unframed);
@@ -128,13 +128,7 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     ret();  // to where the CALL came from: the processor foresees it
     L(pushed);
     push(eax);
-    cmp(dword[esi], address_of(&native_resume_cfa));
-    jne(threaded_caller);
-    add(esi, 4);
-    jmp(esi);
-    L(threaded_caller);
-    lodsd();
-    jmp(ptr[eax]);
+    return_past_record();
     L(exit);
     mark_point();
     pop(eax);
@@ -152,7 +146,7 @@ void Emitter::whole_part_in_memory(const Operations& operations, std::size_t fro
     mark_point();
     cache_.clear();
     registers_in_use(0);
-    Label not_called, threaded_caller;
+    Label not_called;
     mov(esi, ptr[ebp]);
     lea(ebp, ptr[ebp + 4]);
     mark_point();
@@ -161,6 +155,13 @@ void Emitter::whole_part_in_memory(const Operations& operations, std::size_t fro
     push(esi);
     ret();  // to where the CALL came from: the processor foresees it
     L(not_called);
+    return_past_record();
+}
+
+// The return with every cell in memory and the caller's IP in ESI: to
+// native code straight past its return record, else NEXT.
+void Emitter::return_past_record() {
+    Label threaded_caller;
     cmp(dword[esi], address_of(&native_resume_cfa));
     jne(threaded_caller);
     add(esi, 4);

@@ -87,6 +87,7 @@ private:
     // native_callers_only: for the guarded copy (below), which only CALLs reach.
     void whole_part(const Operations& operations, std::size_t from, std::size_t to, bool native_callers_only);
     void whole_part_in_memory(const Operations& operations, std::size_t from, std::size_t to);
+    void return_past_record();
     void call_self();
     void call_native(const Word& word);
     void through_threaded_code();

@@ -8,6 +8,29 @@
 
 using Xbyak::Reg32;
 
+namespace {
+
+// The deepest a stretch of operations reaches below where it starts, at
+// most three cells: the cells a loop's head may keep in registers.
+class Reach {
+public:
+    void step(StackEffect effect) {
+        depth_ -= effect.taken;
+        lowest_ = std::min(lowest_, depth_);
+        depth_ += effect.left;
+    }
+    std::size_t cells() const {
+        constexpr int kReachAtMost = 3;
+        return static_cast<std::size_t>(std::min(-lowest_, kReachAtMost));
+    }
+
+private:
+    int depth_ = 0;
+    int lowest_ = 0;
+};
+
+}  // namespace
+
 // How many cells below its head a loop's body reaches, at most three, as
 // far as its straight stretch of known effects tells (both ways of an IF
 // counted in turn: an estimate, for the cells the head keeps in registers).
@@ -15,7 +38,7 @@ std::size_t Emitter::loop_reach(const Operations& operations, std::size_t head, 
     std::size_t back = head;
     for (std::size_t i = head; i < to; ++i)
         if (has_destination(operations[i].word.kind) && operations[i].target == operations[head].at) back = i;
-    int depth = 0, lowest = 0;
+    Reach reach;
     for (std::size_t i = head; i < back; ++i) {
         const Word& word = operations[i].word;
         StackEffect effect{0, 0};
@@ -27,12 +50,9 @@ std::size_t Emitter::loop_reach(const Operations& operations, std::size_t head, 
             continue;
         else if (word.kind != WordKind::Copy || !cached_effect(word, effect))
             break;
-        depth -= effect.taken;
-        lowest = std::min(lowest, depth);
-        depth += effect.left;
+        reach.step(effect);
     }
-    constexpr int kReachAtMost = 3;
-    return static_cast<std::size_t>(std::min(-lowest, kReachAtMost));
+    return reach.cells();
 }
 
 // How many cells below its head a loop's body reads, at most three,
@@ -47,7 +67,7 @@ std::size_t Emitter::reach_before_effects(const Operations& operations, std::siz
         &record_DUP,    &record_OVER,  &record_TWODUP, &record_SWAP,  &record_ROT,   &record_NROT,   &record_ADD,
         &record_SUB,    &record_MUL,   &record_AND,    &record_OR,    &record_XOR,   &record_INCR,   &record_DECR,
         &record_INCR4,  &record_DECR4, &record_TWOMUL, &record_TWODIV, &record_INVERT, &record_I,    &record_J};
-    int depth = 0, lowest = 0;
+    Reach reach;
     for (std::size_t i = head; i < to; ++i) {
         const Word& word = operations[i].word;
         StackEffect effect{0, 0};
@@ -61,12 +81,9 @@ std::size_t Emitter::reach_before_effects(const Operations& operations, std::siz
         } else {
             break;
         }
-        depth -= effect.taken;
-        lowest = std::min(lowest, depth);
-        depth += effect.left;
+        reach.step(effect);
     }
-    constexpr int kReachAtMost = 3;
-    return static_cast<std::size_t>(std::min(-lowest, kReachAtMost));
+    return reach.cells();
 }
 
 // (LOOP), (+LOOP) and (+LOOP-STD): step the index on the return stack,
