@@ -16,7 +16,12 @@ const std::set<std::string> kMarkerLineWords = {".(", "CR"};
 const std::set<std::string> kStandardNeverRun = {
     "CMOVE>", "FILL", "ERASE", "BLANK", "DEFER!", "IS", "COMPILE,", "N>R", "KEY", "EKEY", "ACCEPT",
     "REFILL", "RESTORE-INPUT", "INCLUDE", "INCLUDED", "REQUIRE", "REQUIRED", "FREE", "RESIZE", "[IF]",
-    "[ELSE]", "{:", "LOCALS|", "FORGET", "HIDE", "INTERPRET", "RUN-SCRIPT"};
+    "[ELSE]", "{:", "LOCALS|", "FORGET", "HIDE", "INTERPRET", "RUN-SCRIPT",
+    // they read the program's own input, as KEY does
+    "XKEY", "EXPECT", "QUERY",
+    // they read and write the block file in the directory the run is in
+    "BLOCK", "BUFFER", "UPDATE", "FLUSH", "SAVE-BUFFERS", "EMPTY-BUFFERS", "LOAD", "THRU", "LIST",
+    "OPEN-BLOCKS", "USE", "-->"};
 const std::set<std::string> kStandardCompileOnly = {"(+LOOP-STD)", "(L@)"};
 
 bool standard_never_run(const std::string& word) {
