@@ -117,11 +117,12 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
     (LOCALS-NOTE) (ARGUMENTS-END) (FLOAT-ARGUMENTS)
     (L-ZEROS) @ 0 ?DO 0 POSTPONE LITERAL LOOP
     (L-BASE) @ IF (KEEP-LOCALS) THEN POSTPONE (LOCALS) (LOCAL-COUNT) @ , ;
-: {: ( "names :}" -- )
-    0 (L-PHASE) !  0 (L-ZEROS) !  0 (L-FLOAT) !  (LOCAL-COUNT) @ (L-BASE) !
+\ The locals' names up to the name end-addr end-u (:} or gforth's }).
+: (LOCALS-UNTIL) ( "names end" end-addr end-u -- )
+    2>R  0 (L-PHASE) !  0 (L-ZEROS) !  0 (L-FLOAT) !  (LOCAL-COUNT) @ (L-BASE) !
     BEGIN PARSE-NAME
-        DUP 0= IF 2DROP REFILL 0= IF -39 THROW THEN ELSE
-        2DUP S" :}" (NAME=) IF 2DROP (END-LOCALS) EXIT THEN
+        DUP 0= IF 2DROP REFILL 0= IF 2R> 2DROP -39 THROW THEN ELSE
+        2DUP 2R@ (NAME=) IF 2DROP 2R> 2DROP (END-LOCALS) EXIT THEN
         2DUP S" |" (NAME=) IF 2DROP (ARGUMENTS-END) 1 (L-PHASE) ! ELSE
         2DUP S" --" (NAME=) IF 2DROP (ARGUMENTS-END) 2 (L-PHASE) ! ELSE
         2DUP S" F:" (NAME=) IF 2DROP TRUE (L-FLOAT) ! ELSE
@@ -132,7 +133,10 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
                 (L-PHASE) @ 1 = IF 1 (L-ZEROS) +! THEN (ADD-LOCAL)
             THEN
         THEN 0 (L-FLOAT) ! THEN THEN THEN THEN
-    AGAIN ; IMMEDIATE
+    AGAIN ;
+: {: ( "names :}" -- ) S" :}" (LOCALS-UNTIL) ; IMMEDIATE
+\ gforth's older form of the same, { a b -- c }, which its programs use.
+: { ( "names }" -- ) S" }" (LOCALS-UNTIL) ; IMMEDIATE
 
 \ [: ... ;] is a quotation: a nameless definition inside the one being
 \ compiled, which jumps over it; ;] compiles its xt as a literal. What
@@ -169,7 +173,7 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
 (COMPILE-ONLY) ENDCASE  (COMPILE-ONLY) ABORT"  (COMPILE-ONLY) ;  (COMPILE-ONLY) >R
 (COMPILE-ONLY) R>  (COMPILE-ONLY) R@  (COMPILE-ONLY) RDROP  (COMPILE-ONLY) 2>R
 (COMPILE-ONLY) 2R>  (COMPILE-ONLY) 2R@  (COMPILE-ONLY) N>R  (COMPILE-ONLY) NR>
-(COMPILE-ONLY) {:  (COMPILE-ONLY) [:  (COMPILE-ONLY) ;]  (COMPILE-ONLY) (LOCALS)  (COMPILE-ONLY) (L@)  (COMPILE-ONLY) (L!)
+(COMPILE-ONLY) {:  (COMPILE-ONLY) {  (COMPILE-ONLY) [:  (COMPILE-ONLY) ;]  (COMPILE-ONLY) (LOCALS)  (COMPILE-ONLY) (L@)  (COMPILE-ONLY) (L!)
 \ and the words that read the cell after their own in threaded code
 (COMPILE-ONLY) LIT  (COMPILE-ONLY) BRANCH  (COMPILE-ONLY) 0BRANCH  (COMPILE-ONLY) LITSTRING
 (COMPILE-ONLY) (DO)  (COMPILE-ONLY) (LOOP)  (COMPILE-ONLY) (+LOOP)  (COMPILE-ONLY) (+LOOP-STD)

@@ -15,3 +15,6 @@ CREATE (CLOCK-FIELDS) 3 CELLS ALLOT
 : UTIME ( -- ud ) (READ-CLOCK) (CLOCK-FIELDS) DUP @ SWAP CELL+ @ ;
 \ Milliseconds of the same clock, modulo 2^32: for intervals.
 : MS@ ( -- u ) (READ-CLOCK) (CLOCK-FIELDS) 2 CELLS + @ ;
+\ gforth's conditional compilation on whether a name is defined.
+: [IFDEF] ( "name" -- ) POSTPONE [DEFINED] POSTPONE [IF] ; IMMEDIATE
+: [IFUNDEF] ( "name" -- ) POSTPONE [UNDEFINED] POSTPONE [IF] ; IMMEDIATE

@@ -15,8 +15,8 @@ const std::set<std::string> kCompileOnly = {"LIT", "BRANCH", "0BRANCH", "LITSTRI
 const std::set<std::string> kMarkerLineWords = {".(", "CR"};
 const std::set<std::string> kStandardNeverRun = {
     "CMOVE>", "FILL", "ERASE", "BLANK", "DEFER!", "IS", "COMPILE,", "N>R", "KEY", "EKEY", "ACCEPT",
-    "REFILL", "RESTORE-INPUT", "INCLUDE", "INCLUDED", "REQUIRE", "REQUIRED", "FREE", "RESIZE", "[IF]",
-    "[ELSE]", "{:", "LOCALS|", "FORGET", "HIDE", "INTERPRET", "RUN-SCRIPT",
+    "REFILL", "RESTORE-INPUT", "INCLUDE", "INCLUDED", "REQUIRE", "REQUIRED", "FREE", "RESIZE", "[IF]", "[IFDEF]", "[IFUNDEF]",
+    "[ELSE]", "{:", "{", "LOCALS|", "FORGET", "HIDE", "INTERPRET", "RUN-SCRIPT",
     // they read the program's own input, as KEY does
     "XKEY", "EXPECT", "QUERY",
     // they read and write the block file in the directory the run is in

@@ -94,6 +94,39 @@ save-input 1 .
 --- status
 0
 
+=== LOCALS: gforth's { a b -- c } form, +TO on a local and on a VALUE
+--- stdin
+: hyp { a b -- c } a a * b b * + ;
+3 4 hyp .
+: sum-to {: n | acc :} n 0 ?do i +to acc loop acc ;
+5 sum-to .  0 sum-to .
+5 value v  3 +to v  : more 2 +to v ; more v .
+: fl { f: r n } r n s>f f* ; 1.5e 4 fl f.
++to nowhere
+--- stdout
+ ok
+25  ok
+ ok
+10 0  ok
+10  ok
+6.  ok
+--- stderr
+stdin:7: Undefined word: nowhere
+--- status
+0
+
+=== TOOLS EXT: gforth's [IFDEF] and [IFUNDEF]
+--- stdin
+[IFDEF] dup .( dup) [ELSE] .( no dup) [THEN]
+[IFUNDEF] no-such-word .( none) [THEN]
+[IFDEF] no-such-word .( wrong) [ELSE] .( right) [THEN]
+--- stdout
+dup ok
+none ok
+right ok
+--- status
+0
+
 === EXCEPTION: CATCH restores the stack and the input; THROW 0 does nothing
 --- stdin
 : t1 1 2 3 -99 throw ;
