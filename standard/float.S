@@ -79,6 +79,15 @@ scale_up:
     mov %ecx, \to+4(%edx)
 .endm
 
+/* Push the flag of the last FUCOMIP: true when its first operand was
+   above the second (false for a NaN). Changes EAX. */
+.macro PUSH_FLAG_IF_ABOVE
+    seta %al
+    movzbl %al, %eax
+    neg %eax
+    push %eax
+.endm
+
 /* Move the floating-point stack pointer by n floats (down for a push). */
 .macro FSP_BY n
     lea 8*\n(%edx), %edx
@@ -309,10 +318,7 @@ DEFCODE_SAVED FZEROLESS
     fldz
     fucomip %st(1), %st
     fstp %st(0)
-    seta %al
-    movzbl %al, %eax
-    neg %eax
-    push %eax
+    PUSH_FLAG_IF_ABOVE
     FSP_BY 1
 ENDCODE FZEROLESS
 
@@ -323,10 +329,7 @@ DEFCODE_SAVED FLESS
     fldl (%edx)
     fucomip %st(1), %st
     fstp %st(0)
-    seta %al
-    movzbl %al, %eax
-    neg %eax
-    push %eax
+    PUSH_FLAG_IF_ABOVE
     FSP_BY 2
 ENDCODE FLESS
 
