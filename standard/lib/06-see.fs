@@ -297,7 +297,38 @@ VARIABLE (SEE-END)
     THEN 2DROP 0 ;
 : (R-TO) ( -- n ) 22 ;
 : (R-+TO) ( -- n ) 23 ;
+: (R-FLOAT) ( -- n ) 24 ;
+\ The float literal of two cells as source ( lo hi -- addr u true | false ),
+\ and the xt of (FBITS), which a store into a float local compiles: set
+\ by the floating-point library (08-float.fs); 0 until then.
+VARIABLE (SEE-FLOAT-XT)  0 (SEE-FLOAT-XT) !
+VARIABLE (SEE-FBITS-XT)  0 (SEE-FBITS-XT) !
+: (SEE-FLOAT) ( i -- addr u true | false )
+    DUP (I-ARG) @ SWAP 1+ (I-ARG) @ (SEE-FLOAT-XT) @ EXECUTE ;
+: (NEXT-TYPE?) ( i type -- flag ) SWAP 1+ DUP (SEE-COUNT) @ < IF (I-TYPE) @ = ELSE 2DROP FALSE THEN ;
+\ FLITERAL compiles LIT lo LIT hi (FLIT): the float, when it has a
+\ source form.
+: (WALK-FLOAT?) ( i -- flag )
+    (SEE-FLOAT-XT) @ 0= IF DROP FALSE EXIT THEN
+    DUP (T-LIT) (NEXT-TYPE?) 0= IF DROP FALSE EXIT THEN
+    DUP 1+ ['] (FLIT) (NEXT-CALL?) 0= IF DROP FALSE EXIT THEN
+    DUP (SEE-FLOAT) 0= IF DROP FALSE EXIT THEN 2DROP
+    DUP (R-FLOAT) (ROLE!) DUP 1+ (HIDE) 2 + (HIDE) TRUE ;
+\ A float local's two cells: (L@) n (L@) n+1 (FLIT) reads it, (FBITS)
+\ (L!) n+1 (L!) n stores into it; they show as the local's name and TO.
+: (WALK-FLOAT-LOCAL) ( i -- )
+    DUP (T-L@) (NEXT-TYPE?) 0= IF DROP EXIT THEN
+    DUP 1+ (I-ARG) @ OVER (I-ARG) @ 1+ <> IF DROP EXIT THEN
+    DUP 1+ ['] (FLIT) (NEXT-CALL?) 0= IF DROP EXIT THEN
+    DUP 1+ (HIDE) 2 + (HIDE) ;
+: (WALK-FLOAT-STORE) ( i -- )
+    DUP (I-ARG) @ (SEE-FBITS-XT) @ = 0= IF DROP EXIT THEN
+    DUP (T-L!) (NEXT-TYPE?) 0= IF DROP EXIT THEN
+    DUP 1+ (T-L!) (NEXT-TYPE?) 0= IF DROP EXIT THEN
+    DUP 2 + (I-ARG) @ OVER 1+ (I-ARG) @ 1- <> IF DROP EXIT THEN
+    DUP (HIDE) 1+ (HIDE) ;
 : (WALK-LIT) ( i -- )
+    DUP (WALK-FLOAT?) IF DROP EXIT THEN
     DUP 1+ (SEE-COUNT) @ < 0= IF DROP EXIT THEN
     DUP (I-ARG) @ (VALUE-OF) 0= IF DROP EXIT THEN
     DUP ['] ! (NEXT-CALL?) OVER ['] 2! (NEXT-CALL?) OR IF DUP 1+ (HIDE) (R-TO) (ROLE!) EXIT THEN
@@ -324,6 +355,8 @@ VARIABLE (SEE-END)
         (T-+LOOP) OF (WALK-LOOP) ENDOF
         (T-TICK) OF (WALK-TICK) ENDOF
         (T-LIT) OF (WALK-LIT) ENDOF
+        (T-L@) OF (WALK-FLOAT-LOCAL) ENDOF
+        (T-CALL) OF (WALK-FLOAT-STORE) ENDOF
         (T-EXIT) OF DUP 1+ (SEE-COUNT) @ = IF (R-END) (ROLE!) ELSE DROP THEN ENDOF
         NIP
     ENDCASE ;
@@ -393,11 +426,17 @@ VARIABLE (NEXT-EVENT)
     (SEE-LOCALS) @ ?DUP IF 2DUP @ < IF 3 CELLS + SWAP 32 * + COUNT ?DUP IF (SEE-TYPE) ELSE DROP THEN EXIT THEN DROP THEN
     S" local" (SEE-TYPE) BASE @ >R DECIMAL 0 <# #S #> R> BASE ! (SEE-RAW) ;
 \ {: arguments | zeros :} of the frame noted at the item.
+\ Whether local i of the frame is the second, nameless cell of a float local.
+: (UNNAMED?) ( i -- flag )
+    (SEE-LOCALS) @ ?DUP 0= IF DROP FALSE EXIT THEN
+    2DUP @ < 0= IF 2DROP FALSE EXIT THEN
+    3 CELLS + SWAP 32 * + C@ 0= ;
+: (PRINT-FRAME-LOCAL) ( i -- ) DUP 1+ (UNNAMED?) IF S" F:" (SEE-TYPE) THEN (PRINT-LOCAL) ;
 : (PRINT-FRAME) ( i -- )
     (ITEM) @ (NOTE-LOCALS) (NOTE-DATA) DUP (SEE-LOCALS) !
     S" {:" (SEE-TYPE)
-    DUP @ OVER CELL+ @ - OVER 2 CELLS + @ ?DO I (PRINT-LOCAL) LOOP
-    DUP CELL+ @ IF S" |" (SEE-TYPE) DUP @ OVER CELL+ @ - OVER @ SWAP ?DO I (PRINT-LOCAL) LOOP THEN
+    DUP @ OVER CELL+ @ - OVER 2 CELLS + @ ?DO I (PRINT-FRAME-LOCAL) LOOP
+    DUP CELL+ @ IF S" |" (SEE-TYPE) DUP @ OVER CELL+ @ - OVER @ SWAP ?DO I (PRINT-FRAME-LOCAL) LOOP THEN
     DROP S" :}" (SEE-TYPE) ;
 : (IMMEDIATE-XT?) ( xt -- flag ) CFA> ?DUP IF 4 + C@ F_IMMED AND 0<> ELSE FALSE THEN ;
 : (PRINT-CALL) ( xt -- )
@@ -452,6 +491,7 @@ VARIABLE (NEXT-EVENT)
         (R-LOCALS) OF (PRINT-FRAME) ENDOF
         (R-TO) OF S" TO" (SEE-TYPE) (I-ARG) @ (VALUE-OF) (SEE-NAME) (SEE-TYPE) ENDOF
         (R-+TO) OF S" +TO" (SEE-TYPE) (I-ARG) @ (VALUE-OF) (SEE-NAME) (SEE-TYPE) ENDOF
+        (R-FLOAT) OF (SEE-FLOAT) DROP (SEE-TYPE) ENDOF
         (R-QUOTATION) OF DROP S" [:" (SEE-TYPE) ENDOF
         (R-QUOTATION-END) OF DROP S" ;]" (SEE-TYPE) ENDOF
         NIP

@@ -165,3 +165,28 @@ CREATE (FBUF) 256 ALLOT
     (FBUF) C@ EMIT [CHAR] . EMIT (FBUF) R> 1 /STRING TYPE [CHAR] E EMIT 1- 0 .R ;
 : F.S ( -- ) \ the floating-point stack, its top last, as gforth shows it
     [CHAR] < EMIT FDEPTH 0 .R ." > " FDEPTH 0 ?DO FDEPTH I - 1- FPICK (F.16) SPACE LOOP ;
+
+\ ------------------------------------------------------- SEE's floats
+\ A float literal as SEE shows it: the fewest digits that read back as
+\ the same float, in d.dddEn form (1.5E0, 1E-1).
+CREATE (SEE-FBUF) 32 ALLOT
+VARIABLE (SEE-FLEN)
+: (SEE-FCHAR) ( c -- ) (SEE-FBUF) (SEE-FLEN) @ + C! 1 (SEE-FLEN) +! ;
+: (SEE-FCHARS) ( addr u -- ) 0 ?DO DUP I + C@ (SEE-FCHAR) LOOP DROP ;
+: (FLOAT-WITH) ( u -- addr len ) ( F: r -- )
+    0 (SEE-FLEN) !  >R (FBUF) R@ REPRESENT DROP
+    IF [CHAR] - (SEE-FCHAR) THEN
+    (FBUF) C@ (SEE-FCHAR)
+    (FBUF) R> (-ZEROS) 1 MAX 1 /STRING DUP IF [CHAR] . (SEE-FCHAR) THEN (SEE-FCHARS)
+    [CHAR] E (SEE-FCHAR)  1- S>D TUCK DABS <# #S ROT SIGN #> (SEE-FCHARS)
+    (SEE-FBUF) (SEE-FLEN) @ ;
+\ false for an infinity or a NaN, which have no literal.
+: (FLOAT-SOURCE) ( lo hi -- addr u true | false )
+    (FTEMP) CELL+ ! (FTEMP) ! (FTEMP) F@
+    FDUP FDUP F- F0= 0= IF FDROP FALSE EXIT THEN
+    18 1 DO
+        FDUP I (FLOAT-WITH) 2DUP >FLOAT IF
+            FOVER F= IF FDROP TRUE UNLOOP EXIT THEN
+        THEN 2DROP
+    LOOP FDROP FALSE ;
+' (FLOAT-SOURCE) (SEE-FLOAT-XT) !  ' (FBITS) (SEE-FBITS-XT) !

@@ -128,6 +128,26 @@ see texts see checked see nums see my-if see fact see diff see older see apply
 : older {: y x :} x y - ;
 : apply [: 1+ ;] EXECUTE ;
 
+=== float literals in their fewest digits, float locals with F:, their reads and TO; gforth's { } and +TO of a local
+--- file src.fs
+: fl ( F: r -- r' ) 1.5e f* 0.1e f+ -2.5e3 f* 3.141592653589793e f* 1e300 f* 0e f+ ;
+: inf ( F: -- r ) [ 1e 0e f/ ] fliteral ;
+: area ( F: w h -- a ) {: F: w F: h | F: a :} w h f* to a a ;
+: mix ( n F: r -- r' ) { n F: r } r n s>f f* ;
+: sum ( n -- n' ) {: n | acc :} n 0 ?do i +to acc loop acc ;
+see fl see inf see area see mix see sum
+--- stdout
+: fl
+  1.5E0 F* 1E-1 F+ -2.5E3 F* 3.141592653589793E0 F* 1E300 F* 0E0 F+ ;
+: inf 0 2146435072 (FLIT) ;
+: area {: F: w F: h | F: a :} w h F* TO a a ;
+: mix {: n F: r :} r n S>F F* ;
+: sum
+  {: n | acc :} n 0
+  ?DO    I acc + TO acc
+  LOOP
+  acc ;
+
 === TO and +TO of a VALUE and a 2VALUE, next to a variable's plain address
 --- file src.fs
 0 value total  1 2 2value pair  variable slot
