@@ -4,11 +4,12 @@
 // of the start-up's instructions.
 //
 // The index gives exactly find_header's answers (interpreter/dictionary.S):
-// the newest header reachable from LATEST whose length and hidden bit,
-// read at each search, match the name's length and whose bytes are the
-// name's. It holds the headers reachable from LATEST when it was last
-// brought up to date; a LATEST above that adds the newer ones, any other
-// change rebuilds it. The embedded lines are the system's own, so nothing
+// the newest header reachable from LATEST (next_older_header's walk ends
+// where find_header's does) whose length and hidden bit, read at each
+// search, match the name's length and whose bytes are the name's. It
+// holds the headers reachable from LATEST when it was last brought up to
+// date; a LATEST above that adds the newer ones, any other change
+// rebuilds it. The embedded lines are the system's own, so nothing
 // writes into older headers while it is in use; at the first start line
 // (the one that loads the /f: files) INTERPRET gets the linear search back
 // for good, so no program ever runs with the index. The switch is a store
@@ -44,15 +45,6 @@ std::size_t bucket_of(const unsigned char* name, Cell length) {
 }
 
 const unsigned char* name_bytes(Cell header) { return reinterpret_cast<const unsigned char*>(header + kHeaderNameOffset); }
-Cell link_of(Cell header) { return *reinterpret_cast<const Cell*>(header); }
-
-// The next header find_header visits after this one, or 0: a link that
-// does not lead to an older, lower header ends its walk.
-Cell older(Cell header) {
-    const Cell link = link_of(header);
-    return link < header ? link : 0;
-}
-
 // The headers in the order they were indexed, each linked to the one
 // indexed before it in its bucket: no allocation per bucket or header,
 // which would cost start-up more than the searches.
@@ -91,7 +83,7 @@ private:
     // Index the headers from LATEST down to (not including) stop.
     void add_down_to(Cell stop) {
         walk_.clear();
-        for (Cell header = var_LATEST; header != stop; header = older(header)) walk_.push_back(header);
+        for (Cell header = var_LATEST; header != stop; header = next_older_header(header)) walk_.push_back(header);
         for (auto it = walk_.rbegin(); it != walk_.rend(); ++it) add(*it);
         newest_ = var_LATEST;
     }
@@ -100,7 +92,7 @@ private:
         if (var_LATEST == newest_ && newest_ != 0) return;
         if (entries_.capacity() == 0) entries_.reserve(kReserved), walk_.reserve(kReserved);
         Cell header = var_LATEST;
-        while (header != 0 && header > newest_) header = older(header);
+        while (header != 0 && header > newest_) header = next_older_header(header);
         if (newest_ == 0 || header != newest_) rebuild();
         else add_down_to(newest_);
     }

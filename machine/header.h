@@ -33,11 +33,14 @@ inline Cell header_code_field(Cell header) {
     return (header + kHeaderNameOffset + (header_flags(header) & kHeaderLengthMask) + 3) & ~Cell{3};
 }
 
+// The header's link field, as a program may have left it.
+inline Cell header_link(Cell header) { return *reinterpret_cast<const Cell*>(header); }
+
 // The next older header, or 0 at the end of the list or at a link that
 // does not lead downward (which also ends any walk that has come round in
 // a circle).
 inline Cell next_older_header(Cell header) {
-    const Cell link = *reinterpret_cast<const Cell*>(header);
+    const Cell link = header_link(header);
     return link < header ? link : 0;
 }
 

@@ -18,8 +18,6 @@ namespace {
 
 std::vector<IndexedHeader> index;
 
-Cell link_of(Cell header) { return *reinterpret_cast<const Cell*>(header); }
-
 }  // namespace
 
 const std::vector<IndexedHeader>& indexed_headers() {
@@ -27,7 +25,7 @@ const std::vector<IndexedHeader>& indexed_headers() {
     bool met_index = false;
     for (Cell header = var_LATEST; header != 0 && plausible_header(header); header = next_older_header(header)) {
         while (!index.empty() && index.back().header > header) index.pop_back();
-        const IndexedHeader here{header, link_of(header), header_code_field(header)};
+        const IndexedHeader here{header, header_link(header), header_code_field(header)};
         if (!index.empty() && index.back().header == header) {
             const IndexedHeader& known = index.back();
             if (known.link == here.link && known.cfa == here.cfa) {
