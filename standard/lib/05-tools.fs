@@ -34,11 +34,12 @@ VARIABLE (NOTES-ROOM)   0 (NOTES-ROOM) !
 \ either: INLINE refuses them as the prelude's refuses its own.
 : (FIXED-CODE?) ( xt -- flag )
     DUP ['] (+LOOP-STD) = OVER ['] (LOCALS) = OR OVER ['] (L@) = OR SWAP ['] (L!) = OR ;
-\ The xt of native mode's (NATIVE-END) ( xt -- end | 0 ), or 0 (06-see.fs
-\ keeps its own).
+\ The xt of native mode's (NATIVE-END) ( xt -- end | 0 ), or 0.
 : (NATIVE-END-XT@) ( -- xt | 0 ) S" (NATIVE-END)" (FIND-NAME) DUP IF >CFA THEN ;
 CREATE (NATIVE-END-AT)  (NATIVE-END-XT@) ,
-: (NATIVE-WORD?) ( xt -- flag ) (NATIVE-END-AT) @ ?DUP IF EXECUTE 0<> ELSE DROP FALSE THEN ;
+\ Where a native word's threaded cells end (its native code starts), or 0.
+: (NATIVE-CODE-END) ( xt -- addr | 0 ) (NATIVE-END-AT) @ ?DUP IF EXECUTE ELSE DROP 0 THEN ;
+: (NATIVE-WORD?) ( xt -- flag ) (NATIVE-CODE-END) 0<> ;
 \ The prelude's INLINE (prelude/10-assembler.fs) with the standard lookup:
 \ a colon definition, a native word, a CREATE or DOES> word and a word
 \ whose code cannot be moved are refused; its list of those is

@@ -536,9 +536,6 @@ VARIABLE (NEXT-EVENT)
 \ The header whose definition holds addr, or 0.
 : (HOLDER) ( addr -- header | 0 )
     LATEST @ BEGIN DUP WHILE 2DUP U< 0= IF NIP EXIT THEN @ REPEAT NIP ;
-VARIABLE (NATIVE-END-XT)   \ native mode's (NATIVE-END), or 0
-0 (NATIVE-END-XT) !  [DEFINED] (NATIVE-END) [IF] ' (NATIVE-END) (NATIVE-END-XT) ! [THEN]
-: (NATIVE-CODE-END) ( xt -- addr | 0 ) (NATIVE-END-XT) @ ?DUP IF EXECUTE ELSE DROP 0 THEN ;
 \ The end of the threaded cells of the header's definition.
 : (THREADED-END) ( header -- addr )
     DUP >CFA (NATIVE-CODE-END) ?DUP IF NIP ELSE (NEWER) THEN ;
