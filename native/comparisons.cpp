@@ -101,7 +101,7 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
         return true;
     }
     // The flag: -1 or 0, made with moves only between the test and setcc.
-    const bool reuse = (kByteRegisters & (1u << left.getIdx())) != 0 && !shared(a.reg);
+    const bool reuse = RegisterSet::has_byte_form(left.getIdx()) && !shared(a.reg);
     const int result = reuse ? left.getIdx() : allocate(true);
     const Reg32 flag(result);
     mov(flag, 0);

@@ -20,6 +20,7 @@
 
 #include "code_emitter.h"
 #include "modes.h"
+#include "register_set.h"
 
 // The word is the built-in word of that record.
 inline bool is(const Word& word, const WordRecord& record) { return runs_code_of(word.cfa, record); }
@@ -125,8 +126,7 @@ private:
     // jump, a THROW) that must leave the way on as it was.
     struct CacheState {
         std::vector<Item> cache;
-        unsigned free_registers;
-        unsigned char extra_uses[8];
+        RegisterSet registers;
     };
     CacheState cache_state() const;
     void restore(const CacheState& state);
@@ -138,8 +138,8 @@ private:
     // DUP and OVER share a register between cells; a cell is copied only
     // when it is to change (owned_register).
     // A register a loop holds its index in is shared by every cell in it.
-    bool shared(int reg) const { return extra_uses_[reg] != 0 || ((held_ >> reg) & 1u) != 0; }
-    void share(int reg) { ++extra_uses_[reg]; }
+    bool shared(int reg) const { return registers_.shared(reg); }
+    void share(int reg) { registers_.share(reg); }
     // A copy of the cell `depth` deep (1: the top one) on the cache.
     void copy_cell(std::size_t depth);
     // u PICK with a known u small enough for the cache: a copy of the cell
@@ -250,15 +250,11 @@ private:
     int outer_index_register_ = -1;
     std::vector<Item> cache_;
     StackPoints points_;
-    unsigned free_registers_ = kAllRegisters;
-    // The register of an index loop's index (index_loop.cpp), which no
-    // cell owns while the loop runs, and the loop's head.
-    unsigned held_ = 0;
+    RegisterSet registers_;
+    // An index loop's head (index_loop.cpp); its index is in the register
+    // registers_ holds.
     Cell index_loop_head_ = 0;
-    unsigned char extra_uses_[8] = {};  // cells in a register beyond the first
-    static constexpr unsigned kAllRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3) | (1u << 7);
-    static constexpr unsigned kByteRegisters = (1u << 0) | (1u << 1) | (1u << 2) | (1u << 3);
-    static constexpr int kLoopRegister = 7;  // EDI
+    static constexpr int kLoopRegister = RegisterSet::kLoopRegister;
 };
 
 // The data-stack cells a word the cache runs takes and leaves, or false

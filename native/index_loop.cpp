@@ -53,7 +53,7 @@ bool calls_nothing(const WordTable& words, const Operations& operations, std::si
 }  // namespace
 
 bool Emitter::index_loop(const Operations& operations, std::size_t do_at, std::size_t to) {
-    if (held_ != 0 || loop_register_ >= 0 || do_at + 1 >= to) return false;
+    if (registers_.holding() || loop_register_ >= 0 || do_at + 1 >= to) return false;
     const Cell head = operations[do_at + 1].at;
     std::size_t end = do_at + 1;
     while (end < to && !(operations[end].word.kind == WordKind::Loop && operations[end].target == head)) {
@@ -64,14 +64,13 @@ bool Emitter::index_loop(const Operations& operations, std::size_t do_at, std::s
     // (DO) as the primitive lays it down, the index also in EDI.
     const Item index = open_loop();
     const Reg32 counter(kLoopRegister);
-    if ((free_registers_ & (1u << kLoopRegister)) == 0 &&
+    if (!registers_.is_free(kLoopRegister) &&
         !(!index.constant && index.reg == kLoopRegister && !shared(kLoopRegister)))
         flush();
     if (index.constant) mov(counter, index.value);
     else if (index.reg != kLoopRegister) mov(counter, Reg32(index.reg));
     release(index);
-    free_registers_ &= ~(1u << kLoopRegister);
-    held_ = 1u << kLoopRegister;
+    registers_.hold(kLoopRegister);
     loop_register_ = kLoopRegister;
     index_loop_head_ = head;
     return true;
@@ -80,7 +79,7 @@ bool Emitter::index_loop(const Operations& operations, std::size_t do_at, std::s
 // Its (LOOP): the cells the head keeps back in their registers, EDI
 // stepped and compared with the limit's cell.
 bool Emitter::index_loop_step(const Operation& operation, Labels& labels) {
-    if (held_ == 0 || operation.word.kind != WordKind::Loop || operation.target != index_loop_head_) return false;
+    if (!registers_.holding() || operation.word.kind != WordKind::Loop || operation.target != index_loop_head_) return false;
     Target& head = labels[operation.target];
     to_target(head);
     const Reg32 counter(kLoopRegister);
@@ -88,11 +87,9 @@ bool Emitter::index_loop_step(const Operation& operation, Labels& labels) {
     cmp(counter, ptr[ebp + 4]);
     jne(head.label, T_NEAR);
     lea(ebp, ptr[ebp + 8]);
-    held_ = 0;
     loop_register_ = -1;
     index_loop_head_ = 0;
     // The head's cells are in registers of their own: no cell is in EDI.
-    extra_uses_[kLoopRegister] = 0;
-    free_registers_ |= 1u << kLoopRegister;
+    registers_.let_go(kLoopRegister);
     return true;
 }

@@ -100,7 +100,7 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
         inc(index);
         mov(ptr[ebp], index);
         cmp(index, ptr[ebp + 4]);
-        free_registers_ |= 1u << index.getIdx();
+        registers_.give_back(RegisterSet::bit(index.getIdx()));
         jne(body, T_NEAR);
         lea(ebp, ptr[ebp + 8]);
         return;
@@ -115,9 +115,8 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
     if (head.cache.size() > 2) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
     Item step = pop_item();
     if (!step.constant && ((head_registers >> step.reg) & 1u || shared(step.reg))) {
-        while ((free_registers_ & ~head_registers & kAllRegisters) == 0) spill_deepest();
-        const int reg = std::countr_zero(free_registers_ & ~head_registers & kAllRegisters);
-        free_registers_ &= ~(1u << reg);
+        while (!registers_.any_free(~head_registers)) spill_deepest();
+        const int reg = registers_.take(~head_registers);
         mov(Reg32(reg), Reg32(step.reg));
         release(step);
         step = Item{false, 0, reg};
@@ -125,9 +124,9 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
     const unsigned step_register = step.constant ? 0 : 1u << step.reg;
     reshape_cache(head.cache, step_register);
     const unsigned busy = head_registers | step_register;
-    const Reg32 offset(std::countr_zero(kAllRegisters & ~busy));
+    const Reg32 offset(std::countr_zero(RegisterSet::kAll & ~busy));
     const unsigned busy2 = busy | (1u << offset.getIdx());
-    const Reg32 moved(std::countr_zero(kAllRegisters & ~busy2));
+    const Reg32 moved(std::countr_zero(RegisterSet::kAll & ~busy2));
     const auto add_step = [&](const Reg32& to) {
         if (step.constant) add(to, step.value);
         else add(to, Reg32(step.reg));

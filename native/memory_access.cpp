@@ -47,7 +47,7 @@ void Emitter::store(const Word& word) {
     const bool faults = may_fault(address);
     // A byte from a register without a byte form goes through one that has it.
     int byte_source = -1;
-    if (is(word, record_STOREBYTE) && !value.constant && (kByteRegisters & (1u << value.reg)) == 0) {
+    if (is(word, record_STOREBYTE) && !value.constant && !RegisterSet::has_byte_form(value.reg)) {
         byte_source = allocate(true);
         mov(Reg32(byte_source), Reg32(value.reg));
     } else if (!value.constant) {
@@ -57,7 +57,7 @@ void Emitter::store(const Word& word) {
     if (is(word, record_STOREBYTE)) {
         if (value.constant) mov(byte[at], value.value & 0xFF);
         else mov(byte[at], Reg8(byte_source));
-        if (!value.constant && byte_source != value.reg) free_registers_ |= 1u << byte_source;
+        if (!value.constant && byte_source != value.reg) registers_.give_back(RegisterSet::bit(byte_source));
     } else if (value.constant) {
         if (is(word, record_STORE)) mov(cell, value.value);
         if (is(word, record_ADDSTORE)) add(cell, value.value);

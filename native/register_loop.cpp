@@ -66,20 +66,20 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     int depth = 0, lowest = 0;
     if (!straight_effect(words_, operations, do_at + 1, end, depth, lowest)) return false;
     // The cells it reaches must fit the registers beside the index.
-    if (-lowest > std::popcount(kAllRegisters) - 1) return false;
+    if (-lowest > RegisterSet::kCount - 1) return false;
 
     // (DO): the loop's cells as the primitive lays them down, the index
     // also in the loop register.
     Item limit{};
     const Item index = open_loop(&limit);
-    if ((free_registers_ & (1u << kLoopRegister)) == 0 &&
+    if (!registers_.is_free(kLoopRegister) &&
         !(!index.constant && index.reg == kLoopRegister && !shared(kLoopRegister)))
         flush();
     const Reg32 counter(kLoopRegister);
     if (index.constant) mov(counter, index.value);
     else if (index.reg != kLoopRegister) mov(counter, Reg32(index.reg));
     release(index);
-    free_registers_ &= ~(1u << kLoopRegister);
+    registers_.take_register(kLoopRegister);
 
     // The cells the body reaches, in registers; deeper ones in memory.
     // With every cell in memory, only cells already in the cache (a fill
@@ -102,7 +102,7 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     for (std::size_t i = do_at + 1; i < end; ++i)
         uses_j |= operations[i].word.kind == WordKind::Copy && is(operations[i].word, record_J);
     unsigned reserved = 1u << kLoopRegister;
-    if (uses_j && (free_registers_ & kAllRegisters) != 0) {
+    if (uses_j && registers_.any_free()) {
         outer_index_register_ = allocate();
         mov(Reg32(outer_index_register_), ptr[ebp + 8]);
         reserved |= 1u << outer_index_register_;
@@ -128,7 +128,7 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     else cmp(counter, ptr[ebp + 4]);
     jne(turn, T_NEAR);
     lea(ebp, ptr[ebp + 8]);
-    free_registers_ |= reserved;
+    registers_.give_back(reserved);
     outer_index_register_ = -1;
     loop_at = end;
     return true;

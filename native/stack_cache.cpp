@@ -3,26 +3,16 @@
 // memory when the code needs more than the cache holds, and the flush.
 #include "emitter.h"
 
-#include <algorithm>
-#include <iterator>
-
 using Xbyak::Reg32;
 
 int Emitter::allocate(bool byte_register) {
-    const unsigned wanted = (byte_register ? kByteRegisters : kAllRegisters) & ~held_;
-    while ((free_registers_ & wanted) == 0) spill_deepest();
-    for (int reg = 0; reg < 8; ++reg) {
-        if ((free_registers_ & wanted & (1u << reg)) != 0) {
-            free_registers_ &= ~(1u << reg);
-            return reg;
-        }
-    }
-    throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    const RegisterSet::Mask wanted = byte_register ? RegisterSet::kByte : RegisterSet::kAll;
+    while (!registers_.any_free(wanted)) spill_deepest();
+    return registers_.take(wanted);
 }
 
 void Emitter::registers_in_use(unsigned used) {
-    free_registers_ = kAllRegisters & ~used & ~held_;
-    for (unsigned char& uses : extra_uses_) uses = 0;
+    registers_.in_use(used);
 }
 
 // The deepest cell goes to memory, right on top of the stack there.
@@ -36,9 +26,7 @@ void Emitter::spill_deepest() {
 }
 
 void Emitter::release(const Item& item) {
-    if (item.constant || ((held_ >> item.reg) & 1u) != 0) return;
-    if (extra_uses_[item.reg] != 0) --extra_uses_[item.reg];
-    else free_registers_ |= 1u << item.reg;
+    if (!item.constant) registers_.release(item.reg);
 }
 
 void Emitter::flush() {
@@ -76,13 +64,10 @@ void Emitter::drop_cells(std::size_t cells) {
 }
 
 Emitter::CacheState Emitter::cache_state() const {
-    CacheState state{cache_, free_registers_, {}};
-    std::copy(std::begin(extra_uses_), std::end(extra_uses_), std::begin(state.extra_uses));
-    return state;
+    return {cache_, registers_};
 }
 
 void Emitter::restore(const CacheState& state) {
     cache_ = state.cache;
-    free_registers_ = state.free_registers;
-    std::copy(std::begin(state.extra_uses), std::end(state.extra_uses), std::begin(extra_uses_));
+    registers_ = state.registers;
 }
