@@ -22,7 +22,7 @@
 #include <cstring>
 #include <vector>
 
-#include "header.h"
+#include "header_follower.h"
 
 extern "C" {
 void code_INTERPRET();
@@ -67,41 +67,36 @@ private:
         int older_in_bucket;  // -1 for none
     };
 
+    friend class ::HeaderFollower;
+
+    // The payload's side of the catch-up (header_follower.h).
+    bool holds_unchanged(Cell header) const { return header == newest_; }
+
     void add(Cell header) {
         const Cell length = header_flags(header) & kNameBits;
         int& head = heads_[bucket_of(name_bytes(header), length)];
         entries_.push_back({header, head});
         head = static_cast<int>(entries_.size()) - 1;
+        newest_ = header;
     }
 
-    void rebuild() {
+    void clear() {
         entries_.clear();
         heads_.fill(-1);
-        add_down_to(0);
-    }
-
-    // Index the headers from LATEST down to (not including) stop.
-    void add_down_to(Cell stop) {
-        walk_.clear();
-        for (Cell header = var_LATEST; header != stop; header = next_older_header(header)) walk_.push_back(header);
-        for (auto it = walk_.rbegin(); it != walk_.rend(); ++it) add(*it);
-        newest_ = var_LATEST;
+        newest_ = 0;
     }
 
     void bring_up_to_date() {
         if (var_LATEST == newest_ && newest_ != 0) return;
-        if (entries_.capacity() == 0) entries_.reserve(kReserved), walk_.reserve(kReserved);
-        Cell header = var_LATEST;
-        while (header != 0 && header > newest_) header = next_older_header(header);
-        if (newest_ == 0 || header != newest_) rebuild();
-        else add_down_to(newest_);
+        if (entries_.capacity() == 0) entries_.reserve(kReserved), follower_.reserve(kReserved);
+        follower_.catch_up(*this);
     }
 
     static constexpr std::size_t kReserved = 2048;  // more than the embedded lines define
     std::vector<Entry> entries_;
-    std::vector<Cell> walk_;
     std::array<int, kBuckets> heads_{};
     Cell newest_ = 0;
+    HeaderFollower follower_;
 };
 
 PreludeIndex prelude_index;

@@ -30,7 +30,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "header.h"
+#include "header_follower.h"
 #include "name_lookup.h"
 
 // The search order, read by every search (the standard library's
@@ -116,11 +116,15 @@ bool lower_header(const Entry& entry, Cell header) { return entry.header < heade
 struct NameIndex {
     std::vector<Entry> chain;  // oldest first, so in the order of the headers' addresses
     std::array<std::uint32_t, kBuckets> newest_in_bucket{};
-    std::vector<Cell> newer;  // bring_up_to_date's headers to add, kept for its next call
+    std::vector<Entry> before_clear;  // a rebuild's old entries, for the word lists of those that stay
+    HeaderFollower follower;
 
-    void add(Cell header, Cell wordlist) {
+    // The payload's side of the catch-up (header_follower.h).
+    bool holds_unchanged(Cell header) const { return !chain.empty() && header == chain.back().header; }
+
+    void add(Cell header) {
         const std::string_view name = header_name(header);
-        Entry entry{header, wordlist, hash_of(name), kNoEntry, false};
+        Entry entry{header, wordlist_known(header), hash_of(name), kNoEntry, false};
         entry.gives_way = header <= newest_default_word && !is_standard_name(name);
         std::uint32_t& newest = newest_in_bucket[entry.hash % kBuckets];
         entry.older_in_bucket = newest;
@@ -128,22 +132,18 @@ struct NameIndex {
         newest = static_cast<std::uint32_t>(chain.size());
     }
 
-    // The word list the index gave header, or the current one for a header
-    // it has not seen.
-    Cell wordlist_known(const std::vector<Entry>& old, Cell header) const {
-        const auto it = std::lower_bound(old.begin(), old.end(), header, lower_header);
-        return it != old.end() && it->header == header ? it->wordlist : std_search_order[kOrderCurrent];
+    void clear() {
+        before_clear.swap(chain);
+        chain.clear();
+        chain.reserve(before_clear.capacity());
+        newest_in_bucket.fill(kNoEntry);
     }
 
-    void rebuild() {
-        std::vector<Entry> old;
-        old.swap(chain);
-        chain.reserve(old.capacity());
-        newest_in_bucket.fill(kNoEntry);
-        std::vector<Cell> newest_first;
-        for (Cell header = var_LATEST; header != 0 && plausible_header(header); header = next_older_header(header))
-            newest_first.push_back(header);
-        for (auto it = newest_first.rbegin(); it != newest_first.rend(); ++it) add(*it, wordlist_known(old, *it));
+    // The word list a rebuild's old entries gave header, or the current
+    // one for a header they did not hold (any header a catch-up finds new).
+    Cell wordlist_known(Cell header) const {
+        const auto it = std::lower_bound(before_clear.begin(), before_clear.end(), header, lower_header);
+        return it != before_clear.end() && it->header == header ? it->wordlist : std_search_order[kOrderCurrent];
     }
 
     // Inline, since every search asks and the answer is nearly always yes.
@@ -154,17 +154,8 @@ struct NameIndex {
     }
 
     [[gnu::noinline]] void catch_up() {
-        newer.clear();
-        Cell header = var_LATEST;
-        while (header != 0 && plausible_header(header) && (chain.empty() || header > chain.back().header)) {
-            newer.push_back(header);
-            header = next_older_header(header);
-        }
-        if (chain.empty() ? header != 0 : header != chain.back().header) {
-            rebuild();
-            return;
-        }
-        for (auto it = newer.rbegin(); it != newer.rend(); ++it) add(*it, std_search_order[kOrderCurrent]);
+        follower.catch_up(*this);
+        before_clear.clear();
     }
 };
 
