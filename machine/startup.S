@@ -1,9 +1,11 @@
 /*
  * Start-up: the word records built from the word table, and main.
  *
- * A word record is four cells: flags (replaced by the CFA in the build),
- * the name, the codeword value and the body writer. builtin_records lists
- * the records in build order and ends with 0.
+ * A word record is five cells: the CFA (0 until the build lays the word
+ * down), the flags, the name, the codeword value and the body writer;
+ * then six bytes, the table's operand, code and effect columns
+ * (word_columns.h). builtin_records lists the records in build order and
+ * ends with 0.
  *
  * main is entered by the host start-up code with the return address,
  * argc, argv and envp on the processor stack. It discards the return
@@ -18,18 +20,21 @@
  */
 #include "machine.inc"
 #include "modes.h"
+#include "word_columns.h"
 
 #define CODEWORD_PRIM(label)  code_##label
 #define CODEWORD_COLON(label) docol
 #define WRITER_PRIM(label)    write_empty_body
 #define WRITER_COLON(label)   write_body_##label
 
-#define BUILTIN(name, label, flags, kind)                                   \
+#define BUILTIN(name, label, flags, kind, operand, code, dstack, rstack)       \
     .section .rodata ; name_##label: .asciz name ;                          \
     .data ; .balign 4 ; .globl record_##label ; record_##label:             \
-    .long 0, flags, name_##label, CODEWORD_##kind(label), WRITER_##kind(label) ;
+    .long 0, flags, name_##label, CODEWORD_##kind(label), WRITER_##kind(label) ; \
+    .byte OPERAND_##operand, CODE_##code, EFFECT_##dstack, EFFECT_##rstack ;
 #include "words.def"
-#define MODE_BUILTIN(mode, name, label, flags, kind) BUILTIN(name, label, flags, kind)
+#define MODE_BUILTIN(mode, name, label, flags, kind, operand, code, dstack, rstack) \
+    BUILTIN(name, label, flags, kind, operand, code, dstack, rstack)
 #include "mode_words.def"
 #undef MODE_BUILTIN
 #undef BUILTIN
@@ -38,7 +43,7 @@
     .balign 4
     .globl builtin_records
 builtin_records:
-#define BUILTIN(name, label, flags, kind) .long record_##label ;
+#define BUILTIN(name, label, flags, kind, operand, code, dstack, rstack) .long record_##label ;
 #include "words.def"
 #undef BUILTIN
     .long 0
@@ -47,7 +52,7 @@ builtin_records:
     .balign 4
     .globl mode_records
 mode_records:
-#define MODE_BUILTIN(mode, name, label, flags, kind) .long mode, record_##label ;
+#define MODE_BUILTIN(mode, name, label, flags, kind, operand, code, dstack, rstack) .long mode, record_##label ;
 #include "mode_words.def"
 #undef MODE_BUILTIN
     .long 0, 0

@@ -1,14 +1,11 @@
 // Whether an xt is one of the built-in words whose code INLINE cannot
-// copy (unmovable_words.def).
+// copy: the table's rows whose code column is not COPY (words.def).
 #include "word_record.h"
 
 extern "C" Cell unmovable_word(Cell xt) {
-    static const WordRecord* const kUnmovable[] = {
-#define UNMOVABLE(name, label, listed) &record_##label,
-#include "unmovable_words.def"
-#undef UNMOVABLE
-    };
-    for (const WordRecord* record : kUnmovable)
-        if (record->cfa == xt) return ~Cell{0};
+    for (WordRecord* const* record = builtin_records; *record != nullptr; ++record)
+        if ((*record)->cfa == xt) return (*record)->copyable == CODE_COPY ? 0 : ~Cell{0};
+    for (const ModeRecord* mode = mode_records; mode->record != nullptr; ++mode)
+        if (mode->record->cfa == xt) return mode->record->copyable == CODE_COPY ? 0 : ~Cell{0};
     return 0;
 }

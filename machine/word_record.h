@@ -3,6 +3,7 @@
 #pragma once
 
 #include "machine_cells.h"
+#include "word_columns.h"
 
 constexpr Cell kCellSize = sizeof(Cell);
 
@@ -10,18 +11,39 @@ constexpr Cell kCellSize = sizeof(Cell);
 // codeword and hands back the position just past what it wrote.
 using BodyWriter = Cell (*)(Cell position);
 
+// What follows a word's cell in a threaded body (words.def's operand column).
+enum class Operand : signed char {
+    None = OPERAND_NONE,
+    Cell = OPERAND_CELL,
+    Offset = OPERAND_OFFSET,
+    String = OPERAND_STRING,
+};
+
+// A stack effect from the table; in and out are kVaries when it varies.
+struct CellEffect {
+    signed char in;
+    signed char out;
+    static constexpr signed char kVaries = EFFECT_VARIES_CELLS;
+    bool known() const { return in != kVaries; }
+};
+
 struct WordRecord {
     Cell cfa;    // 0 until the build lays the word down; first, as the assembler reads it
     Cell flags;  // the header's flag bits (F_IMMED, ...)
     const char* name;
     const void* codeword;
     BodyWriter write_body;
+    // The table's columns (words.def), as the assembler lays them down.
+    Operand operand;
+    signed char copyable;  // CODE_COPY or CODE_FIXED
+    CellEffect data;
+    CellEffect rstack;
 };
 
 extern "C" {
-#define BUILTIN(name, label, flags, kind) extern WordRecord record_##label;
+#define BUILTIN(name, label, flags, kind, operand, code, dstack, rstack) extern WordRecord record_##label;
 #include "words.def"
-#define MODE_BUILTIN(mode, name, label, flags, kind) BUILTIN(name, label, flags, kind)
+#define MODE_BUILTIN(mode, name, label, flags, kind, operand, code, dstack, rstack) extern WordRecord record_##label;
 #include "mode_words.def"
 #undef MODE_BUILTIN
 #undef BUILTIN

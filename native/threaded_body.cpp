@@ -38,14 +38,17 @@ std::optional<Operations> read_body(const WordTable& words, Cell body, Cell end)
         if (!words.known(cfa)) return std::nullopt;
         Operation operation{words.classify(cfa), at};
         at += 4;
-        const WordKind kind = operation.word.kind;
-        if (kind == WordKind::Literal || kind == WordKind::String || has_destination(kind)) {
-            if (at + 4 > end) return std::nullopt;
+        // The operand after the word's cell, as the word table gives it; a
+        // word whose operand no operation kind reads ((L@), (LOCALS))
+        // keeps the body threaded.
+        const Operand operand = operation.word.operand;
+        if (operand != Operand::None) {
+            if (!reads_operand(operation.word.kind) || at + 4 > end) return std::nullopt;
             operation.value = cell_at(at);
             operation.target = at + operation.value;
             at += 4;
         }
-        if (kind == WordKind::String) {
+        if (operand == Operand::String) {
             operation.length = operation.value;
             operation.value = at;
             if (operation.length > end - at) return std::nullopt;

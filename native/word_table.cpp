@@ -22,42 +22,33 @@ constexpr std::size_t kLongestProgramInline = 64;
 
 bool is(Cell cfa, const WordRecord& record) { return runs_code_of(cfa, record); }
 
-// The return-stack effect of the primitives that touch it.
-void describe_return_stack(Word& word) {
-    const Cell cfa = word.cfa;
-    if (is(cfa, record_TOR)) word.return_cells = 1;
-    if (is(cfa, record_FROMR) || is(cfa, record_RDROP)) word.return_cells = -1, word.return_needed = 1;
-    if (is(cfa, record_PAREN_DO)) word.return_cells = 2;
-    if (is(cfa, record_UNLOOP)) word.return_cells = -2, word.return_needed = 2;
-    // The standard mode's own return-stack words (standard/words.S).
-    if (is(cfa, record_RFETCH)) word.return_needed = 1;
-    if (is(cfa, record_TWO_TOR)) word.return_cells = 2;
-    if (is(cfa, record_TWO_FROMR)) word.return_cells = -2, word.return_needed = 2;
-    if (is(cfa, record_TWO_RFETCH)) word.return_needed = 2;
-    // N>R and NR> move a number of cells known only when they run.
-    if (is(cfa, record_NTOR) || is(cfa, record_NRFROM)) word.reads_ip = true;
-    if (is(cfa, record_I)) word.return_needed = 1;
-    if (is(cfa, record_J)) word.return_needed = 3;
-    if (is(cfa, record_RSPFETCH) || is(cfa, record_RSPSTORE)) word.reads_ip = true;
-}
-
-// The code of a built-in primitive, of any mode: a routine that reads the
-// CFA in EAX (DODOES, a mode's code for its constants) is no such code,
-// and copied in line it would read what EAX holds there.
-// The codes of the built-in primitives of the machine and the modes.
-const std::unordered_set<Cell>& primitive_codes() {
-    static const std::unordered_set<Cell> codes = [] {
-        std::unordered_set<Cell> all;
+// The table's row of the primitive each code belongs to, for the built-in
+// primitives of the machine and the modes. A routine that reads the CFA
+// in EAX (DODOES, a mode's code for its constants) is no primitive's
+// code, and copied in line it would read what EAX holds there.
+const std::unordered_map<Cell, const WordRecord*>& primitive_rows() {
+    static const std::unordered_map<Cell, const WordRecord*> rows = [] {
+        std::unordered_map<Cell, const WordRecord*> all;
         for (WordRecord* const* record = builtin_records; *record != nullptr; ++record)
-            if ((*record)->codeword != docol) all.insert(address_of((*record)->codeword));
+            if ((*record)->codeword != docol) all.emplace(address_of((*record)->codeword), *record);
         for (const ModeRecord* mode = mode_records; mode->record != nullptr; ++mode)
-            if (mode->record->codeword != docol) all.insert(address_of(mode->record->codeword));
+            if (mode->record->codeword != docol) all.emplace(address_of(mode->record->codeword), mode->record);
         return all;
     }();
-    return codes;
+    return rows;
 }
 
-bool primitive_code(Cell code) { return primitive_codes().count(code) != 0; }
+// The return-stack effect of a copied primitive, from its row: the cells
+// it reads there first and the cells it leaves more (or fewer). One whose
+// effect varies (RSP@, RSP!, N>R, NR>) sees the return stack as memory.
+void describe_return_stack(Word& word, const WordRecord& row) {
+    if (!row.rstack.known()) {
+        word.reads_ip = true;
+        return;
+    }
+    word.return_needed = row.rstack.in;
+    word.return_cells = row.rstack.out - row.rstack.in;
+}
 
 }  // namespace
 
@@ -68,6 +59,13 @@ bool runs_code_of(Cell cfa, const WordRecord& record) {
     if (cfa == record.cfa) return true;
     if (record.codeword == docol || cfa < data_area_start || cfa > data_area_end - kCellSize) return false;
     return cell_at(cfa) == address_of(record.codeword);
+}
+
+const WordRecord* builtin_row(Cell cfa) {
+    if (cfa < data_area_start || cfa > data_area_end - kCellSize) return nullptr;
+    const auto& rows = primitive_rows();
+    const auto found = rows.find(cell_at(cfa));
+    return found != rows.end() ? found->second : nullptr;
 }
 
 // LIT x EXIT: the codeword, then three cells, and maybe cells after them
@@ -144,6 +142,8 @@ bool WordTable::expandable(Cell cfa) const {
 Word WordTable::classify(Cell cfa) const {
     Word word{WordKind::Threaded, cfa};
     const Cell codeword = cell_at(cfa);
+    const WordRecord* const row = builtin_row(cfa);
+    if (row != nullptr) word.operand = row->operand;
     if (cfa == self_) word.kind = WordKind::Self;
     else if (is(cfa, record_EXIT)) word.kind = WordKind::Exit;
     else if (is(cfa, record_LIT) || is(cfa, record_BRACKET_TICK)) word.kind = WordKind::Literal;
@@ -166,9 +166,11 @@ Word WordTable::classify(Cell cfa) const {
         else if (does_part_expandable(cfa)) word.kind = WordKind::DoesInline;
     } else if (native_block_body_end(cfa) != 0) {
         word.kind = expandable(cfa) ? WordKind::Inline : WordKind::Native;
-    } else if (in_machine_code(codeword) && primitive_code(codeword) && !is(cfa, record_BYE) && copy_length(cfa) > 0) {
+    } else if (row != nullptr && row->copyable == CODE_COPY && in_machine_code(codeword) && copy_length(cfa) > 0) {
+        // Copied: code the table says may be moved, which keeps IP and the
+        // stacks in their registers throughout (the machine_code section).
         word.kind = WordKind::Copy;
-        describe_return_stack(word);
+        describe_return_stack(word, *row);
     }
     return word;
 }

@@ -39,13 +39,23 @@ inline bool has_destination(WordKind kind) {
            kind == WordKind::PlusLoop;
 }
 
+// The kinds whose operations take the operand after their word's cell.
+inline bool reads_operand(WordKind kind) {
+    return kind == WordKind::Literal || kind == WordKind::String || has_destination(kind);
+}
+
 struct Word {
     WordKind kind;
     Cell cfa;
+    Operand operand = Operand::None;  // what follows the cell (words.def)
     int return_cells = 0;     // return-stack cells a Copy pushes (negative: pops)
     int return_needed = 0;    // return-stack cells it reads first
     bool reads_ip = false;    // RSP@ and RSP!, which see the return stack as addresses
 };
+
+// The word table's row (machine/words.def, mode_words.def) of the
+// built-in primitive whose code the word with that CFA runs, or null.
+const WordRecord* builtin_row(Cell cfa);
 
 // The word with that CFA runs the built-in word's code: it is the word,
 // or another name for its primitive.

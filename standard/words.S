@@ -753,7 +753,8 @@ DEFVAR QUIT_XT
     END_ROUTINE code_STD_QUIT
 
 /* (UNMOVABLE?) ( xt -- flag ) true if xt is a built-in word whose code
-   INLINE cannot copy (machine/unmovable_words.def) */
+   INLINE cannot copy (the code column of machine/words.def and
+   mode_words.def is not COPY) */
 DEFCODE_SAVED UNMOVABLE_Q
     pop %ecx
     SAVE_MACHINE

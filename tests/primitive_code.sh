@@ -143,9 +143,9 @@ awk -F '\t' '
     }
 ' "$work/disasm" > "$work/insns"
 
-# Words whose routines are not fit for copying (the names of
-# machine/unmovable_words.def), and the 37 short words.
-not_copyable=" $(sed -n 's/^UNMOVABLE("\(.*\)", [A-Z_]*, [01])$/\1/p' "$(dirname "$0")/../machine/unmovable_words.def" | tr '\n' ' ')"
+# Words whose routines are not fit for copying (the rows of
+# machine/words.def whose code column is not COPY), and the 37 short words.
+not_copyable=" $(sed -n 's/^BUILTIN("\(.*\)", [A-Z_0-9]*, [A-Z_0-9]*, [A-Z]*, [A-Z]*, \(FIXED\|REFUSED([0-9]*)\), .*/\1/p' "$(dirname "$0")/../machine/words.def" | tr '\n' ' ')"
 short_words=' DROP SWAP DUP OVER ROT -ROT 2DROP 2DUP 2SWAP ?DUP 1+ 1- 4+ 4- + - * /MOD U/MOD = <> < > <= >= 0= 0<> 0< 0> 0<= 0>= AND OR XOR INVERT 2* 2/ '
 
 checked=0

@@ -30,10 +30,6 @@ VARIABLE (NOTES-ROOM)   0 (NOTES-ROOM) !
 \ A constant's code is that of : NAME x ;
 : CONSTANT ( x "name" -- ) CONSTANT 0 LATEST @ >CFA (NOTE-CONSTANT) (SEE-NOTE) ;
 
-\ The mode's own words that read the cell after theirs cannot be moved
-\ either: INLINE refuses them as the prelude's refuses its own.
-: (FIXED-CODE?) ( xt -- flag )
-    DUP ['] (+LOOP-STD) = OVER ['] (LOCALS) = OR OVER ['] (L@) = OR SWAP ['] (L!) = OR ;
 \ The xt of native mode's (NATIVE-END) ( xt -- end | 0 ), or 0.
 : (NATIVE-END-XT@) ( -- xt | 0 ) S" (NATIVE-END)" (FIND-NAME) DUP IF >CFA THEN ;
 CREATE (NATIVE-END-AT)  (NATIVE-END-XT@) ,
@@ -42,12 +38,13 @@ CREATE (NATIVE-END-AT)  (NATIVE-END-XT@) ,
 : (NATIVE-WORD?) ( xt -- flag ) (NATIVE-CODE-END) 0<> ;
 \ The prelude's INLINE (prelude/10-assembler.fs) with the standard lookup:
 \ a colon definition, a native word, a CREATE or DOES> word and a word
-\ whose code cannot be moved are refused; its list of those is
-\ machine/unmovable_words.def, which (UNMOVABLE?) reads.
+\ whose code cannot be moved are refused: (UNMOVABLE?) reads the code
+\ column of the word table (machine/words.def, mode_words.def), which
+\ covers the mode's own words too.
 : INLINE ( "name" -- )
     (PARSE-DEFINED) DUP >CFA                            ( h cfa )
     DUP @ DOCOL = OVER (NATIVE-WORD?) OR IF 2DROP ." Cannot INLINE FORTH words" CR ABORT THEN
-    DUP @ DODOES = OVER (UNMOVABLE?) OR OVER (FIXED-CODE?) OR
+    DUP @ DODOES = OVER (UNMOVABLE?) OR
     IF DROP ." Cannot INLINE " ID. CR ABORT THEN
     NIP (INLINE) ; IMMEDIATE
 : HIDE ( "name" -- ) (PARSE-DEFINED) HIDDEN ;

@@ -132,3 +132,20 @@ Cannot INLINE (+LOOP-STD)
 Cannot INLINE (L@)
 Cannot INLINE (LOCALS)
 Cannot INLINE (L!)
+
+=== INLINE refuses the words of the mode that call or jump to a routine by relative address, and copies the others
+--- args
+--- stdin
+: c5 inline (find-name) ;code
+: c6 inline fdup ;code
+: c7 inline f+ ;code
+: c8 inline (no-catch) ;code
+: c9 inline (boot-interpret) ;code
+: dd inline d+ ;code  1 0 2 0 dd d.
+--- stdout
+Cannot INLINE (FIND-NAME)
+Cannot INLINE FDUP
+Cannot INLINE F+
+Cannot INLINE (NO-CATCH)
+Cannot INLINE (BOOT-INTERPRET)
+3  ok
