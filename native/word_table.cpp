@@ -108,9 +108,12 @@ std::size_t WordTable::copy_length(Cell cfa) {
     const auto* code = reinterpret_cast<const unsigned char*>(cell_at(cfa));
     // The SYSCALL words call their service through a register, so that
     // their code may be copied (primitives/host.S; tests/primitive_code.sh
-    // checks it): SYSCALL2 and SYSCALL3 are longer than the rest.
+    // checks it): SYSCALL2 and SYSCALL3 are longer than the rest, and so
+    // are the standard mode's heap words, which call the host only when
+    // their machine code cannot serve the block itself.
     const bool host_call = is(cfa, record_SYSCALL0) || is(cfa, record_SYSCALL1) || is(cfa, record_SYSCALL2) ||
-                           is(cfa, record_SYSCALL3);
+                           is(cfa, record_SYSCALL3) || is(cfa, record_STD_ALLOCATE) || is(cfa, record_STD_FREE) ||
+                           is(cfa, record_STD_RESIZE);
     const std::size_t longest = host_call ? kLongestHostCall : kLongestCopy;
     for (std::size_t i = 0; i + kNextLength <= longest; ++i)
         if (next_code_at(code + i)) return i;

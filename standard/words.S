@@ -21,6 +21,7 @@
  */
 #include "machine.inc"
 #include "modes.h"
+#include "heap.h"
 
 #define SOURCE_CELLS 10          /* (SOURCE-SIZE) in standard/boot.fs */
 
@@ -626,27 +627,79 @@ DEFCONST STD_FALSE, 0
     HOST_LEAVE
 .endm
 
-/* (ALLOCATE) ( u -- addr ior ) u bytes of the host's heap (at least
-   one); ior 0, or -59 and an address of 0 */
+/* (ALLOCATE) ( u -- addr ior ) u bytes of the heap (standard/heap.cpp),
+   8-byte aligned; ior 0, or -59 and an address of 0. A small block is
+   the first of its class's free list; an empty list and a large block
+   are the host's work. One NEXT, at the end, so that native code may
+   copy the word in line. */
 DEFCODE STD_ALLOCATE
     mov (%esp), %eax
-    cmp $1, %eax
-    adc $0, %eax
-    HEAP_CALL host_malloc
+    cmp $HEAP_SMALL_LIMIT, %eax
+    ja 1f
+    movzbl heap_size_class(%eax), %ecx
+    mov heap_free_lists(%ecx), %edx
+    test %edx, %edx
+    jz 1f
+    mov (%edx), %eax
+    mov %eax, heap_free_lists(%ecx)
+    mov %edx, (%esp)
+    push $0
+    jmp 2f
+1:  HEAP_CALL heap_allocate
     mov %eax, (%esp)
     neg %eax
     sbb %eax, %eax
     not %eax
     and $-59, %eax
     push %eax
+2:
 ENDCODE STD_ALLOCATE
 
-/* (FREE) ( addr -- ior ) give a block back to the host's heap; ior 0 */
+/* (FREE) ( addr -- ior ) give a block back to the heap; ior 0, or -60
+   for an address inside the small heap that is not 8-byte aligned. A
+   small block goes on its class's free list; a misaligned address and
+   any other block are the host's work. */
 DEFCODE STD_FREE
     mov (%esp), %eax
-    HEAP_CALL host_free
+    test $7, %al
+    jnz 1f
+    mov %eax, %ecx
+    shr $16, %ecx
+    movzbl heap_region_class(%ecx), %ecx
+    test %ecx, %ecx
+    jz 1f
+    mov heap_free_lists(%ecx), %edx
+    mov %edx, (%eax)
+    mov %eax, heap_free_lists(%ecx)
     movl $0, (%esp)
+    jmp 2f
+1:  HEAP_CALL heap_free
+    mov %eax, (%esp)
+2:
 ENDCODE STD_FREE
+
+/* (RESIZE) ( addr u -- addr' ior ) the block moved or grown to u bytes,
+   its contents kept up to the smaller size; ior 0, or -61 with addr and
+   the block as they were. An addr of 0 allocates. */
+DEFCODE STD_RESIZE
+    mov %esp, saved_sp
+    mov %ebp, saved_rp
+    HOST_ENTER
+    mov (%ebx), %eax
+    mov %eax, 4(%esp)
+    mov 4(%ebx), %eax
+    mov %eax, (%esp)
+    mov $heap_resize, %eax
+    call *%eax
+    HOST_LEAVE
+    test %eax, %eax
+    jz 1f
+    mov %eax, 4(%esp)
+    movl $0, (%esp)
+    jmp 2f
+1:  movl $-61, (%esp)
+2:
+ENDCODE STD_RESIZE
 
 /* (COMPARE) ( addr1 u1 addr2 u2 -- n ) -1, 0 or 1 as string 1 sorts
    before, with or after string 2: the first bytes that differ, unsigned,

@@ -1,10 +1,10 @@
 \ Tarnwick standard library, part 3: the MEMORY and STRING words.
-\ ALLOCATE and friends use the host's heap; an ior is 0 for success.
-
-: ALLOCATE ( u -- addr ior ) DUP 0= - SYS_MALLOC SYSCALL1 DUP 0= IF -59 ELSE 0 THEN ;
-: FREE ( addr -- ior ) SYS_FREE SYSCALL1 DROP 0 ;
-: RESIZE ( addr u -- addr' ior )
-    OVER >R DUP 0= - SWAP SYS_REALLOC SYSCALL2 ?DUP IF RDROP 0 ELSE R> -61 THEN ;
+\ ALLOCATE and friends are machine code on the standard mode's heap
+\ (standard/heap.cpp), also for native code, which copies them in line;
+\ an ior is 0 for success.
+: ALLOCATE ( u -- addr ior ) ; ' (ALLOCATE) (CODE-OF)
+: FREE ( addr -- ior ) ; ' (FREE) (CODE-OF)
+: RESIZE ( addr u -- addr' ior ) ; ' (RESIZE) (CODE-OF)
 
 \ /STRING and COMPARE are machine code (standard/words.S), also for native
 \ code, which copies them in line.

@@ -1,9 +1,8 @@
 \ Tarnwick standard library, part 7: machine code for the CORE words
 \ programs run most, in threaded code. The prelude's colon definitions of
-\ these cost a call or two for a few instructions' work, and the
-\ library's own DUP 0= - ... of ALLOCATE a dozen words round one call
-\ into the host. Each word here takes the code of a built-in of the
-\ standard mode (standard/words.S) or the machine, with the same meaning.
+\ these cost a call or two for a few instructions' work. Each word here
+\ takes the code of a built-in of the standard mode (standard/words.S) or
+\ the machine, with the same meaning.
 \ Native mode keeps the colon definitions: its translator expands them in
 \ line, which machine code of their own would prevent.
 
@@ -27,8 +26,6 @@
 : WITHIN ( x low high -- flag ) ; ' (WITHIN) (CODE-OF)
 : TRUE ( -- true ) ; ' (TRUE) (CODE-OF)
 : FALSE ( -- false ) ; ' (FALSE) (CODE-OF)
-: ALLOCATE ( u -- addr ior ) ; ' (ALLOCATE) (CODE-OF)
-: FREE ( addr -- ior ) ; ' (FREE) (CODE-OF)
 \ A constant runs machine code that pushes the value from its body, LIT x
 \ EXIT as before (SEE, >BODY, TO's refusal see no difference), where the
 \ colon definition ran three cells.
