@@ -3,7 +3,7 @@ i386 code. Each case was first run in the default mode too: the output is
 the same there, but for SEE's line that says a word is native and for
 .THREADED, which only native mode has.
 
-=== translated words compute what threaded ones do: literals, constants read at run time, control structures, loops, prelude words in line
+=== translated words read constants, VALUEs, variables and CREATE tables when they run, so TO changes what they see
 --- fixture quiet.fs
 --- args
 --native
@@ -12,43 +12,153 @@ the same there, but for SEE's line that says a word is native and for
 42 CONSTANT C42  10 VALUE V10  VARIABLE VAR  CREATE TABLE 1 , 2 , 3 ,
 : USE C42 V10 + VAR @ + TABLE 8 + @ + ;
 5 VAR !  USE .  99 TO C42  7 TO V10  USE .
+--- stdout noeol
+Loading quiet.fs
+60 114 END OF FILE
+Enter to continue...
+
+=== translated words call each other and RECURSE
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : SQ DUP * ;  : QUAD SQ SQ ;  3 QUAD .
 : FACT DUP 1 > IF DUP 1- RECURSE * ELSE DROP 1 THEN ;  10 FACT .
+--- stdout noeol
+Loading quiet.fs
+81 3628800 END OF FILE
+Enter to continue...
+
+=== prelude stack words in line: MIN MAX ABS NIP TUCK CELLS CELL+ PICK 2OVER
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : M 3 5 MIN 7 9 MAX -4 ABS 1 2 NIP 5 6 TUCK 4 CELLS 8 CELL+ ;  M .S CR DROPALL
 : P 1 2 3 2 PICK 2OVER ;  P .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
+( 3 9 4 2 6 5 6 16 12 ) 
+( 1 2 3 1 1 2 ) 
+END OF FILE
+Enter to continue...
+
+=== string literals: S" and ." in a translated word
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : STR S" hello" TELL ."  world" ;  STR CR
+--- stdout noeol
+Loading quiet.fs
+hello world
+END OF FILE
+Enter to continue...
+
+=== CASE OF ENDOF ENDCASE with a default that reads the selector
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : CS CASE 1 OF 10 ENDOF 2 OF 20 ENDOF 30 SWAP ENDCASE ;  1 CS . 2 CS . 5 CS . CR
+--- stdout noeol
+Loading quiet.fs
+10 20 30 
+END OF FILE
+Enter to continue...
+
+=== counted loops: nested DO with I and J, UNLOOP EXIT, LEAVE, ?DO of no turns, a negative +LOOP
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : NEST 3 0 DO 2 0 DO I J + . LOOP LOOP ;  NEST CR
 : FINDIT 10 0 DO I 4 = IF I UNLOOP EXIT THEN LOOP -1 ;  FINDIT .
 : LV 10 0 DO I 5 = IF LEAVE THEN I . LOOP ;  LV CR
 : QD 0 ?DO I . LOOP ;  0 QD 3 QD
 : DOWN 0 10 DO I . -3 +LOOP ;  DOWN CR
+--- stdout noeol
+Loading quiet.fs
+0 1 1 2 2 3 
+4 0 1 2 3 4 
+0 1 2 10 7 4 1 
+END OF FILE
+Enter to continue...
+
+=== BEGIN WHILE REPEAT, BEGIN UNTIL and BEGIN AGAIN left by EXIT
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : WH BEGIN DUP WHILE DUP . 1- REPEAT DROP ;  3 WH
 : UN BEGIN 1- DUP 0= UNTIL ;  5 UN .
 : AG 0 BEGIN 1+ DUP 5 = IF EXIT THEN AGAIN ;  AG . CR
+--- stdout noeol
+Loading quiet.fs
+3 2 1 0 5 
+END OF FILE
+Enter to continue...
+
+=== a translated word recursing 1000 levels deep
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : DEEP 1- DUP IF RECURSE THEN ;  1000 DEEP .
+--- stdout noeol
+Loading quiet.fs
+0 END OF FILE
+Enter to continue...
+
+=== 2>R 2R@ 2R> in a translated word
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : 2X 2>R 2R@ 2R> ;  1 2 2X .S CR
+--- stdout noeol
+Loading quiet.fs
+( 1 2 1 2 ) 
+END OF FILE
+Enter to continue...
+
+=== the six comparisons as IF conditions, equal, lower and higher
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : CMPS ( a b -- ) 2DUP = IF ." = " THEN 2DUP <> IF ." <> " THEN 2DUP < IF ." < " THEN 2DUP > IF ." > " THEN 2DUP <= IF ." <= " THEN >= IF ." >= " THEN ;
 1 2 CMPS 2 2 CMPS -1 -2 CMPS CR
+--- stdout noeol
+Loading quiet.fs
+<> < <= = <= >= <> > >= 
+END OF FILE
+Enter to continue...
+
+=== EXIT inside IF at three places of one word
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : EXITS ( n -- n' ) DUP 0< IF EXIT THEN DUP 0= IF EXIT THEN DUP 10 >= IF EXIT THEN 100 + ;
 -5 EXITS . 0 EXITS . 12 EXITS . 3 EXITS . CR
 --- stdout noeol
 Loading quiet.fs
-60 114 81 3628800 ( 3 9 4 2 6 5 6 16 12 ) 
-( 1 2 3 1 1 2 ) 
-hello world
-10 20 30 
-0 1 1 2 2 3 
-4 0 1 2 3 4 
-0 1 2 10 7 4 1 
-3 2 1 0 5 
-0 ( 1 2 1 2 ) 
-<> < <= = <= >= <> > >= 
 -5 0 12 103 
 END OF FILE
 Enter to continue...
 
-=== a native word is an ordinary word: EXECUTE, threaded callers, CATCH and THROW, IMMEDIATE, DOES>, FORGET, :NONAME, SEE and .THREADED
+=== a native word runs through EXECUTE and from threaded callers, and one that drops its caller's return leaves that caller at once
 --- fixture quiet.fs
 --- args
 --native
@@ -56,21 +166,80 @@ Enter to continue...
 --- stdin
 : INC 1+ ;  : TWICE ( n xt -- n' ) DUP >R EXECUTE R> EXECUTE ;  3 ' INC TWICE .
 : SKIPPER R> DROP ;  : CALLS-SKIPPER 1 SKIPPER 2 ;  CALLS-SKIPPER .
+--- stdout noeol
+Loading quiet.fs
+5 1 END OF FILE
+Enter to continue...
+
+=== a fault and a THROW in native words reach CATCH with the stack as CATCH left it
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : BOOM 1 0 / ;  : MID 5 BOOM 6 ;  : TOP ['] MID CATCH ;  TOP .
 : THROWS 7 THROW ;  : CATCHER 1 2 ['] THROWS CATCH ;  CATCHER . . .
+--- stdout noeol
+Loading quiet.fs
+-10 7 2 1 END OF FILE
+Enter to continue...
+
+=== IMMEDIATE, CREATE DOES> and their children in native mode
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : IMM ." [imm]" ; IMMEDIATE  : USES-IMM IMM 1 ;  USES-IMM .
 : ARRAY CREATE CELLS ALLOT DOES> SWAP CELLS + ;  4 ARRAY AR  9 2 AR !  2 AR @ .  ' AR 16 + 2 AR = .
 : KONST CREATE , DOES> @ ;  77 KONST K77  K77 .
+--- stdout noeol
+Loading quiet.fs
+[imm]1 9 -1 77 END OF FILE
+Enter to continue...
+
+=== FORGET of a native word gives back its space, native code included; :NONAME words are native too
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 HERE : GONE 1 2 + ; FORGET GONE HERE = .
 :NONAME 6 7 * ; EXECUTE .
+--- stdout noeol
+Loading quiet.fs
+-1 42 END OF FILE
+Enter to continue...
+
+=== TO on a word with a CONSTANT's layout changes what it and its callers give
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : FIVE 5 ;  : USE5 FIVE 1+ ;  99 TO FIVE  FIVE . USE5 .
-: ODD [ 5 , ] ;  CR .THREADED
+--- stdout noeol
+Loading quiet.fs
+99 100 END OF FILE
+Enter to continue...
+
+=== .THREADED names the definitions that stayed threaded, newest first, with the reason; SEE of a native word says so, CFA> finds it
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: INC 1+ ;
+: SKIPPER R> DROP ;  : CALLS-SKIPPER 1 SKIPPER 2 ;
+: IMM ." [imm]" ; IMMEDIATE  : USES-IMM IMM 1 ;  CR
+: FIVE 5 ;
+: ODD [ 5 , ] ;  .THREADED
 SEE INC
 SEE SKIPPER
 ' INC CFA> ID. CR
 --- stdout noeol
 Loading quiet.fs
-5 1 -10 7 2 1 [imm]1 9 -1 77 -1 42 99 100 
+[imm]
 ODD: a cell that is no word, or a branch out of its code
 FIVE: the layout of a CONSTANT, which TO changes
 USES-IMM: the layout of a CONSTANT, which TO changes
@@ -207,7 +376,7 @@ Loading quiet.fs
 END OF FILE
 Enter to continue...
 
-=== loops whose index and cells stay in registers: sums, pushes, SWAP and ROT cycles, deep reach, nesting, ?DO, byte stores, a fault
+=== register loops: sums, pushes, SWAP and ROT cycles, cells taken from below, a deep reach
 --- fixture quiet.fs
 --- args
 --native
@@ -219,15 +388,6 @@ Enter to continue...
 : ROTS ( -- a b c ) 1 2 3 7 0 DO ROT LOOP ;  ROTS . . . CR
 : TAKES ( a b c d e -- n ) 4 0 DO + LOOP ;  1 2 3 4 5 TAKES . CR
 : DEEP ( -- ) 1 2 3 4 5 6 7 3 0 DO 2DUP + ROT DROP LOOP ;  DEEP .S CR DROPALL
-: NESTED ( -- n ) 0 5 0 DO 4 0 DO I J * + LOOP LOOP ;  NESTED .
-: EMPTY ( -- ) 3 0 DO LOOP ;  EMPTY DEPTH .
-: CONSTS 7 3 0 DO 1+ 100 OVER - DROP LOOP ;  CONSTS .
-VARIABLE ACC  : MEM ( -- ) 0 ACC ! 10 0 DO I ACC +! LOOP ACC @ ;  MEM .
-: FLAGS ( -- n ) 0 10 0 DO I 5 < - LOOP ;  FLAGS .
-: QDO ( n -- s ) 0 SWAP 0 ?DO I + LOOP ;  0 QDO . 4 QDO . CR
-CREATE PAD-ADDR 8 ALLOT
-: BYTES ( -- ) 5 0 DO I 65 + PAD-ADDR I + C! LOOP ;  BYTES PAD-ADDR 5 TELL CR
-: DIVS ( -- ) 3 0 DO 10 I / . LOOP ;  ' DIVS CATCH . CR
 --- stdout noeol
 Loading quiet.fs
 45 ( 0 1 2 3 4 ) 
@@ -235,49 +395,135 @@ Loading quiet.fs
 2 1 3 
 15 
 ( 1 2 3 4 5 32 19 ) 
-60 0 10 45 5 0 6 
-ABCDE
+END OF FILE
+Enter to continue...
+
+=== register loops: nested loops, an empty body, ?DO of none and of four turns
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: NESTED ( -- n ) 0 5 0 DO 4 0 DO I J * + LOOP LOOP ;  NESTED .
+: EMPTY ( -- ) 3 0 DO LOOP ;  EMPTY DEPTH .
+: QDO ( n -- s ) 0 SWAP 0 ?DO I + LOOP ;  0 QDO . 4 QDO . CR
+--- stdout noeol
+Loading quiet.fs
+60 0 0 6 
+END OF FILE
+Enter to continue...
+
+=== register loops: constants, a variable added to, flags summed, bytes stored
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: CONSTS 7 3 0 DO 1+ 100 OVER - DROP LOOP ;  CONSTS .
+VARIABLE ACC  : MEM ( -- ) 0 ACC ! 10 0 DO I ACC +! LOOP ACC @ ;  MEM .
+: FLAGS ( -- n ) 0 10 0 DO I 5 < - LOOP ;  FLAGS .
+CREATE PAD-ADDR 8 ALLOT
+: BYTES ( -- ) 5 0 DO I 65 + PAD-ADDR I + C! LOOP ;  BYTES PAD-ADDR 5 TELL CR
+--- stdout noeol
+Loading quiet.fs
+10 45 5 ABCDE
+END OF FILE
+Enter to continue...
+
+=== a fault inside a register loop leaves the output before it and its code
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: DIVS ( -- ) 3 0 DO 10 I / . LOOP ;  ' DIVS CATCH . CR
+--- stdout noeol
+Loading quiet.fs
 -10 
 END OF FILE
 Enter to continue...
 
-=== DUP, OVER and 2DUP share a register until a cell changes: arithmetic in place and by LEA, fetches and stores through shared addresses, comparisons, register loops that start with shared cells, a fault
+=== shared registers: arithmetic in place and by LEA until a cell changes (DUP, OVER and 2DUP)
 --- fixture quiet.fs
 --- args
 --native
 /f:quiet.fs
 --- stdin
 : S1 ( n -- ) DUP 1+ OVER 1- 2DUP + ROT ROT * ;  7 S1 .S CR DROPALL
-: S2 ( a -- ) DUP @ SWAP DUP CELL+ @ ROT OVER = ;  CREATE PAIR 5 , 5 ,  PAIR S2 .S CR DROPALL
-: S3 ( n -- ) DUP DUP < OVER DUP = ROT DUP 0< ;  -3 S3 .S CR DROPALL
 : S4 ( n -- ) DUP 2DUP + + DUP 10 - SWAP 3 + ;  4 S4 .S CR DROPALL
+: S10 ( n -- ) DUP DUP * OVER DUP XOR OVER DUP AND ;  6 S10 .S CR DROPALL
+: S11 ( -- ) 1 DUP 2 DUP 3 DUP 4 DUP 5 DUP + + + + + + + + + ;  S11 .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
+( 7 6 112 ) 
+( 4 2 15 ) 
+( 6 36 0 36 ) 
+( 30 ) 
+END OF FILE
+Enter to continue...
+
+=== shared registers: fetches and stores through a shared address
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: S2 ( a -- ) DUP @ SWAP DUP CELL+ @ ROT OVER = ;  CREATE PAIR 5 , 5 ,  PAIR S2 .S CR DROPALL
+CREATE BYTES 8 ALLOT
+: S9 ( a -- ) DUP 3 SWAP C! DUP C@ OVER 1+ C@ -ROT BYTES - ;  BYTES S9 .S CR DROPALL
+VARIABLE CELLV
+: S13 ( a -- ) DUP DUP ! DUP @ OVER - SWAP CELLV - ;  CELLV S13 .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
+( 5 5 0 ) 
+( 3 0 0 ) 
+( 0 0 ) 
+END OF FILE
+Enter to continue...
+
+=== shared registers: comparisons of a cell with itself and its copies
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: S3 ( n -- ) DUP DUP < OVER DUP = ROT DUP 0< ;  -3 S3 .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
+( 4294967295 4294967293 0 0 ) 
+END OF FILE
+Enter to continue...
+
+=== shared registers: register loops that start with shared cells
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
 : S5 ( n -- ) DUP DUP 4 0 DO 2DUP + ROT LOOP ;  1 S5 .S CR DROPALL
 : S6 ( n -- ) DUP 3 0 DO SWAP OVER + LOOP ;  2 S6 .S CR DROPALL
 : S7 ( n -- ) DUP DUP 5 0 DO ROT LOOP DUP INVERT ;  9 S7 .S CR DROPALL
 : S8 ( n -- ) DUP 6 0 DO DUP I + SWAP LOOP ;  100 S8 .S CR DROPALL
-CREATE BYTES 8 ALLOT
-: S9 ( a -- ) DUP 3 SWAP C! DUP C@ OVER 1+ C@ -ROT BYTES - ;  BYTES S9 .S CR DROPALL
-: S10 ( n -- ) DUP DUP * OVER DUP XOR OVER DUP AND ;  6 S10 .S CR DROPALL
-: S11 ( -- ) 1 DUP 2 DUP 3 DUP 4 DUP 5 DUP + + + + + + + + + ;  S11 .S CR DROPALL
 : S12 ( n -- ) DUP DUP 0 DO I + LOOP ;  5 S12 .S CR DROPALL
-VARIABLE CELLV
-: S13 ( a -- ) DUP DUP ! DUP @ OVER - SWAP CELLV - ;  CELLV S13 .S CR DROPALL
-: S14 ( a -- ) DUP 1+ DUP DUP 3 + @ ;  -4 1 SWAP ' S14 CATCH .S CR DROPALL
 --- stdout noeol
 Loading quiet.fs
-( 7 6 112 ) 
-( 5 5 0 ) 
-( 4294967295 4294967293 0 0 ) 
-( 4 2 15 ) 
 ( 1 2 2 2 2 1 1 ) 
 ( 6 10 ) 
 ( 9 9 9 4294967286 ) 
 ( 100 100 101 102 103 104 105 100 ) 
-( 3 0 0 ) 
-( 6 36 0 36 ) 
-( 30 ) 
 ( 5 15 ) 
-( 0 0 ) 
+END OF FILE
+Enter to continue...
+
+=== shared registers: a fault while cells share a register leaves them on the stack as threaded code does
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: S14 ( a -- ) DUP 1+ DUP DUP 3 + @ ;  -4 1 SWAP ' S14 CATCH .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
 ( 1 4294967292 4294967287 ) 
 END OF FILE
 Enter to continue...
@@ -301,7 +547,7 @@ Loading quiet.fs
 END OF FILE
 Enter to continue...
 
-=== cells stay in registers from a branch to its target: IF ELSE THEN with the two ways in different registers or depths, known values and shared registers at the jump, LEAVE, WHILE, nested IF, CASE, faults after a branch
+=== cells in registers at IF ELSE THEN: the two ways in different registers or depths, known values and shared registers at the jump
 --- fixture quiet.fs
 --- args
 --native
@@ -312,16 +558,8 @@ Enter to continue...
 : B3 ( a -- ) 7 SWAP DUP IF 3 ELSE 4 5 THEN ;  0 B3 .S 1 B3 .S CR DROPALL
 : B4 ( a -- ) DUP DUP 5 > IF DUP * ELSE 1+ THEN OVER ;  9 B4 .S 2 B4 .S CR DROPALL
 : B5 ( a b c d -- ) 2DUP < IF ROT ELSE -ROT THEN 2SWAP DUP 0= IF 2DROP 0 THEN ;  1 2 3 4 B5 .S 4 0 2 1 B5 .S CR DROPALL
-: B6 ( n -- ) 0 SWAP 10 0 DO DUP I = IF SWAP I + SWAP LEAVE THEN LOOP DROP ;  4 B6 .S 40 B6 .S CR DROPALL
-: B7 ( n -- ) 0 BEGIN OVER 0> WHILE 1+ SWAP 2 - SWAP REPEAT NIP ;  9 B7 .S -2 B7 .S CR DROPALL
 : B8 ( n -- ) DUP 0< IF NEGATE ELSE DUP 10 > IF 10 - ELSE 1 THEN THEN 100 SWAP ;  -5 B8 .S 15 B8 .S 3 B8 .S CR DROPALL
-: B9 ( n -- ) CASE 1 OF 11 ENDOF 2 OF 22 22 ENDOF 33 SWAP ENDCASE ;  1 B9 .S 2 B9 .S 7 B9 .S CR DROPALL
-: B10 ( f a -- n ) SWAP IF DUP @ SWAP DROP ELSE DROP 0 THEN 3 + ;  VARIABLE V  5 V !  0 V B10 . 1 V B10 . CR
-: B11 ( x -- ) 3 OVER IF 4 ELSE DUP THEN 0 @ ;  1 ' B11 CATCH .S CR DROPALL 0 ' B11 CATCH .S CR DROPALL
 : B12 ( -- ) 1 2 FALSE IF 3 THEN 4 TRUE IF 5 ELSE 6 THEN ;  B12 .S CR DROPALL
-: B13 ( a -- ) DUP 3 > IF EXIT THEN 1 SWAP 2 ;  5 B13 .S 1 B13 .S CR DROPALL
-: B14 ( n -- ) 5 0 DO I 2 MOD IF DUP I + ELSE I THEN LOOP ;  100 B14 .S CR DROPALL
-: B15 ( a b -- ) 2DUP = IF 2DROP 0 EXIT THEN MAX 1 ;  3 3 B15 .S 2 7 B15 .S CR DROPALL
 --- stdout noeol
 Loading quiet.fs
 ( 1 22 ) ( 1 22 3 15 ) 
@@ -329,16 +567,79 @@ Loading quiet.fs
 ( 7 0 4 5 ) ( 7 0 4 5 7 1 3 ) 
 ( 9 81 9 ) ( 9 81 9 2 3 2 ) 
 ( 2 3 1 4 ) ( 2 3 1 4 1 0 4 2 ) 
+( 100 5 ) ( 100 5 100 5 ) ( 100 5 100 5 3 100 1 ) 
+( 1 2 4 5 ) 
+END OF FILE
+Enter to continue...
+
+=== cells in registers at the branches of loops: LEAVE, WHILE, IF ELSE THEN inside DO
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: B6 ( n -- ) 0 SWAP 10 0 DO DUP I = IF SWAP I + SWAP LEAVE THEN LOOP DROP ;  4 B6 .S 40 B6 .S CR DROPALL
+: B7 ( n -- ) 0 BEGIN OVER 0> WHILE 1+ SWAP 2 - SWAP REPEAT NIP ;  9 B7 .S -2 B7 .S CR DROPALL
+: B14 ( n -- ) 5 0 DO I 2 MOD IF DUP I + ELSE I THEN LOOP ;  100 B14 .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
 ( 4 ) ( 4 0 ) 
 ( 5 ) ( 5 0 ) 
-( 100 5 ) ( 100 5 100 5 ) ( 100 5 100 5 3 100 1 ) 
+( 100 0 1 2 5 4 ) 
+END OF FILE
+Enter to continue...
+
+=== cells in registers through CASE OF ENDOF ENDCASE
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: B9 ( n -- ) CASE 1 OF 11 ENDOF 2 OF 22 22 ENDOF 33 SWAP ENDCASE ;  1 B9 .S 2 B9 .S 7 B9 .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
 ( 11 ) ( 11 22 22 ) ( 11 22 22 33 ) 
+END OF FILE
+Enter to continue...
+
+=== a fetch on one way of IF ELSE THEN, a drop on the other
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: B10 ( f a -- n ) SWAP IF DUP @ SWAP DROP ELSE DROP 0 THEN 3 + ;  VARIABLE V  5 V !  0 V B10 . 1 V B10 . CR
+--- stdout noeol
+Loading quiet.fs
 3 8 
+END OF FILE
+Enter to continue...
+
+=== a fault after a branch leaves the cells of the way taken
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: B11 ( x -- ) 3 OVER IF 4 ELSE DUP THEN 0 @ ;  1 ' B11 CATCH .S CR DROPALL 0 ' B11 CATCH .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
 ( 1 4294967287 ) 
 ( 0 4294967287 ) 
-( 1 2 4 5 ) 
+END OF FILE
+Enter to continue...
+
+=== EXIT inside IF with cells in registers
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: B13 ( a -- ) DUP 3 > IF EXIT THEN 1 SWAP 2 ;  5 B13 .S 1 B13 .S CR DROPALL
+: B15 ( a b -- ) 2DUP = IF 2DROP 0 EXIT THEN MAX 1 ;  3 3 B15 .S 2 7 B15 .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
 ( 5 ) ( 5 1 1 2 ) 
-( 100 0 1 2 5 4 ) 
 ( 0 ) ( 0 7 1 ) 
 END OF FILE
 Enter to continue...
