@@ -9,7 +9,7 @@ codeword of xt, and are compared with the CFAs that ' gives.
 
 --- defaults tester.defaults
 
-=== arithmetic, flag and character words
+=== / and MOD round toward zero, the remainder taking the dividend's sign
 --- stdin
 T{ 7 3 / -> 2 }T
 T{ 7 3 MOD -> 1 }T
@@ -21,22 +21,40 @@ T{ -7 -3 / -> 2 }T
 T{ -7 -3 MOD -> -1 }T
 T{ 6 3 / 6 3 MOD -> 2 0 }T
 T{ 1 2 7 3 / -> 1 2 2 }T
+T-SUMMARY
+--- stdout
+10 tests, 0 failed
+
+=== NEGATE, the most negative number its own negation
+--- stdin
 T{ 5 NEGATE -> -5 }T
 T{ -5 NEGATE -> 5 }T
 T{ 0 NEGATE -> 0 }T
 T{ -2147483648 NEGATE -> -2147483648 }T
 T{ 2147483647 NEGATE -> -2147483647 }T
+T-SUMMARY
+--- stdout
+5 tests, 0 failed
+
+=== TRUE and FALSE, and NOT of zero and of other numbers
+--- stdin
 T{ TRUE FALSE -> -1 0 }T
 T{ 0 NOT -> -1 }T
 T{ 5 NOT -> 0 }T
 T{ -1 NOT -> 0 }T
 T{ -2147483648 NOT -> 0 }T
+T-SUMMARY
+--- stdout
+5 tests, 0 failed
+
+=== the character constants push their codes, and HERE is DP @
+--- stdin
 T{ '\n' BL -> 10 32 }T
 T{ ':' ';' '(' ')' '"' 'A' '0' '-' '.' -> 58 59 40 41 34 65 48 45 46 }T
 T{ HERE -> DP @ }T
 T-SUMMARY
 --- stdout
-23 tests, 0 failed
+3 tests, 0 failed
 
 === the constant-like words are LIT, the value and EXIT
 --- stdin

@@ -9,37 +9,19 @@ and with --native too.
 --- status
 0
 
-=== a resolver given the wrong kind of entry, or none, is -22; the older definition stays and the session goes on
+=== THEN, AGAIN, UNTIL, LOOP, ELSE and REPEAT given the wrong kind of entry are -22; the older definition stays and the session goes on
 # each line after the first tries to redefine bad, and fails (with the
-# redefinition warnings off)
+# redefinition warnings off); so in the cases below
 --- stdin
 : bad 42 ; warnings off
 : bad begin 1 then ;
 : bad if again ;
 : bad if until ;
-: bad do until ;
-: bad ?do again ;
 : bad begin loop ;
 : bad if loop ;
-: bad do then ;
 : bad begin else ;
-: bad do while ;
 : bad begin if repeat ;
 : bad if begin [ 2swap ] repeat ;
-: bad case 1 then ;
-: bad if 1 of ;
-: bad if endof ;
-: bad case endof ;
-: bad begin endcase ;
-: bad case 1 of 2 endof 3 of endcase ;
-: bad 0 if [ 5 ] then ;
-: bad if leave then ;
-: bad 3 0 do [: leave ;] drop loop ;
-: bad begin [: again ;] drop ;
-: bad [ 0 cs-pick ] ;
-: bad if [ 1 cs-roll ] then ;
-: bad 3 0 do [ 0 cs-pick ] loop loop ;
-: bad if [ -1 cs-roll ] then ;
 depth . state @ . bad .
 --- stdout
  ok
@@ -53,24 +35,87 @@ stdin:6: Control structure mismatch
 stdin:7: Control structure mismatch
 stdin:8: Control structure mismatch
 stdin:9: Control structure mismatch
-stdin:10: Control structure mismatch
-stdin:11: Control structure mismatch
-stdin:12: Control structure mismatch
-stdin:13: Control structure mismatch
-stdin:14: Control structure mismatch
-stdin:15: Control structure mismatch
-stdin:16: Control structure mismatch
-stdin:17: Control structure mismatch
-stdin:18: Control structure mismatch
-stdin:19: Control structure mismatch
-stdin:20: Control structure mismatch
-stdin:21: Control structure mismatch
-stdin:22: Control structure mismatch
-stdin:23: Control structure mismatch
-stdin:24: Control structure mismatch
-stdin:25: Control structure mismatch
-stdin:26: Control structure mismatch
-stdin:27: Control structure mismatch
+
+=== a DO's entry given to UNTIL, AGAIN, THEN or WHILE is -22; the older definition stays
+--- stdin
+: bad 42 ; warnings off
+: bad do until ;
+: bad ?do again ;
+: bad do then ;
+: bad do while ;
+depth . state @ . bad .
+--- stdout
+ ok
+0 0 42  ok
+--- stderr
+stdin:2: Control structure mismatch
+stdin:3: Control structure mismatch
+stdin:4: Control structure mismatch
+stdin:5: Control structure mismatch
+
+=== CASE, OF, ENDOF and ENDCASE given the wrong kind of entry are -22; the older definition stays
+--- stdin
+: bad 42 ; warnings off
+: bad case 1 then ;
+: bad if 1 of ;
+: bad if endof ;
+: bad case endof ;
+: bad begin endcase ;
+: bad case 1 of 2 endof 3 of endcase ;
+depth . state @ . bad .
+--- stdout
+ ok
+0 0 42  ok
+--- stderr
+stdin:2: Control structure mismatch
+stdin:3: Control structure mismatch
+stdin:4: Control structure mismatch
+stdin:5: Control structure mismatch
+stdin:6: Control structure mismatch
+stdin:7: Control structure mismatch
+
+=== a number left by [ ] is no entry: THEN on it is -22; the older definition stays
+--- stdin
+: bad 42 ; warnings off
+: bad 0 if [ 5 ] then ;
+depth . state @ . bad .
+--- stdout
+ ok
+0 0 42  ok
+--- stderr
+stdin:2: Control structure mismatch
+
+=== LEAVE outside a DO, and LEAVE or AGAIN inside a quotation of the loop, are -22; the older definition stays
+--- stdin
+: bad 42 ; warnings off
+: bad if leave then ;
+: bad 3 0 do [: leave ;] drop loop ;
+: bad begin [: again ;] drop ;
+depth . state @ . bad .
+--- stdout
+ ok
+0 0 42  ok
+--- stderr
+stdin:2: Control structure mismatch
+stdin:3: Control structure mismatch
+stdin:4: Control structure mismatch
+
+=== CS-PICK and CS-ROLL of entries that are not there, of a DO's entry, or by a negative count are -22; the older definition stays
+--- stdin
+: bad 42 ; warnings off
+: bad [ 0 cs-pick ] ;
+: bad if [ 1 cs-roll ] then ;
+: bad 3 0 do [ 0 cs-pick ] loop loop ;
+: bad if [ -1 cs-roll ] then ;
+depth . state @ . bad .
+--- stdout
+ ok
+0 0 42  ok
+--- stderr
+stdin:2: Control structure mismatch
+stdin:3: Control structure mismatch
+stdin:4: Control structure mismatch
+stdin:5: Control structure mismatch
 
 === CS-PICK, CS-ROLL, AHEAD and words that POSTPONE the structures build working code; through them a mismatch is -22 too
 --- stdin

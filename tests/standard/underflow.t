@@ -4,7 +4,7 @@ word prints, stores or returns anything. Run with --standard, and again
 with --standard --native: native code reads no cell threaded code would
 not read (docs/standard.md, "Stack underflow").
 
-=== each kind of word on an empty stack prints nothing but its report: primitives, the library's words, the program's own, CREATE DOES> and DEFER words, words taking two cells
+=== primitives and the library's words on an empty stack print nothing but their report
 --- stdin
 .
 emit
@@ -15,25 +15,7 @@ swap
 type
 u.
 .r
-: show ( n -- ) . ." shown" ;
-show
-: twice ( n -- n ) dup + ;
-twice .
-: counter create , does> @ + ;
-5 counter five
-five .
-defer act  ' . is act
-act
-1 +
-1 swap emit
-1 2 rot
-3 pick .
 --- stdout
- ok
- ok
- ok
- ok
- ok
 --- stderr
 stdin:1: Stack underflow
 stdin:2: Stack underflow
@@ -44,14 +26,53 @@ stdin:6: Stack underflow
 stdin:7: Stack underflow
 stdin:8: Stack underflow
 stdin:9: Stack underflow
-stdin:11: Stack underflow
-stdin:13: Stack underflow
-stdin:16: Stack underflow
-stdin:18: Stack underflow
-stdin:19: Stack underflow
-stdin:20: Stack underflow
-stdin:21: Stack underflow
-stdin:22: Stack underflow
+--- status
+0
+
+=== the program's own colon words on an empty stack print nothing but their report
+--- stdin
+: show ( n -- ) . ." shown" ;
+show
+: twice ( n -- n ) dup + ;
+twice .
+--- stdout
+ ok
+ ok
+--- stderr
+stdin:2: Stack underflow
+stdin:4: Stack underflow
+--- status
+0
+
+=== CREATE DOES> and DEFER words on an empty stack print nothing but their report
+--- stdin
+: counter create , does> @ + ;
+5 counter five
+five .
+defer act  ' . is act
+act
+--- stdout
+ ok
+ ok
+ ok
+--- stderr
+stdin:3: Stack underflow
+stdin:5: Stack underflow
+--- status
+0
+
+=== words taking two cells given one print nothing but their report
+--- stdin
+1 +
+1 swap emit
+1 2 rot
+3 pick .
+--- stdout
+--- stderr
+stdin:1: Stack underflow
+stdin:2: Stack underflow
+stdin:3: Stack underflow
+stdin:4: Stack underflow
 --- status
 0
 
