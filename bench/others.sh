@@ -5,7 +5,8 @@
 # unchanged with `main`, and bench/others/*.fs, each with
 #   tarnwick --standard, tarnwick --standard --native, gforth-fast,
 # and, where bench/c has one, the same program in C (gcc -O2 -m32); the
-# programs written in the words both dialects share (queens, collatz) also
+# programs written in the words both dialects share (queens, collatz,
+# catch, recurse, case, xtable) also
 # with tarnwick --native in its own dialect.
 # Usage: bench/others.sh [BINARY] [PROGRAM...]   (default build/tarnwick)
 # Writes bench/others-last-run.md (hyperfine's table) and prints
@@ -17,8 +18,9 @@ shift || true
 gforth_dir=$(dirname "$(dpkg -L gforth-common 2>/dev/null | grep '/siev\.fs$' | head -1)")
 gforth=$(command -v gforth-fast || true)
 programs=("$@")
-[ ${#programs[@]} -eq 0 ] && programs=(siev bubble matrix fib lists dsort fnv queens collatz)
-both_dialects=" queens collatz "
+[ ${#programs[@]} -eq 0 ] && programs=(siev bubble matrix fib lists dsort fnv queens collatz
+                                      locals double floats strings catch recurse case numout values xtable)
+both_dialects=" queens collatz catch recurse case xtable "
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
