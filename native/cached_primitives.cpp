@@ -195,9 +195,7 @@ bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
         push_register(reg);
     } else if (is(word, record_TOR)) {
         const Item value = pop_item();
-        lea(ebp, ptr[ebp - 4]);
-        if (value.constant) mov(dword[ebp], value.value);
-        else mov(ptr[ebp], Reg32(value.reg));
+        to_return_stack({value}, {value});
         release(value);
     } else if (is(word, record_FROMR)) {
         const int reg = allocate();
@@ -212,7 +210,7 @@ bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
         // ( x1 x2 -- ) ( R: -- x1 x2 ), x2 on top, as (2>R) lays them down
         fill(2);
         const Item x2 = pop_item(), x1 = pop_item();
-        to_return_stack(x1, x2);
+        to_return_stack({x1, x2}, {x1, x2});
         release(x1);
         release(x2);
     } else if (is(word, record_TWO_FROMR) || is(word, record_TWO_RFETCH)) {

@@ -74,9 +74,7 @@ void Emitter::lay_down_entry() { lay_down_way_ins(*this, self_entry_, cells_in_m
 // The return cell (ESI, the caller's IP or return record) on the return
 // stack, as DOCOL pushes it.
 void Emitter::push_frame() {
-    lea(ebp, ptr[ebp - 4]);
-    mark_point();
-    mov(ptr[ebp], esi);
+    to_return_stack({Item{false, 0, esi.getIdx()}}, {});
     framed_ = true;
 }
 
@@ -168,6 +166,7 @@ void Emitter::return_past_record() {
     jmp(esi);
     L(threaded_caller);
     lodsd();
+    cannot_fault();  // NEXT: the codeword of the word the caller's IP holds
     jmp(ptr[eax]);
 }
 
@@ -244,7 +243,12 @@ void Emitter::call_native(const Word& word) {
 
 // Run the word whose CFA is in EAX, as NEXT would.
 void Emitter::through_threaded_code() {
-    direct_call([&] { jmp(ptr[eax]); }, native_resume_cfa);
+    direct_call(
+        [&] {
+            cannot_fault();  // a word's codeword
+            jmp(ptr[eax]);
+        },
+        native_resume_cfa);
 }
 
 void Emitter::throw_unless_zero() {

@@ -94,14 +94,6 @@ void Emitter::part(const Operations& operations, std::size_t from, std::size_t t
     mark_point();
 }
 
-void Emitter::mark_point() { mark_point(cache_, 0); }
-
-void Emitter::mark_point(const std::vector<Item>& cells, std::size_t operands) {
-    std::vector<CachedCell> cached;
-    for (const Item& item : cells) cached.push_back({item.constant, item.constant ? item.value : Cell(item.reg)});
-    points_.add(here(), cached, static_cast<std::uint32_t>(operands));
-}
-
 void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool last, const Operation* next,
                   bool next_is_target, bool& next_done) {
     const Word& word = operation.word;
@@ -146,12 +138,16 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
         case WordKind::Does:
             // DOES>: the does-cell of the newest word gets the DOES> part;
             // the defining word returns.
+            // LATEST and its header are always there.
             flush();
+            cannot_fault();
             mov(eax, ptr[address_of(&var_LATEST)]);
+            cannot_fault();
             movzx(ecx, byte[eax + 4]);
             and_(ecx, 31);
             lea(eax, ptr[eax + ecx + 8]);
             and_(eax, -4);
+            cannot_fault();
             mov(dword[eax + 4], does_ip_);
             if (!last) {
                 jmp(exit, T_NEAR);

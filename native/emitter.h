@@ -12,6 +12,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <type_traits>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -73,9 +75,6 @@ private:
              bool next_is_target, bool& next_done);
     // A word's operations expanded in line.
     void expand(const Operations& body);
-    // A point of the stack map here: the cache as it stands.
-    void mark_point();
-    void mark_point(const std::vector<Item>& cells, std::size_t operands);
 
     // loops.cpp: the steps of DO loops, and the cells a loop's head keeps.
     void loop_step(const Operation& operation, Labels& labels);
@@ -146,9 +145,77 @@ private:
     // u deep, as DUP and OVER make; false (nothing done) for any other.
     bool pick_from_cache();
 
-    // memory_access.cpp: fetches and stores.
-    bool may_fault(const Item& address) const;
+    // fault_points.cpp: the points of the stack map, and the one place
+    // that lays down an instruction that may fault.
+    // A point of the stack map here: the cache as it stands.
+    void mark_point();
+    void mark_point(const std::vector<Item>& cells, std::size_t operands);
+    // An instruction that may fault (a fetch or store through an address
+    // the code computed, a cell pushed on the return stack): a point right
+    // at it, with the cache's cells and the operands its primitive has
+    // taken (popped from the cache, still in their registers), then the
+    // instruction.
+    template <typename Instruction>
+    void may_fault(std::initializer_list<Item> operands, Instruction instruction) {
+        fault_point(operands);
+        instruction();
+    }
     void fault_point(std::initializer_list<Item> operands);
+    // The next instruction's memory operand is one that cannot fault,
+    // though the check's rules would not tell (a header the code knows, a
+    // return-stack cell the word holds).
+    void cannot_fault() { cannot_fault_ = true; }
+    // Every instruction with a memory operand is laid down through these,
+    // which hide the generator's own: with the check on
+    // (TARNWICK_CHECK_POINTS in the environment), each one that may fault
+    // must have a point of the stack map right at it.
+    template <typename... Operands>
+    void mov(Operands&&... operands) {
+        look_at(true, operands...);
+        CodeGenerator::mov(std::forward<Operands>(operands)...);
+    }
+    template <typename... Operands>
+    void movzx(Operands&&... operands) {
+        look_at(false, operands...);
+        CodeGenerator::movzx(std::forward<Operands>(operands)...);
+    }
+    template <typename... Operands>
+    void add(Operands&&... operands) {
+        look_at(true, operands...);
+        CodeGenerator::add(std::forward<Operands>(operands)...);
+    }
+    template <typename... Operands>
+    void sub(Operands&&... operands) {
+        look_at(true, operands...);
+        CodeGenerator::sub(std::forward<Operands>(operands)...);
+    }
+    template <typename... Operands>
+    void cmp(Operands&&... operands) {
+        look_at(false, operands...);
+        CodeGenerator::cmp(std::forward<Operands>(operands)...);
+    }
+    template <typename... Operands>
+    void push(Operands&&... operands) {
+        look_at(false, operands...);
+        CodeGenerator::push(std::forward<Operands>(operands)...);
+    }
+    template <typename... Operands>
+    void jmp(Operands&&... operands) {
+        look_at(false, operands...);
+        CodeGenerator::jmp(std::forward<Operands>(operands)...);
+    }
+    // first_written: the first operand, if it is memory, is written.
+    template <typename First, typename... Rest>
+    void look_at(bool first_written, const First& first, const Rest&... rest) {
+        if constexpr (std::is_same_v<First, Xbyak::Address>) check_point(first, first_written);
+        if constexpr (sizeof...(Rest) != 0) look_at(false, rest...);
+    }
+    void check_point(const Xbyak::Address& operand, bool written);
+    bool cannot_fault_ = false;
+    Cell fault_point_at_ = 0;  // where fault_point laid down its last point
+
+    // memory_access.cpp: fetches and stores.
+    bool address_may_fault(const Item& address) const;
     void fetch(const Word& word);  // @ or C@
     void store(const Word& word);  // !, +!, -! or C!
 
@@ -193,7 +260,9 @@ private:
     // The limit is handed back in *limit when wanted (released: a known
     // value is all it can tell).
     Item open_loop(Item* limit = nullptr);
-    void to_return_stack(const Item& below, const Item& top);
+    // Cells pushed on the return stack, the last on top; `taken`: the
+    // operands the primitive has popped by then.
+    void to_return_stack(std::initializer_list<Item> cells, std::initializer_list<Item> taken);
 
     // register_loop.cpp: a DO ... LOOP whose body is straight code the
     // cache runs keeps its index in a register and the cells its body

@@ -98,6 +98,7 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
         const Reg32 index(allocate());
         mov(index, ptr[ebp]);
         inc(index);
+        cannot_fault();  // the loop's own cell
         mov(ptr[ebp], index);
         cmp(index, ptr[ebp + 4]);
         registers_.give_back(RegisterSet::bit(index.getIdx()));
@@ -147,6 +148,7 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
         xor_(offset, moved);
         js(done, T_NEAR);
     }
+    cannot_fault();  // the loop's own cell
     if (step.constant) add(dword[ebp], step.value);
     else add(ptr[ebp], Reg32(step.reg));
     jmp(head.label, T_NEAR);
@@ -160,17 +162,23 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
 Emitter::Item Emitter::open_loop(Item* limit_out) {
     fill(2);
     const Item index = pop_item(), limit = pop_item();
-    to_return_stack(limit, index);
+    to_return_stack({limit, index}, {limit, index});
     release(limit);
     if (limit_out != nullptr) *limit_out = limit;
     return index;
 }
 
-// Two cells onto the return stack, the second on top.
-void Emitter::to_return_stack(const Item& below, const Item& top) {
-    lea(ebp, ptr[ebp - 8]);
-    for (const auto& [item, offset] : {std::pair{below, 4}, std::pair{top, 0}}) {
-        if (item.constant) mov(dword[ebp + offset], item.value);
-        else mov(ptr[ebp + offset], Reg32(item.reg));
+// Each write may cross the return stack's end: a fault there finds the
+// taken operands popped, as the primitive leaves them.
+void Emitter::to_return_stack(std::initializer_list<Item> cells, std::initializer_list<Item> taken) {
+    const int bytes = 4 * static_cast<int>(cells.size());
+    lea(ebp, ptr[ebp - bytes]);
+    int offset = bytes;
+    for (const Item& item : cells) {
+        offset -= 4;
+        may_fault(taken, [&] {
+            if (item.constant) mov(dword[ebp + offset], item.value);
+            else mov(ptr[ebp + offset], Reg32(item.reg));
+        });
     }
 }

@@ -1,7 +1,7 @@
 // Fetches and stores on the cache, with the addresses and values as
-// immediate operands where they are known, and the points of the stack
-// map at those that may fault, so that a fault leaves the default mode's
-// stack.
+// immediate operands where they are known; those that may fault are laid
+// down with their operands (fault_points.cpp), so that a fault leaves the
+// default mode's stack.
 #include "emitter.h"
 
 #include "header.h"
@@ -11,20 +11,8 @@ using Xbyak::Reg8;
 
 // An address the access may fault at: any but a known one in the data
 // area (a VARIABLE's, a CREATE word's), which is always there.
-bool Emitter::may_fault(const Item& address) const {
+bool Emitter::address_may_fault(const Item& address) const {
     return !address.constant || address.value < data_area_start || address.value > data_area_end - 4;
-}
-
-// A point of the stack map at an access that may fault, right before its
-// instruction: the cache's cells and the access's operands (popped from
-// the cache, still in their registers), deepest first. A fault there puts
-// the cells on the stack and the operands right below it, where the
-// primitive leaves them; a CATCH of the fault, or the console after an
-// uncaught one, then finds the stack the default mode leaves.
-void Emitter::fault_point(std::initializer_list<Item> operands) {
-    std::vector<Item> cells = cache_;
-    cells.insert(cells.end(), operands);
-    mark_point(cells, operands.size());
 }
 
 void Emitter::fetch(const Word& word) {
@@ -32,9 +20,12 @@ void Emitter::fetch(const Word& word) {
     const bool own_register = address.constant || shared(address.reg);
     const int reg = own_register ? allocate() : address.reg;
     const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
-    if (may_fault(address)) fault_point({address});
-    if (is(word, record_FETCH)) mov(Reg32(reg), dword[at]);
-    else movzx(Reg32(reg), byte[at]);
+    const auto load = [&] {
+        if (is(word, record_FETCH)) mov(Reg32(reg), dword[at]);
+        else movzx(Reg32(reg), byte[at]);
+    };
+    if (address_may_fault(address)) may_fault({address}, load);
+    else load();
     if (own_register) release(address);
     push_register(reg);
 }
@@ -44,7 +35,7 @@ void Emitter::store(const Word& word) {
     const Item address = pop_item(), value = pop_item();
     const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
     const Xbyak::Address cell = dword[at];
-    const bool faults = may_fault(address);
+    const bool faults = address_may_fault(address);
     // A byte from a register without a byte form goes through one that has it.
     int byte_source = -1;
     if (is(word, record_STOREBYTE) && !value.constant && !RegisterSet::has_byte_form(value.reg)) {
@@ -53,20 +44,23 @@ void Emitter::store(const Word& word) {
     } else if (!value.constant) {
         byte_source = value.reg;
     }
-    if (faults) fault_point({value, address});
-    if (is(word, record_STOREBYTE)) {
-        if (value.constant) mov(byte[at], value.value & 0xFF);
-        else mov(byte[at], Reg8(byte_source));
-        if (!value.constant && byte_source != value.reg) registers_.give_back(RegisterSet::bit(byte_source));
-    } else if (value.constant) {
-        if (is(word, record_STORE)) mov(cell, value.value);
-        if (is(word, record_ADDSTORE)) add(cell, value.value);
-        if (is(word, record_SUBSTORE)) sub(cell, value.value);
-    } else {
-        if (is(word, record_STORE)) mov(cell, Reg32(value.reg));
-        if (is(word, record_ADDSTORE)) add(cell, Reg32(value.reg));
-        if (is(word, record_SUBSTORE)) sub(cell, Reg32(value.reg));
-    }
+    const auto write = [&] {
+        if (is(word, record_STOREBYTE)) {
+            if (value.constant) mov(byte[at], value.value & 0xFF);
+            else mov(byte[at], Reg8(byte_source));
+        } else if (value.constant) {
+            if (is(word, record_STORE)) mov(cell, value.value);
+            if (is(word, record_ADDSTORE)) add(cell, value.value);
+            if (is(word, record_SUBSTORE)) sub(cell, value.value);
+        } else {
+            if (is(word, record_STORE)) mov(cell, Reg32(value.reg));
+            if (is(word, record_ADDSTORE)) add(cell, Reg32(value.reg));
+            if (is(word, record_SUBSTORE)) sub(cell, Reg32(value.reg));
+        }
+    };
+    if (faults) may_fault({value, address}, write);
+    else write();
+    if (byte_source >= 0 && byte_source != value.reg) registers_.give_back(RegisterSet::bit(byte_source));
     release(address);
     release(value);
 }

@@ -338,6 +338,30 @@ Loading quiet.fs
 ( 2053 ) END OF FILE
 Enter to continue...
 
+=== a return-stack overflow at >R or (DO) leaves the stack the default mode leaves, with the cells the word holds in registers and the operands the primitive has taken
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: CLEAR ( i*x -- ) DEPTH 0 ?DO DROP LOOP ;
+: ONE ( -- ) 5 6 7 >R 1 >R RECURSE R> R> 2DROP ;
+: TWO ( -- ) 5 6 7 >R RECURSE R> DROP ;
+: THREE ( -- ) 5 6 7 8 0 DO LOOP RECURSE ;
+ONE
+DEPTH . . . CLEAR
+TWO
+DEPTH . . . CLEAR
+THREE
+DEPTH . . . CLEAR
+--- stdout noeol
+Loading quiet.fs
+UNCAUGHT THROW -5 
+1366 6 5 UNCAUGHT THROW -5 
+2048 6 5 UNCAUGHT THROW -5 
+6141 7 6 END OF FILE
+Enter to continue...
+
 === a recursion whose guard is tested before its call goes one level deeper than threaded code before the return stack overflows: 2048 levels fit natively, 2049 do not
 --- fixture quiet.fs
 --- args
