@@ -144,6 +144,7 @@ void Emitter::whole_part_in_memory(const Operations& operations, std::size_t fro
     mark_point();
     cache_.clear();
     registers_in_use(0);
+    close_locals_frame();
     Label not_called;
     mov(esi, ptr[ebp]);
     lea(ebp, ptr[ebp + 4]);

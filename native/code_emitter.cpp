@@ -43,6 +43,7 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
         guard_value_ = comparison_at == 2 ? operations[1].value : 0;
     }
     frame_ops_ = &operations;
+    locals_at_entry_ = opens_locals_first(operations, does_at) ? static_cast<int>(operations[0].value) : -1;
     framed_ = false;
     guarded_copy_ = frame_before_ != 0 && does_at == operations.size();
     if (frame_before_ == 0) push_frame();
@@ -65,6 +66,17 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     }
     if (hasUndefinedLabel()) throw Xbyak::Error(Xbyak::ERR_LABEL_IS_NOT_FOUND);
     return {entry, (here() + 3) & ~Cell{3}, std::move(points_)};
+}
+
+// The word opens its locals frame first thing and nowhere else, and has
+// no DOES> part: every way to its exit has that frame on top.
+bool Emitter::opens_locals_first(const Operations& operations, std::size_t does_at) const {
+    if (!cells_in_memory_ || does_at != operations.size() || operations.empty() ||
+        operations[0].word.kind != WordKind::LocalsOpen)
+        return false;
+    for (std::size_t i = 1; i < operations.size(); ++i)
+        if (operations[i].word.kind == WordKind::LocalsOpen) return false;
+    return true;
 }
 
 // Where the return cell is pushed in a word that starts DUP [x]

@@ -157,6 +157,11 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
         case WordKind::Self:
             call_self();
             break;
+        case WordKind::LocalsOpen:
+        case WordKind::LocalFetch:
+        case WordKind::LocalStore:
+            local_operation(operation);
+            break;
         case WordKind::Native:
             call_native(word);
             break;

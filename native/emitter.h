@@ -109,6 +109,16 @@ private:
     Cell top_offset_ = 0;  // added to the top cell by the next top_in_eax
     void top_is_eax();
 
+    // locals.cpp: the standard mode's locals frame, as its primitives
+    // keep it (standard/words.S), with the counts and numbers known.
+    void local_operation(const Operation& operation);
+    // At the word's exit, when the frame was opened first thing
+    // (locals_at_entry_): the frame closed here, not through the
+    // threaded record the frame's top cell points at.
+    void close_locals_frame();
+    int locals_at_entry_ = -1;  // the count of locals, or -1
+    bool opens_locals_first(const Operations& operations, std::size_t does_at) const;
+
     // stack_cache.cpp: the cache's cells and registers.
     void flush();
     void fill(std::size_t cells);

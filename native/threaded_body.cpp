@@ -39,8 +39,8 @@ std::optional<Operations> read_body(const WordTable& words, Cell body, Cell end)
         Operation operation{words.classify(cfa), at};
         at += 4;
         // The operand after the word's cell, as the word table gives it; a
-        // word whose operand no operation kind reads ((L@), (LOCALS))
-        // keeps the body threaded.
+        // word whose operand no operation kind reads keeps the body
+        // threaded.
         const Operand operand = operation.word.operand;
         if (operand != Operand::None) {
             if (!reads_operand(operation.word.kind) || at + 4 > end) return std::nullopt;

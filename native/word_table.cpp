@@ -153,6 +153,9 @@ Word WordTable::classify(Cell cfa) const {
     else if (is(cfa, record_BRANCH)) word.kind = WordKind::Branch;
     else if (is(cfa, record_ZBRANCH)) word.kind = WordKind::ZeroBranch;
     else if (is(cfa, record_LITSTRING)) word.kind = WordKind::String;
+    else if (is(cfa, record_LOCALS_ENTER)) word.kind = WordKind::LocalsOpen;
+    else if (is(cfa, record_LOCAL_FETCH)) word.kind = WordKind::LocalFetch;
+    else if (is(cfa, record_LOCAL_STORE)) word.kind = WordKind::LocalStore;
     else if (is(cfa, record_EXECUTE)) word.kind = WordKind::Execute;
     else if (is(cfa, record_PAREN_LOOP)) word.kind = WordKind::Loop;
     else if (is(cfa, record_PAREN_PLUSLOOP) || is(cfa, record_PAREN_PLUSLOOP_STD)) word.kind = WordKind::PlusLoop;

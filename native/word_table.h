@@ -29,6 +29,9 @@ enum class WordKind {
     Inline,       // a small prelude colon word or translated word, expanded in line
     DoesInline,   // a word of a defining word whose small DOES> part is expanded in line
     Native,       // a translated word, called directly (a small one is Inline)
+    LocalsOpen,   // the standard mode's (LOCALS), its count of locals in the next cell
+    LocalFetch,   // (L@) and (L!), the local's number in the next cell
+    LocalStore,
     Threaded,     // anything else, called through threaded code
 };
 
@@ -41,7 +44,8 @@ inline bool has_destination(WordKind kind) {
 
 // The kinds whose operations take the operand after their word's cell.
 inline bool reads_operand(WordKind kind) {
-    return kind == WordKind::Literal || kind == WordKind::String || has_destination(kind);
+    return kind == WordKind::Literal || kind == WordKind::String || has_destination(kind) ||
+           kind == WordKind::LocalsOpen || kind == WordKind::LocalFetch || kind == WordKind::LocalStore;
 }
 
 struct Word {

@@ -425,6 +425,7 @@ close_locals_codeword:
     .long close_locals_frame
 exit_codeword:
     .long code_EXIT
+    .globl locals_release   /* native/locals.cpp lays down the same frame */
 locals_release:
     .long close_locals_codeword, exit_codeword
 

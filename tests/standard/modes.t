@@ -34,7 +34,7 @@ prog.fs:3: Undefined word: nonsense
 --- status
 1
 
-=== --standard --native translates standard definitions; one with locals stays threaded
+=== --standard --native translates standard definitions, also one with locals
 --- args
 --native
 --- stdin
@@ -50,6 +50,7 @@ see diff
 \ native code
 : sq DUP * ;
  ok
+\ native code
 : diff {: a b :} a b - ;
  ok
 --- status
