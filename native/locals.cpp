@@ -29,7 +29,9 @@ void Emitter::local_operation(const Operation& operation) {
     switch (operation.word.kind) {
         case WordKind::LocalFetch: {
             const Reg32 local(allocate());
+            cannot_fault();  // LP's cell
             mov(local, ptr[lp]);
+            cannot_fault();  // the frame the word opened
             mov(local, ptr[local + local_offset(operation.value)]);
             push_register(local.getIdx());
             break;
@@ -37,7 +39,9 @@ void Emitter::local_operation(const Operation& operation) {
         case WordKind::LocalStore: {
             const Item value = pop_item();
             const Reg32 frame(allocate());
+            cannot_fault();
             mov(frame, ptr[lp]);
+            cannot_fault();
             if (value.constant) mov(dword[frame + local_offset(operation.value)], value.value);
             else mov(ptr[frame + local_offset(operation.value)], Reg32(value.reg));
             release(Item{false, 0, frame.getIdx()});
@@ -46,24 +50,31 @@ void Emitter::local_operation(const Operation& operation) {
         }
         default: {
             // The cells move from the data stack's top to the frame, the
-            // top one the last local, as the primitive pops them.
+            // top one the last local, as the primitive pops them, and the
+            // frame is written from its deepest cell up, as the primitive
+            // writes it: each write may cross the return stack's end, and
+            // a fault there finds the cell being moved popped.
             const int count = static_cast<int>(operation.value);
             lea(ebp, ptr[ebp - 4 * (count + kFrameCells)]);
             for (int local = count - 1; local >= 0; --local) {
                 const Item value = pop_item();
                 const int offset = 4 * (kFirstLocalCell + local);
-                if (value.constant) mov(dword[ebp + offset], value.value);
-                else mov(ptr[ebp + offset], Reg32(value.reg));
+                may_fault({value}, [&] {
+                    if (value.constant) mov(dword[ebp + offset], value.value);
+                    else mov(ptr[ebp + offset], Reg32(value.reg));
+                });
                 release(value);
             }
-            mov(dword[ebp + 4 * kCountCell], count);
+            may_fault({}, [&] { mov(dword[ebp + 4 * kCountCell], count); });
             const Reg32 old(allocate());
+            cannot_fault();
             mov(old, ptr[lp]);
-            mov(ptr[ebp + 4 * kOldLocalsCell], old);
+            may_fault({}, [&] { mov(ptr[ebp + 4 * kOldLocalsCell], old); });
             lea(old, ptr[ebp + 4 * kOldLocalsCell]);
+            cannot_fault();
             mov(ptr[lp], old);
             release(Item{false, 0, old.getIdx()});
-            mov(dword[ebp + 4 * kRecordCell], address_of(locals_release));
+            may_fault({}, [&] { mov(dword[ebp + 4 * kRecordCell], address_of(locals_release)); });
             break;
         }
     }
@@ -73,8 +84,10 @@ void Emitter::local_operation(const Operation& operation) {
 void Emitter::close_locals_frame() {
     if (locals_at_entry_ < 0) return;
     const Cell lp = address_of(&var_LP);
+    cannot_fault();
     mov(ebp, ptr[lp]);
     mov(eax, ptr[ebp]);
+    cannot_fault();
     mov(ptr[lp], eax);
     lea(ebp, ptr[ebp + 4 * (kFrameCells - kOldLocalsCell + locals_at_entry_)]);
 }
