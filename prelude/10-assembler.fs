@@ -46,18 +46,15 @@ DECIMAL
 \ defined. Colon definitions are refused, and so are the words whose
 \ code cannot be moved: CREATE and DOES> words, the words that read
 \ operands after their own cell, and the primitives that call routines
-\ by relative address.
+\ by relative address. The build writes the list of those built-in
+\ words, OVER ['] name = OR for each, where the line \ @inline_refusals.fs
+\ stands: the rows of machine/words.def marked REFUSED(n), in that order
+\ (prelude/inline_refusals.cpp).
 : INLINE ( "name" -- ) IMMEDIATE
     WORD 2DUP (FIND) ?DUP 0= IF TELL SPACE [CHAR] ? EMIT CR ABEND QUIT THEN NIP NIP
     >CFA DUP @ DOCOL = IF DROP ." Cannot INLINE FORTH words" CR ABORT THEN
     DUP @ DODOES =
-    OVER ['] EXECUTE = OR  OVER ['] LIT = OR  OVER ['] ['] = OR
-    OVER ['] BRANCH = OR  OVER ['] 0BRANCH = OR  OVER ['] LITSTRING = OR
-    OVER ['] (LOOP) = OR  OVER ['] (+LOOP) = OR  OVER ['] KEY = OR
-    OVER ['] EMIT = OR  OVER ['] WORD = OR  OVER ['] NUMBER = OR
-    OVER ['] (FIND) = OR  OVER ['] >CFA = OR  OVER ['] , = OR
-    OVER ['] CHAR = OR  OVER ['] TELL = OR  OVER ['] ABEND = OR
-    OVER ['] INTERPRET = OR  OVER ['] BYE = OR
+    \ @inline_refusals.fs
     IF ." Cannot INLINE " CFA> ID. CR ABORT THEN
     (INLINE) ;
 

@@ -3,7 +3,11 @@
 // source line, ended by a null entry): the prelude, its start lines, and
 // each mode's own source.
 //
-//   embed_prelude [--no-comment-lines] OUTPUT.cpp ARRAY FILE.fs...
+//   embed_prelude [--no-comment-lines] [--generated DIR] OUTPUT.cpp ARRAY FILE.fs...
+//
+// With --generated a line that holds only "\ @NAME" stands for the lines
+// of DIR/NAME, a file the build wrote (the prelude INLINE's list of the
+// words it refuses, from the word table: inline_refusals.cpp).
 //
 // With --no-comment-lines the list leaves out the blank lines and those
 // that hold only a \ comment, for sources the built-in interpreter reads
@@ -87,19 +91,43 @@ bool comment_only(const std::string& text) {
     return text[first] == '\\' && (first + 1 == text.size() || text[first + 1] == ' ' || text[first + 1] == '\t');
 }
 
+// The name after "\ @" if the line is a stand-in for generated lines.
+std::string generated_name(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    const auto last = text.find_last_not_of(" \t");
+    if (first == std::string::npos || text.compare(first, 3, "\\ @") != 0 || last < first + 3) return "";
+    return text.substr(first + 3, last - first - 2);
+}
+
+// The lines with each stand-in replaced by the generated file it names.
+bool insert_generated(const std::string& directory, std::vector<SourceLine>& lines) {
+    std::vector<SourceLine> all;
+    bool ok = true;
+    for (auto& line : lines) {
+        const std::string name = generated_name(line.text);
+        if (name.empty()) all.push_back(std::move(line));
+        else ok = read_lines(directory + "/" + name, all) && ok;
+    }
+    lines = std::move(all);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool no_comment_lines = argc > 1 && std::string(argv[1]) == "--no-comment-lines";
     if (no_comment_lines) --argc, ++argv;
+    std::string generated;
+    if (argc > 2 && std::string(argv[1]) == "--generated") generated = argv[2], argc -= 2, argv += 2;
     if (argc < 3) {
-        std::cerr << "usage: embed_prelude [--no-comment-lines] OUTPUT.cpp ARRAY FILE.fs...\n";
+        std::cerr << "usage: embed_prelude [--no-comment-lines] [--generated DIR] OUTPUT.cpp ARRAY FILE.fs...\n";
         return 2;
     }
     const std::string array = argv[2];
     std::vector<SourceLine> lines;
     bool ok = true;
     for (int i = 3; i < argc; ++i) ok = read_lines(argv[i], lines) && ok;
+    if (ok && !generated.empty()) ok = insert_generated(generated, lines);
     if (!ok) return 1;
     if (no_comment_lines) std::erase_if(lines, [](const SourceLine& line) { return comment_only(line.text); });
 
