@@ -37,8 +37,6 @@ const std::size_t mode_count = sizeof mode_table / sizeof mode_table[0];
 bool (*native_stack_hook)(ucontext_t*, bool) = nullptr;
 void (*uncaught_throw_hook)(int) = nullptr;
 
-extern "C" void (*restart_routine)();  // machine/throw.S
-
 void switch_mode_on(std::uint32_t bit) {
     active_modes |= bit;
     for (std::size_t i = 0; i < mode_count; ++i) {

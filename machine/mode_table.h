@@ -22,9 +22,10 @@ struct ModeHooks {
     // The report of a THROW nothing catches, when THROW cannot make it;
     // a mode's report may end the run (script mode's does).
     void (*uncaught_throw)(int code);
-    // The last resort for a THROW that finds no catch frame and a fault
-    // THROW cannot take (machine/throw.S's restart_routine), entered by
-    // a jump with the code in EAX.
+    // The last resort for a THROW that finds no catch frame, a fault
+    // THROW cannot take and a fault with no catch frame to go to
+    // (machine/throw.S's restart_routine), entered by a jump with the
+    // code in EAX.
     void (*restart)();
 };
 
@@ -63,6 +64,9 @@ bool native_stack_known(ucontext_t* context, bool fault);  // native/stack_map.c
 // The hooks in use (null: none), set by switch_mode_on.
 extern bool (*native_stack_hook)(ucontext_t* context, bool fault);
 extern void (*uncaught_throw_hook)(int code);
+// The last resort in use (machine/throw.S): builtin_restart, or a mode's.
+extern "C" void (*restart_routine)();
+extern "C" void builtin_restart();
 
 // A mode's switch calls this first: the mode's bit on, its row's hooks
 // in place.

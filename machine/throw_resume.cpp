@@ -12,6 +12,7 @@
 #include "faults.h"
 #include "header.h"
 #include "interrupt.h"
+#include "mode_table.h"
 #include "quit_body.h"
 #include "throw_codes.h"
 
@@ -103,6 +104,14 @@ bool throw_is_running(const Machine& machine) {
     return false;
 }
 
+// A mode's last resort (its row's restart hook, mode_table.h) takes what
+// no catch frame can: THROW's body would search for one from rp up to R0
+// (which mend_system_cells has put back) in vain, and then make the default
+// mode's report. The default mode's THROW makes that report itself.
+bool for_a_modes_last_resort(const Machine& machine) {
+    return restart_routine != &builtin_restart && newest_catch_frame(machine.rp).marker_cell == 0;
+}
+
 // Routines in machine_code, and code words in the data area, keep the
 // machine in its registers throughout. So does a jump to an address that
 // holds no code (a codeword that is no code address: the fault is at the
@@ -189,7 +198,7 @@ void resume_with_throw(ucontext_t* context, Machine machine, int code) {
     mend_system_cells();
     drop_pending_interrupt();  // one exception at a time: a pending Ctrl-C goes
     machine = made_consistent(machine, code);
-    const bool restart = throw_is_running(machine) || builtin_quit_damaged();
+    const bool restart = throw_is_running(machine) || builtin_quit_damaged() || for_a_modes_last_resort(machine);
     context_register(context, REG_ESP) = machine.sp;
     context_register(context, REG_EBP) = machine.rp;
     context_register(context, REG_ESI) = machine.ip;

@@ -24,6 +24,19 @@ VARIABLE (PENDING-COUNT)  0 (PENDING-COUNT) !
 : (REVEAL-ALL) ( -- )
     (PENDING-COUNT) @ 0 ?DO (PENDING) I CELLS + @ HIDDEN LOOP 0 (PENDING-COUNT) ! ;
 
+\ ------------------------------------------------------ THROW and ABORT
+\ The prelude's THROW, which restarts the default mode's way when it finds
+\ no catch frame, under a word that first makes sure there is one: else
+\ the code goes to the machine's last resort (standard_restart), as a
+\ fault without a frame does. The search is the prelude THROW's own
+\ (prelude/06-exceptions.fs): from the return-stack cell up to R0.
+: (CATCH-FRAME?) ( -- flag )
+    RSP@ BEGIN DUP R0 @ 4- - 0< WHILE
+        DUP @ ['] EXCEPTION-MARKER 4+ = IF DROP TRUE EXIT THEN 4+
+    REPEAT DROP FALSE ;
+: THROW ( k*x n -- k*x | i*x n ) DUP IF (CATCH-FRAME?) 0= IF RSP@ (NO-CATCH) THEN THEN THROW ;
+: ABORT ( i*x -- ) -1 THROW ;
+
 \ ---------------------------------------------------------------- sources
 \ The current input source is the block of (SOURCE-BLOCK) (words.S):
 \ 0 address, 1 length, 2 >IN, 3 SOURCE-ID (0 console, -1 string, -2 the
@@ -300,12 +313,6 @@ VARIABLE (ON-RECOVER)  0 (ON-RECOVER) !
 : (STD-RESCUE) ( n -- )
     (MODES) 1 AND IF (REPORT) 1 SYS_EXIT SYSCALL1 THEN   \ 1 is script mode (machine/modes.h)
     (RECOVER) [ LATEST @ >CFA ] LITERAL (RESCUE) !  (STD-QUIT) ;
-\ The prelude's THROW ends, when no catch frame is found, with the DROP
-\ after its loop's backward BRANCH and the default mode's report and
-\ restart: that cell hands the code to the machine's last resort instead.
-: (THROW-FALLBACK) ( -- addr )
-    ['] THROW 4+ BEGIN DUP @ ['] BRANCH = OVER 4+ @ 0< AND 0= WHILE 4+ REPEAT 8 + ;
-' (NO-CATCH) (THROW-FALLBACK) !
 \ A CATCH that leaves the sources as the THROW found them, for a report.
 : (CATCH-RAW) ( i*x xt -- j*x 0 | i*x n ) CATCH ;
 \ Whatever restarts through the built-in QUIT (the prelude's QUIT ends

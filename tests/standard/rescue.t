@@ -25,6 +25,26 @@ stdin:2: Return stack underflow
 --- status
 0
 
+=== THROW, ABORT and a fault with no catch frame left are reported as uncaught (ABORT silently), and the console goes on
+--- stdin
+: gone-throw ( -- ) r> drop r> drop r> drop r> drop r> drop r> drop r> drop 5 throw ;
+: gone-abort ( -- ) r> drop r> drop r> drop r> drop r> drop r> drop r> drop abort ;
+: gone-fault ( -- ) r> drop r> drop r> drop r> drop r> drop r> drop r> drop 0 @ ;
+1 gone-throw 2 .
+3 gone-abort 4 .
+5 gone-fault 6 .
+depth . 1 2 3 rot . . .
+--- stdout
+ ok
+ ok
+ ok
+0 1 3 2  ok
+--- stderr
+stdin:4: Exception 5
+stdin:6: Invalid memory address
+--- status
+0
+
 === R> past a word's own cells, by various counts: each is reported or harmless, and the console goes on
 # Six and more go past the console loop's CATCH frame; four return
 # through it, which ends the line normally.
