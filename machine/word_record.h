@@ -36,7 +36,7 @@ struct WordRecord {
     // The table's columns (words.def), as the assembler lays them down.
     Operand operand;
     signed char copyable;  // CODE_COPY or CODE_FIXED
-    CellEffect data;
+    CellEffect dstack;
     CellEffect rstack;
 };
 

@@ -12,34 +12,26 @@ namespace {
 
 using Xbyak::Reg32;
 
-// Every primitive that Emitter::cached_primitive runs, with its effect.
-struct CachedWord {
-    const WordRecord* record;
-    StackEffect effect;
-};
-
-const CachedWord kCachedWords[] = {
-    {&record_DROP, {1, 0}},     {&record_TWODROP, {2, 0}},   {&record_DUP, {1, 2}},       {&record_OVER, {2, 3}},
-    {&record_TWODUP, {2, 4}},   {&record_SWAP, {2, 2}},      {&record_ROT, {3, 3}},       {&record_NROT, {3, 3}},
-    {&record_ADD, {2, 1}},      {&record_SUB, {2, 1}},       {&record_MUL, {2, 1}},       {&record_AND, {2, 1}},
-    {&record_OR, {2, 1}},       {&record_XOR, {2, 1}},       {&record_INCR, {1, 1}},      {&record_DECR, {1, 1}},
-    {&record_INCR4, {1, 1}},    {&record_DECR4, {1, 1}},     {&record_TWOMUL, {1, 1}},    {&record_TWODIV, {1, 1}},
-    {&record_INVERT, {1, 1}},   {&record_EQU, {2, 1}},       {&record_NEQU, {2, 1}},      {&record_LT, {2, 1}},
-    {&record_GT, {2, 1}},       {&record_LE, {2, 1}},        {&record_GE, {2, 1}},        {&record_ZEQU, {1, 1}},
-    {&record_ZNEQU, {1, 1}},    {&record_ZLT, {1, 1}},       {&record_ZGT, {1, 1}},       {&record_ZLE, {1, 1}},
-    {&record_ZGE, {1, 1}},      {&record_FETCH, {1, 1}},     {&record_FETCHBYTE, {1, 1}}, {&record_STORE, {2, 0}},
-    {&record_ADDSTORE, {2, 0}}, {&record_SUBSTORE, {2, 0}},  {&record_STOREBYTE, {2, 0}}, {&record_I, {0, 1}},
-    {&record_J, {0, 1}},        {&record_TOR, {1, 0}},       {&record_FROMR, {0, 1}},     {&record_RDROP, {0, 0}},
-    {&record_UNLOOP, {0, 0}},   {&record_PAREN_DO, {2, 0}},  {&record_RFETCH, {0, 1}},    {&record_TWO_TOR, {2, 0}},
-    {&record_TWO_FROMR, {0, 2}}, {&record_TWO_RFETCH, {0, 2}},
+// Every primitive that Emitter::cached_primitive runs. Their effects are
+// the data-stack column of the word table (machine/words.def).
+const WordRecord* const kCachedWords[] = {
+    &record_DROP,     &record_TWODROP,   &record_DUP,       &record_OVER,     &record_TWODUP,   &record_SWAP,
+    &record_ROT,      &record_NROT,      &record_ADD,       &record_SUB,      &record_MUL,      &record_AND,
+    &record_OR,       &record_XOR,       &record_INCR,      &record_DECR,     &record_INCR4,    &record_DECR4,
+    &record_TWOMUL,   &record_TWODIV,    &record_INVERT,    &record_EQU,      &record_NEQU,     &record_LT,
+    &record_GT,       &record_LE,        &record_GE,        &record_ZEQU,     &record_ZNEQU,    &record_ZLT,
+    &record_ZGT,      &record_ZLE,       &record_ZGE,       &record_FETCH,    &record_FETCHBYTE, &record_STORE,
+    &record_ADDSTORE, &record_SUBSTORE,  &record_STOREBYTE, &record_I,        &record_J,        &record_TOR,
+    &record_FROMR,    &record_RDROP,     &record_UNLOOP,    &record_PAREN_DO, &record_RFETCH,   &record_TWO_TOR,
+    &record_TWO_FROMR, &record_TWO_RFETCH,
 };
 
 }  // namespace
 
 bool cached_effect(const Word& word, StackEffect& effect) {
-    for (const CachedWord& cached : kCachedWords) {
-        if (is(word, *cached.record)) {
-            effect = cached.effect;
+    for (const WordRecord* cached : kCachedWords) {
+        if (is(word, *cached)) {
+            effect = {cached->dstack.in, cached->dstack.out};
             return true;
         }
     }

@@ -65,7 +65,7 @@ DEFCODE TWODUP
     push %eax
 ENDCODE TWODUP
 
-/* 2SWAP ( a b c d -- c d a b ) exchange the two top pairs */
+/* 2SWAP ( x1 x2 x3 x4 -- x3 x4 x1 x2 ) exchange the two top pairs */
 DEFCODE TWOSWAP
     pop %eax
     pop %ecx
