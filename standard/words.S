@@ -480,6 +480,101 @@ ENDCODE PAREN_PLUSLOOP_STD
  * whose bodies its translator expands in line.
  */
 
+/*
+ * Words that do the next cell's work too, for threaded code: I with the
+ * fetch or store that follows it, a comparison with the 0BRANCH of an IF,
+ * WHILE or UNTIL. Each looks at the codeword of the cell IP points at; if
+ * it is one the word knows, the pair runs here and that cell (with its
+ * offset) is skipped, which is what running it next would do, one NEXT
+ * sooner (a branch target between the two changes nothing: a jump there
+ * runs the second word on its own). IP moves past the second cell before
+ * its memory access, so a fault there finds the machine as the second
+ * word's own code leaves it. One NEXT each, at the end (INLINE copies up
+ * to the first).
+ */
+
+/* (I) ( -- x ) ( R: index -- index ) the innermost loop index; followed
+   by @ C@ 2@ ! or C!, that word's work on it */
+DEFCODE STD_I
+    mov (%esi), %edx
+    mov (%edx), %edx
+    mov (%ebp), %eax
+    cmp $code_FETCH, %edx
+    je 1f
+    cmp $code_FETCHBYTE, %edx
+    je 2f
+    cmp $code_STD_TWO_FETCH, %edx
+    je 3f
+    cmp $code_STOREBYTE, %edx
+    je 4f
+    cmp $code_STORE, %edx
+    je 5f
+    push %eax
+    jmp 9f
+1:  lea 4(%esi), %esi
+    push (%eax)
+    jmp 9f
+2:  lea 4(%esi), %esi
+    movzbl (%eax), %eax
+    push %eax
+    jmp 9f
+3:  lea 4(%esi), %esi
+    push 4(%eax)
+    push (%eax)
+    jmp 9f
+4:  lea 4(%esi), %esi
+    pop %ecx
+    mov %cl, (%eax)
+    jmp 9f
+5:  lea 4(%esi), %esi
+    pop %ecx
+    mov %ecx, (%eax)
+9:
+ENDCODE STD_I
+
+/* A comparison of two cells, or of one with zero (operand \zero 1): the
+   flag as the machine's comparison words give it, or, before a 0BRANCH,
+   the branch taken when the condition \cc does not hold. */
+.macro COMPARE_BRANCH label, cc, zero=0
+DEFCODE \label
+    pop %eax
+.if \zero
+    xor %ecx, %ecx
+.else
+    pop %ecx
+.endif
+    mov (%esi), %edx
+    cmpl $code_ZBRANCH, (%edx)
+    je 1f
+    xor %edx, %edx
+    cmp %eax, %ecx
+    set\cc %dl
+    neg %edx
+    push %edx
+    jmp 3f
+1:  lea 4(%esi), %esi
+    cmp %eax, %ecx
+    j\cc 2f
+    add (%esi), %esi
+    jmp 3f
+2:  lea 4(%esi), %esi
+3:
+ENDCODE \label
+.endm
+
+/* (>) ( n1 n2 -- flag ) n1 greater than n2, signed */
+COMPARE_BRANCH STD_GT, g
+/* (<) ( n1 n2 -- flag ) n1 less than n2, signed */
+COMPARE_BRANCH STD_LT, l
+/* (=) ( x1 x2 -- flag ) */
+COMPARE_BRANCH STD_EQU, e
+/* (<>) ( x1 x2 -- flag ) */
+COMPARE_BRANCH STD_NEQU, ne
+/* (0=) ( x -- flag ) x is zero */
+COMPARE_BRANCH STD_ZEQU, e, 1
+/* (0<) ( n -- flag ) n is negative */
+COMPARE_BRANCH STD_ZLT, g, 1
+
 /* (CELLS) ( n -- n*4 ) */
 DEFCODE STD_CELLS
     shll $2, (%esp)

@@ -114,3 +114,45 @@ stdin:4: Invalid name argument
 21  ok
 --- status
 0
+
+=== I with the fetch or store after it, a comparison before IF, WHILE or UNTIL: one NEXT threaded, the same results (a branch target between the two, the edges of the range, a fault in the second word)
+--- stdin
+create a 10 , 20 , 30 ,  create b 3 allot
+: fetches ( -- ) a 3 cells + a do i @ . i c@ . 4 +loop  a 2 cells + a do i 2@ . . 4 +loop ;
+: stores ( -- ) a 3 cells + a do 7 i ! 4 +loop  b 3 + b do 65 i c! loop  a @ . a 2 cells + @ . b c@ . b 2 + c@ . ;
+: joined ( flag -- x ) a cell+ a do if a cell+ else i then @ unloop exit loop 0 ;
+fetches cr stores cr 0 joined . -1 joined . cr
+: cmp ( n1 n2 -- ) 2dup > if ." >" then 2dup < if ." <" then 2dup = if ." =" then 2dup <> if ." #" then drop dup 0= if ." z" then 0< if ." n" then space ;
+1 2 cmp 2 1 cmp 3 3 cmp -2147483648 0 cmp 0 -2147483648 cmp 0 0 cmp 2147483647 -1 cmp
+: flags ( n1 n2 -- ) 2dup > . 2dup < . 2dup = . 2dup <> . drop dup 0= . 0< . ;
+cr -1 2 flags 0 0 flags -2147483648 1 flags
+: count-down ( n -- ) begin dup . 1- dup 0< until drop ;  : while-pos ( n -- ) begin dup 0 > while dup . 1- repeat drop ;
+cr 3 count-down 3 while-pos
+: bad-fetch ( -- ) 1 0 do i @ . loop ;  : bad-store ( -- ) 1 0 do 5 i c! loop ;
+bad-fetch
+bad-store
+1 2 3 depth .
+--- stdout
+ ok
+ ok
+ ok
+ ok
+10 10 20 20 30 30 10 20 20 30 
+7 7 65 65 
+7 7 
+ ok
+ ok
+<# ># = <#n >#z =z >#  ok
+ ok
+
+0 -1 0 -1 0 -1 0 0 -1 0 -1 0 0 -1 0 -1 0 -1  ok
+ ok
+
+3 2 1 0 3 2 1  ok
+ ok
+3  ok
+--- stderr
+stdin:13: Invalid memory address
+stdin:14: Invalid memory address
+--- status
+0
