@@ -49,7 +49,7 @@ DECIMAL
 \ by relative address. The build writes the list of those built-in
 \ words, OVER ['] name = OR for each, where the line \ @inline_refusals.fs
 \ stands: the rows of machine/words.def marked REFUSED(n), in that order
-\ (prelude/inline_refusals.cpp).
+\ (prelude/word_lists.cpp).
 : INLINE ( "name" -- ) IMMEDIATE
     WORD 2DUP (FIND) ?DUP 0= IF TELL SPACE [CHAR] ? EMIT CR ABEND QUIT THEN NIP NIP
     >CFA DUP @ DOCOL = IF DROP ." Cannot INLINE FORTH words" CR ABORT THEN

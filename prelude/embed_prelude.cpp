@@ -7,7 +7,7 @@
 //
 // With --generated a line that holds only "\ @NAME" stands for the lines
 // of DIR/NAME, a file the build wrote (the prelude INLINE's list of the
-// words it refuses, from the word table: inline_refusals.cpp).
+// words it refuses and others from the word table: word_lists.cpp).
 //
 // With --no-comment-lines the list leaves out the blank lines and those
 // that hold only a \ comment, for sources the built-in interpreter reads

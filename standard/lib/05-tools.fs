@@ -171,10 +171,10 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
 (COMPILE-ONLY) ENDCASE  (COMPILE-ONLY) ABORT"  (COMPILE-ONLY) ;  (COMPILE-ONLY) >R
 (COMPILE-ONLY) R>  (COMPILE-ONLY) R@  (COMPILE-ONLY) RDROP  (COMPILE-ONLY) 2>R
 (COMPILE-ONLY) 2R>  (COMPILE-ONLY) 2R@  (COMPILE-ONLY) N>R  (COMPILE-ONLY) NR>
-(COMPILE-ONLY) {:  (COMPILE-ONLY) {  (COMPILE-ONLY) [:  (COMPILE-ONLY) ;]  (COMPILE-ONLY) (LOCALS)  (COMPILE-ONLY) (L@)  (COMPILE-ONLY) (L!)
-\ and the words that read the cell after their own in threaded code
-(COMPILE-ONLY) LIT  (COMPILE-ONLY) BRANCH  (COMPILE-ONLY) 0BRANCH  (COMPILE-ONLY) LITSTRING
-(COMPILE-ONLY) (DO)  (COMPILE-ONLY) (LOOP)  (COMPILE-ONLY) (+LOOP)  (COMPILE-ONLY) (+LOOP-STD)
+(COMPILE-ONLY) {:  (COMPILE-ONLY) {  (COMPILE-ONLY) [:  (COMPILE-ONLY) ;]  (COMPILE-ONLY) (DO)
+\ and the words that read the cell after their own in threaded code: the
+\ build writes the rows of the word table with an operand here
+\ @operand_words.fs
 
 \ (LOCAL) declares one local a call, its name addr u, and 0 0 ends the
 \ list; the first declared takes the top of the stack, so the names are
