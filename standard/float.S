@@ -18,7 +18,8 @@
  * is the address of the top one, float_stack_end when it is empty. A
  * word checks the depth it needs and the room it takes before it changes
  * anything: too few is -45, too many -44. Floats move through integer
- * registers (a signalling NaN stays as it is), and the x87 register stack
+ * registers or as 64-bit integers through the x87 unit (a signalling NaN
+ * stays as it is either way), and the x87 register stack
  * is empty again before any instruction that can fault: no fault leaves a
  * value on it. The unit works with 53-bit significands, rounding to
  * nearest, every exception masked (host operation 0, kFloatStart, sets
@@ -71,12 +72,13 @@ scale_up:
     .endif
 .endm
 
-/* Copy the float at offset from(EDX) to offset to(EDX), through EAX ECX. */
+/* Copy the float at offset from(EDX) to offset to(EDX) as one 64-bit
+   integer (FILD and FISTP keep every bit pattern, NaNs too): a float
+   written as two 32-bit halves and then read whole by F+ or F* waits
+   for both writes to reach the cache, a whole one is forwarded. */
 .macro FMOVE from, to
-    mov \from(%edx), %eax
-    mov \from+4(%edx), %ecx
-    mov %eax, \to(%edx)
-    mov %ecx, \to+4(%edx)
+    fildll \from(%edx)
+    fistpll \to(%edx)
 .endm
 
 /* Push the flag of the last FUCOMIP: true when its first operand was
@@ -142,36 +144,32 @@ ENDCODE FOVER
 /* FSWAP ( F: r1 r2 -- r2 r1 ) exchange the top two floats */
 DEFCODE_SAVED FSWAP
     FLOATS 2
-    mov (%edx), %eax
-    mov 4(%edx), %ecx
-    mov 8(%edx), %ebx
-    mov 12(%edx), %edi
-    mov %eax, 8(%edx)
-    mov %ecx, 12(%edx)
-    mov %ebx, (%edx)
-    mov %edi, 4(%edx)
+    fildll 8(%edx)
+    fildll (%edx)
+    fistpll 8(%edx)
+    fistpll (%edx)
 ENDCODE FSWAP
 
 /* FROT ( F: r1 r2 r3 -- r2 r3 r1 ) the third float to the top */
 DEFCODE_SAVED FROT
     FLOATS 3
-    mov 16(%edx), %ebx
-    mov 20(%edx), %edi
-    FMOVE 8, 16
-    FMOVE 0, 8
-    mov %ebx, (%edx)
-    mov %edi, 4(%edx)
+    fildll 16(%edx)
+    fildll 8(%edx)
+    fildll (%edx)
+    fistpll 8(%edx)
+    fistpll 16(%edx)
+    fistpll (%edx)
 ENDCODE FROT
 
 /* F-ROT ( F: r1 r2 r3 -- r3 r1 r2 ) the top float to the third place (gforth's word) */
 DEFCODE_SAVED FMINUSROT
     FLOATS 3
-    mov (%edx), %ebx
-    mov 4(%edx), %edi
-    FMOVE 8, 0
-    FMOVE 16, 8
-    mov %ebx, 16(%edx)
-    mov %edi, 20(%edx)
+    fildll 16(%edx)
+    fildll 8(%edx)
+    fildll (%edx)
+    fistpll 16(%edx)
+    fistpll (%edx)
+    fistpll 8(%edx)
 ENDCODE FMINUSROT
 
 /* FPICK ( u -- ) ( F: ru ... r0 -- ru ... r0 ru ) a copy of the float u below the top */
@@ -184,10 +182,8 @@ DEFCODE_SAVED FPICK
     cmp $float_stack_end, %ecx
     ja float_underflow
     pop %eax
-    mov (%edx,%eax,8), %ecx
-    mov 4(%edx,%eax,8), %eax
-    mov %ecx, -8(%edx)
-    mov %eax, -4(%edx)
+    fildll (%edx,%eax,8)
+    fistpll -8(%edx)
     FSP_BY -1
 ENDCODE FPICK
 
@@ -195,11 +191,9 @@ ENDCODE FPICK
 DEFCODE_SAVED FFETCH
     FLOATS 0, 1
     mov (%esp), %ebx
-    mov (%ebx), %eax
-    mov 4(%ebx), %ecx
+    fildll (%ebx)    /* a fault here leaves the x87 stack empty */
     pop %ebx
-    mov %eax, -8(%edx)
-    mov %ecx, -4(%edx)
+    fistpll -8(%edx)
     FSP_BY -1
 ENDCODE FFETCH
 
