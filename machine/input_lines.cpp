@@ -7,6 +7,7 @@
 #include "mode_table.h"
 #include "modes.h"
 
+extern "C" void build_dictionary();  // dictionary.cpp
 extern "C" void choose_prelude_search(const char* const* first_start_line);  // prelude_search.cpp
 
 namespace {
@@ -38,4 +39,13 @@ extern "C" const char* const* compose_input_lines() {
     composed.push_back(nullptr);
     choose_prelude_search(composed.data() + first_start_line);
     return composed.data();
+}
+
+extern "C" const char* const* build_from_source() {
+    build_dictionary();
+    return compose_input_lines();
+}
+
+extern "C" {
+const char* const* (*start_up_builder)() = build_from_source;
 }

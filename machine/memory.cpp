@@ -45,6 +45,7 @@ void check_heap_room() {
 extern "C" {
 
 Cell data_area_size = kDataAreaSize;
+Cell areas_wanted_at = 0;
 Cell return_stack_size = kReturnStackSize;
 Cell data_area_start;
 Cell data_area_end;
@@ -54,7 +55,19 @@ Cell return_stack_end;
 void setup_memory() {
     const Cell data_area_offset = kReturnStackOffset + return_stack_size + kPageSize;
     const Cell mapping_size = data_area_offset + data_area_size + kDataGuardSize;
-    void* mapping = mmap(nullptr, mapping_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* mapping = MAP_FAILED;
+    if (areas_wanted_at != 0) {
+        void* wanted = reinterpret_cast<void*>(areas_wanted_at);
+        mapping = mmap(wanted, mapping_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED_NOREPLACE,
+                       -1, 0);
+        // a kernel older than the flag takes the address as a hint only
+        if (mapping != MAP_FAILED && mapping != wanted) {
+            munmap(mapping, mapping_size);
+            mapping = MAP_FAILED;
+        }
+    }
+    if (mapping == MAP_FAILED)
+        mapping = mmap(nullptr, mapping_size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapping == MAP_FAILED) fail("tarnwick: cannot map memory");
     auto* base = static_cast<unsigned char*>(mapping);
 

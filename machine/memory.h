@@ -26,6 +26,10 @@ extern "C" {
 // The sizes, chosen by the switches before setup_memory maps the areas.
 extern Cell data_area_size;
 extern Cell return_stack_size;
+// Where a mode wants the areas mapped (the standard mode, whose image holds
+// their addresses), or 0 for wherever the kernel puts them; when that
+// address is taken they go where the kernel puts them.
+extern Cell areas_wanted_at;
 extern Cell data_area_start;
 extern Cell data_area_end;
 extern Cell return_stack_start;

@@ -11,8 +11,10 @@
  * argc, argv and envp on the processor stack. It discards the return
  * address, takes the start-up switches off the arguments, makes that
  * stack the data stack with S0 at argc, sets up the return stack and
- * HERE, builds the dictionary, composes the start-up lines and starts the
- * built-in QUIT through NEXT. It never returns.
+ * HERE, builds the dictionary and composes the start-up lines (through
+ * start_up_builder, which a mode may point at its own) and starts the
+ * built-in QUIT, or the word cold_start_cell names, through NEXT. It
+ * never returns.
  *
  * Registers: main makes ESP the data stack and EBP the return stack and
  * loads IP into ESI for the first NEXT; EAX is scratch until then.
@@ -82,10 +84,17 @@ mode_records:
     mov data_area_start, %eax
     mov %eax, var_DP
     ALIGNED_ENTER
-    call build_dictionary
-    call compose_input_lines
+    call *start_up_builder       /* the dictionary and the lines to read */
     ALIGNED_LEAVE
     mov %eax, prelude_ptr
-    mov $record_QUIT, %esi       /* the cold-start cell: QUIT's CFA */
+    mov cold_start_cell, %esi    /* QUIT's CFA, or a mode's first word */
     NEXT
     END_ROUTINE main
+
+/* What main starts from: the cell NEXT takes the first CFA from, QUIT's
+   record unless a mode's start-up builder chose another (machine/modes.h). */
+    .data
+    .balign 4
+    .globl cold_start_cell
+cold_start_cell:
+    .long record_QUIT

@@ -7,6 +7,7 @@
 
 #include "code_emitter.h"
 #include "header.h"
+#include "image_cells.h"
 #include "native_code.h"
 
 namespace {
@@ -64,6 +65,18 @@ const char* translate(Cell header) {
 }
 
 }  // namespace
+
+// What native mode's lines set (the translator switched on, the newest
+// word of the prelude and the mode's own, the words it treats itself), for
+// a start from the standard mode's image.
+void keep_translator_choices_in_image() {
+    keep_in_image(&switched_on, sizeof switched_on);
+    keep_in_image(&prelude_newest, sizeof prelude_newest);
+    keep_in_image(&open_header, sizeof open_header);
+    keep_in_image(&does_cfa, sizeof does_cfa);
+    keep_in_image(&pick_cfa, sizeof pick_cfa);
+    keep_in_image(&throw_cfa, sizeof throw_cfa);
+}
 
 bool native_code_at(Cell pc) {
     if (!switched_on || pc < data_area_start || pc >= var_DP) return false;

@@ -381,7 +381,10 @@ VARIABLE (ON-FINISH)  0 (ON-FINISH) !
 \ Strings: S" interpreting copies into one of eight buffers in turn (the
 \ standard asks for two; programs written for gforth keep more strings
 \ at a time). They are on the host's heap, out of the data space.
-VARIABLE (SBUF)  8192 SYS_MALLOC SYSCALL1 (SBUF) !
+VARIABLE (SBUF)
+\ The buffers on the heap, at every start (a start from the image too).
+: (NEW-SBUF) ( -- ) 8192 SYS_MALLOC SYSCALL1 (SBUF) ! ;
+(NEW-SBUF)
 VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
 : (NEXT-SBUF) ( -- addr ) (SBUF-NEXT) @ 1024 + 8191 AND DUP (SBUF-NEXT) ! (SBUF) @ + ;
 : (TRANSIENT) ( addr len -- addr' len ) 1024 MIN >R (NEXT-SBUF) SWAP OVER R@ CMOVE R> ;
@@ -404,6 +407,8 @@ VARIABLE (SBUF-NEXT)  0 (SBUF-NEXT) !
 \ The start line: the data stack moves to its guarded area, the console
 \ becomes the bottom source, the hidden words come out, and the standard
 \ QUIT reads the library first.
+\ (CONSOLE-BOTTOM) is also how a start from the image (lib/99-start.fs) begins.
+: (CONSOLE-BOTTOM) ( -- )
+    (GUARDED-STACK) (CONSOLE-LENGTH) 0 (SOURCE!) 0 (SRC-ID) ! 0 (SRC-LINE) ! S" stdin" (NAME!) 0 (SRC-BUFFER) ! 4096 (SRC-BUFFER-SIZE) ! ;
 : (STD-BOOT) ( -- )
-    (GUARDED-STACK) (CONSOLE-LENGTH) 0 (SOURCE!) 0 (SRC-ID) ! 0 (SRC-LINE) ! S" stdin" (NAME!) 0 (SRC-BUFFER) ! 4096 (SRC-BUFFER-SIZE) !
-    (REVEAL-ALL) ['] (BOOT) (STARTUP) ! ['] (STD-RESCUE) (RESCUE) ! (STD-QUIT) ;
+    (CONSOLE-BOTTOM) (REVEAL-ALL) ['] (BOOT) (STARTUP) ! ['] (STD-RESCUE) (RESCUE) ! (STD-QUIT) ;

@@ -2,7 +2,8 @@
 // them all keeps the standard library's words short, each naming its
 // operation by number (standard/lib/04-file.fs and the boot source). The
 // file operations are here; the others are the clock's (clock.cpp), the
-// terminal's (terminal_keys.cpp), the THROW table's and the block file's.
+// terminal's (terminal_keys.cpp), the THROW table's, the start-up image's
+// (image.cpp) and the block file's.
 #include "file_operations.h"
 
 #include <fcntl.h>
@@ -105,6 +106,8 @@ extern "C" int standard_file_operation(const Cell* args, int operation) {
             return 0;
         case 11:
             return static_cast<int>(reinterpret_cast<Cell>(standard_throw_meaning(static_cast<int>(args[0]))));
+        case 12:
+            return standard_image_point(args[0]);
         default:
             return is_block_operation(operation) ? standard_block_operation(args, operation) : EINVAL;
     }

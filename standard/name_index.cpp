@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "header_follower.h"
+#include "image_stream.h"
 #include "name_lookup.h"
 
 // The search order, read by every search (the standard library's
@@ -270,3 +271,42 @@ Cell standard_gives_way(Cell header) {
 }  // extern "C"
 
 bool standard_name_findable(std::string_view name) { return standard_find_name(name.data(), name.size()) != 0; }
+
+// The index as the library's reading left it, for the start-up image
+// (image.cpp): the order, the default mode's newest word, the buckets and
+// the entries as they lie, so that a start from the image searches as one
+// that read the library.
+void save_name_index(ImageWriter& out) {
+    index.bring_up_to_date();
+    out.bytes(std_forth_wordlist, sizeof std_forth_wordlist);
+    out.bytes(std_search_order, sizeof std_search_order);
+    out.cell(newest_default_word);
+    out.bytes(index.newest_in_bucket.data(), sizeof index.newest_in_bucket);
+    out.cell(static_cast<Cell>(index.chain.size()));
+    for (const Entry& entry : index.chain) {  // a field a cell: the padding is no part of it
+        out.cell(entry.header);
+        out.cell(entry.wordlist);
+        out.cell(entry.hash);
+        out.cell(entry.older_in_bucket);
+        out.cell(entry.gives_way);
+    }
+}
+
+void load_name_index(ImageReader& in) {
+    in.bytes(std_forth_wordlist, sizeof std_forth_wordlist);
+    in.bytes(std_search_order, sizeof std_search_order);
+    newest_default_word = in.cell();
+    in.bytes(index.newest_in_bucket.data(), sizeof index.newest_in_bucket);
+    const Cell entries = in.cell();
+    index.chain.clear();
+    index.chain.reserve(entries);
+    for (Cell i = 0; i < entries && !in.overran(); ++i) {
+        Entry entry{};
+        entry.header = in.cell();
+        entry.wordlist = in.cell();
+        entry.hash = in.cell();
+        entry.older_in_bucket = in.cell();
+        entry.gives_way = in.cell() != 0;
+        index.chain.push_back(entry);
+    }
+}

@@ -17,6 +17,8 @@ void code_BOOT_INTERPRET();
 void code_STD_QUIT();
 }
 
+void choose_standard_start_up();  // image.cpp
+
 namespace {
 
 // The standard mode ends without a closing message or a pause; after a
@@ -42,4 +44,5 @@ void take_standard_switch(const char*) {
     grow_data_area(kStandardDataAreaSize);
     return_stack_size = kStandardReturnStackSize;
     map_standard_data_stack();
+    choose_standard_start_up();  // image.cpp: from the image, when the build made one
 }

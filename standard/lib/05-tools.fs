@@ -13,10 +13,27 @@
 VARIABLE (NOTES)        0 (NOTES) !   \ the table, on the heap
 VARIABLE (NOTES-COUNT)  0 (NOTES-COUNT) !
 VARIABLE (NOTES-ROOM)   0 (NOTES-ROOM) !
+VARIABLE (NOTES-IN-DATA)  0 (NOTES-IN-DATA) !   \ true once (NOTES-TO-DATA) moved the table
 : (NOTE) ( i -- addr ) 3 * CELLS (NOTES) @ + ;
 : (NOTES-GROW) ( -- )
     (NOTES-ROOM) @ 2* 64 MAX DUP 3 * CELLS
-    (NOTES) @ ?DUP IF SWAP RESIZE ELSE ALLOCATE THEN THROW (NOTES) ! (NOTES-ROOM) ! ;
+    (NOTES-IN-DATA) @ IF   \ the table goes back to the heap, larger
+        ALLOCATE THROW DUP (NOTES) @ SWAP (NOTES-COUNT) @ 3 * CELLS MOVE  0 (NOTES-IN-DATA) !
+    ELSE (NOTES) @ ?DUP IF SWAP RESIZE ELSE ALLOCATE THEN THROW THEN (NOTES) ! (NOTES-ROOM) ! ;
+\ The library's image point (99-start.fs) moves the table and the locals'
+\ names its notes point at into the data space, where the start-up image
+\ holds them: an image keeps nothing of the heap.
+: (NOTES-TO-DATA) ( -- )
+    (NOTES-COUNT) @ 0 ?DO
+        I (NOTE) CELL+ @ 4 = IF   \ 4 is (NOTE-LOCALS): the data a frame's names, count first
+            I (NOTE) 2 CELLS + @  DUP @ 32 * 3 CELLS +  HERE >R  DUP ALLOT  OVER R@ ROT MOVE
+            FREE DROP  R> I (NOTE) 2 CELLS + !
+        THEN
+    LOOP
+    (NOTES) @ ?DUP 0= IF EXIT THEN
+    HERE (NOTES-COUNT) @ 3 * CELLS DUP ALLOT   ( old new bytes )
+    OVER >R  2 PICK >R  MOVE  R> FREE DROP  R> (NOTES) !
+    (NOTES-COUNT) @ (NOTES-ROOM) !  TRUE (NOTES-IN-DATA) ! ;
 : (SEE-NOTE) ( data addr kind -- )
     OVER >R
     BEGIN (NOTES-COUNT) @ DUP IF 1- (NOTE) @ R@ > ELSE DROP FALSE THEN

@@ -31,6 +31,26 @@ VARIABLE (SCRIPT-SOURCES)
     R0 @ RSP!  (SOURCE-SP) @ (SCRIPT-SOURCES) !
     0 ARGV ['] INCLUDED (CATCH-RAW) (SCRIPT-SOURCES) @ (LOST?)
     ?DUP IF (REPORT) 1 ELSE 0 THEN SYS_EXIT SYSCALL1 ;
+\ The image point: what the lines up to here built is the same in every
+\ run of these modes, and the build keeps it as the start-up image
+\ (standard/image.cpp). A start from the image runs (IMAGE-BOOT): the
+\ console becomes the bottom source as the boot source's start line makes
+\ it, the heap's buffers are new, and the library's lines after the image
+\ point are read, as in a start that reads them all.
+VARIABLE (IMAGE-REST)        \ the library's line after the image point
+VARIABLE (IMAGE-REST-LINE)   \ and the number of the one before it
+: (IMAGE-LIBRARY) ( -- )
+    (LIBRARY-SOURCE) (IMAGE-REST) @ (SRC-POSITION) ! (IMAGE-REST-LINE) @ (SRC-LINE) ! (RUN-SOURCE) ;
+: (IMAGE-BOOT) ( -- )
+    (SOURCE-STACK) (SOURCE-SP) !  (CONSOLE-BOTTOM) (NEW-SBUF) (FSP0) (FSP) !
+    ['] (IMAGE-LIBRARY) (STARTUP) ! (STD-QUIT) ;
+\ Every run passes it, so that a start from the image and one that reads
+\ the library build the same: the notes move into the data space, and the
+\ image holds no heap address ((SBUF) is 0 in it while it is written).
+: (IMAGE-POINT) ( -- )
+    (NOTES-TO-DATA)  (SRC-POSITION) @ (IMAGE-REST) ! (SRC-LINE) @ (IMAGE-REST-LINE) !
+    (SBUF) @ 0 (SBUF) !  ['] (IMAGE-BOOT) 12 (FILE-OP) 2DROP  (SBUF) ! ;   \ 12: written when the build makes one
+(IMAGE-POINT)
 \ With --native, : notes each definition and ; has it translated.
 (MODES) 4 AND [IF] :NONAME (OPENED) ; (ON-OPEN) !  :NONAME (FINISHED) ; (ON-FINISH) ! [THEN]   \ 4 is native mode
 -1 (PROMPTS) !
