@@ -236,3 +236,34 @@ stdin:1: Invalid memory address
 stdin:2: Invalid memory address
 --- status
 0
+
+=== the words that read an operand after their own cell, and (DO), are compile-only
+--- stdin
+lit
+branch
+0branch
+litstring
+(loop)
+(+loop)
+(+loop-std)
+(locals)
+(l@)
+(l!)
+(do)
+depth .
+--- stdout
+0  ok
+--- stderr
+stdin:1: Interpreting a compile-only word: lit
+stdin:2: Interpreting a compile-only word: branch
+stdin:3: Interpreting a compile-only word: 0branch
+stdin:4: Interpreting a compile-only word: litstring
+stdin:5: Interpreting a compile-only word: (loop)
+stdin:6: Interpreting a compile-only word: (+loop)
+stdin:7: Interpreting a compile-only word: (+loop-std)
+stdin:8: Interpreting a compile-only word: (locals)
+stdin:9: Interpreting a compile-only word: (l@)
+stdin:10: Interpreting a compile-only word: (l!)
+stdin:11: Interpreting a compile-only word: (do)
+--- status
+0
