@@ -195,12 +195,13 @@ VARIABLE (DEF-HEADER)  0 (DEF-HEADER) !   \ the header : made, revealed by ;
 \ What (HEADER) runs first with the new name, or 0: the redefinition warning.
 VARIABLE (ON-HEADER)  0 (ON-HEADER) !
 VARIABLE (DEF-XT)      0 (DEF-XT) !       \ the xt RECURSE compiles
-\ A header for a standard definition: names of 1 to 31 characters.
+\ A header for a standard definition: names of 1 to 31 characters; -8
+\ while the host's memory is short (standard/heap_reserve.cpp).
 : (HEADER) ( addr len -- )
     2DUP (ERR-NAME!)
     DUP 0= IF -16 THROW THEN DUP 31 > IF -19 THROW THEN
     (ON-HEADER) @ ?DUP IF >R 2DUP R> EXECUTE THEN
-    ALIGN HEADER, ;
+    (HEAP-ROOM) THROW  ALIGN HEADER, ;
 VARIABLE (DEF-DEPTH)   0 (DEF-DEPTH) !    \ the stack's depth when it began
 \ Where the open definition began: the source stack's depth (its source
 \ is the current one at that depth) and the line, for the warning at the

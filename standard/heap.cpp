@@ -10,7 +10,8 @@
 //
 // The common cases run in machine code (standard/words.S: (ALLOCATE) pops
 // a class's list, (FREE) pushes onto it) on the tables below; this file
-// does the rest: an empty list, a large block, RESIZE.
+// does the rest: an empty list, a large block, RESIZE. Memory from the
+// host is refused while the system's reserve is spent (heap_reserve.cpp).
 //
 // Every block is 8-byte aligned (the float words' FALIGNED), since every
 // class's size is a multiple of 8 and regions are 64 KiB aligned. Regions
@@ -26,6 +27,7 @@
 #include <cstring>
 
 #include "heap.h"
+#include "heap_reserve.h"
 #include "machine_cells.h"
 
 namespace {
@@ -103,6 +105,7 @@ Cell small_block(Cell offset) {
     const std::size_t number = class_of_offset(offset);
     const Cell size = kClassSizes[number];
     if (carve_end[number] - carve_next[number] < size) {
+        if (!heap_room_for_program()) return 0;
         const Cell region = take_region();
         if (region == 0) return 0;
         heap_region_class[region >> kRegionShift] = static_cast<unsigned char>(offset);
@@ -149,6 +152,7 @@ unsigned char heap_region_class[Cell{1} << (32 - kRegionShift)] = {};
 
 Cell heap_allocate(Cell size) {
     if (size <= kHeapSmallLimit) return small_block(heap_size_class[size]);
+    if (!heap_room_for_program()) return 0;
     return reinterpret_cast<Cell>(std::malloc(size));
 }
 
@@ -166,7 +170,10 @@ Cell heap_free(Cell block) {
 Cell heap_resize(Cell block, Cell size) {
     if (block == 0) return heap_allocate(size);
     const Cell offset = class_of_block(block);
-    if (offset == 0) return reinterpret_cast<Cell>(std::realloc(reinterpret_cast<void*>(block), size == 0 ? 1 : size));
+    if (offset == 0) {
+        if (!heap_room_for_program()) return 0;
+        return reinterpret_cast<Cell>(std::realloc(reinterpret_cast<void*>(block), size == 0 ? 1 : size));
+    }
     if (!block_start(block, offset)) return 0;
     const Cell old_size = kClassSizes[class_of_offset(offset)];
     if (size <= old_size) return block;  // shrinking keeps the block where it is

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "file_argument_report.h"
+#include "heap_reserve.h"
 #include "history_file.h"
 #include "memory.h"
 #include "mode_table.h"
@@ -44,5 +45,6 @@ void take_standard_switch(const char*) {
     grow_data_area(kStandardDataAreaSize);
     return_stack_size = kStandardReturnStackSize;
     map_standard_data_stack();
+    keep_heap_reserve();
     choose_standard_start_up();  // image.cpp: from the image, when the build made one
 }

@@ -797,6 +797,14 @@ DEFCODE STD_RESIZE
 2:
 ENDCODE STD_RESIZE
 
+/* (HEAP-ROOM) ( -- ior ) 0, or -8 while the system's reserve of host
+   memory is spent and cannot be had again (standard/heap_reserve.cpp) */
+DEFCODE HEAP_ROOM
+    push %eax
+    HEAP_CALL heap_room
+    mov %eax, (%esp)
+ENDCODE HEAP_ROOM
+
 /* (COMPARE) ( addr1 u1 addr2 u2 -- n ) -1, 0 or 1 as string 1 sorts
    before, with or after string 2: the first bytes that differ, unsigned,
    else the lengths */

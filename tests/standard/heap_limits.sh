@@ -1,0 +1,63 @@
+#!/bin/bash
+# The standard mode with its host memory used up after start-up, under a
+# small address space (ulimit -v): by small ALLOCATEd blocks until one is
+# refused, then thousands of definitions; by large blocks, then
+# definitions, then the large blocks given back and one definition more.
+# Each definition that finds the memory short is refused with -8
+# (Dictionary overflow) and the session goes on: no abort, no other
+# message, status 0, and the words defined after the memory came back
+# work.
+#
+#   heap_limits.sh BINARY SWITCH...
+BIN=$(realpath "$1")
+shift
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cd "$WORK" || exit 1
+FAILED=0
+LIMIT_KIB=40000
+
+definitions() {  # N one-line definitions
+    local i
+    for ((i = 1; i <= $1; i++)); do echo ": w$i $i ;"; done
+}
+{
+    echo ': eat ( -- n ) 0 begin 16 allocate 0= while drop 1+ repeat drop ;'
+    echo 'eat 0> .'
+    definitions 20000
+    echo 'w1 w2 + .'
+    echo 'bye'
+} >small.in
+{
+    echo 'variable chain  0 chain !'
+    echo ': eat-big ( -- n ) 0 begin 70000 allocate 0= while chain @ over ! chain ! 1+ repeat drop ;'
+    echo ': give-back ( -- ) chain @ begin ?dup while dup @ swap free throw repeat 0 chain ! ;'
+    echo 'eat-big 0> .'
+    definitions 3000
+    echo 'give-back'
+    echo ': after 42 ;  after .'
+    echo 'bye'
+} >large.in
+
+# check SESSION WANTED: the session under the limit; WANTED, a line of
+# its standard output, must be there, and standard error must hold only
+# refused definitions, at least one.
+check() {
+    local session=$1 wanted=$2
+    (ulimit -v $LIMIT_KIB; exec "$BIN" "${SWITCHES[@]}" <"$session" >out 2>err)
+    local status=$?
+    if [ $status != 0 ] || ! grep -qxF -- "$wanted" out || [ ! -s err ] ||
+        grep -vqE '^stdin:[0-9]+: Dictionary overflow$' err || ! grep -qxF -- '-1  ok' out; then
+        echo "FAIL (${SWITCHES[*]}) $session: status $status"
+        echo "--- standard output (the lines other than ok):"
+        grep -vx ' ok' out | head -c 600
+        echo "--- standard error:"
+        sort err | uniq -c | head -c 600
+        FAILED=1
+    fi
+}
+SWITCHES=("$@")
+check small.in '3  ok'
+check large.in '42  ok'
+[ $FAILED = 0 ] && echo "heap limits: all cases passed (${SWITCHES[*]})"
+exit $FAILED
