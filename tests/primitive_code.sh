@@ -18,6 +18,8 @@
 #     words call their service through a register);
 #   - the 37 stack, arithmetic, comparison and logic words have at most 13
 #     bytes before their NEXT.
+# The modes' words whose rows in machine/mode_words.def say COPY are
+# checked the same way, from their code_ routines.
 # Every violation is reported with the word's name; the exit status is 1
 # if there was any.
 #
@@ -148,10 +150,29 @@ awk -F '\t' '
 not_copyable=" $(sed -n 's/^BUILTIN("\(.*\)", [A-Z_0-9]*, [A-Z_0-9]*, [A-Z]*, [A-Z]*, \(FIXED\|REFUSED([0-9]*)\), .*/\1/p' "$(dirname "$0")/../machine/words.def" | tr '\n' ' ')"
 short_words=' DROP SWAP DUP OVER ROT -ROT 2DROP 2DUP 2SWAP ?DUP 1+ 1- 4+ 4- + - * /MOD U/MOD = <> < > <= >= 0= 0<> 0< 0> 0<= 0>= AND OR XOR INVERT 2* 2/ '
 
+# The modes' words whose rows in machine/mode_words.def say COPY: name,
+# the address of their code_ routine, and "mode"; they are checked as the
+# dictionary's primitives are.
+sed -n 's/^MODE_BUILTIN([A-Z_]*, "\(.*\)", \([A-Z_0-9]*\), [A-Z_0-9]*, PRIM, [A-Z]*, COPY, .*/\1 \2/p' \
+    "$(dirname "$0")/../machine/mode_words.def" | sed 's/\\"/"/g' > "$work/mode_rows"
+while read -r name label; do
+    address=$(awk -v n="code_$label" '$3 == n { print $1; exit }' "$work/symbols")
+    if [ -z "$address" ]; then
+        fail "$name: no code_$label routine"
+        continue
+    fi
+    echo "$name $address mode"
+done < "$work/mode_rows" > "$work/mode_entries"
+
 checked=0
-while read -r name codeword; do
+mode_checked=0
+while read -r name codeword origin; do
     [ "$codeword" = "$docol" ] && continue
-    checked=$((checked + 1))
+    if [ -n "$origin" ]; then
+        mode_checked=$((mode_checked + 1))
+    else
+        checked=$((checked + 1))
+    fi
     sym=$(awk -v c="$codeword" '$1 == c { print $2, $3; exit }' "$work/symbols")
     if [ -z "$sym" ]; then
         fail "$name: codeword $codeword is not the start of a code_ routine"
@@ -241,7 +262,9 @@ while read -r name codeword; do
             fi
             ;;
     esac
-done < "$work/entries"
+done <<EOF_ENTRIES
+$(cat "$work/entries" "$work/mode_entries")
+EOF_ENTRIES
 
 if [ "$checked" -ne 135 ]; then
     fail "$checked words with a codeword other than DOCOL, expected 135"
@@ -251,5 +274,8 @@ if [ "$failures" -ne 0 ]; then
     echo "$failures violation(s) of the machine-code contract"
     exit 1
 fi
-echo "primitive code: $checked primitives checked, all fine"
+if [ "$mode_checked" -ne "$(wc -l < "$work/mode_rows")" ] || [ "$mode_checked" -eq 0 ]; then
+    fail "$mode_checked of the modes' $(wc -l < "$work/mode_rows") copyable words checked"
+fi
+echo "primitive code: $checked primitives checked, and $mode_checked copyable words of the modes, all fine"
 exit 0
