@@ -39,8 +39,8 @@ bool cached_effect(const Word& word, StackEffect& effect) {
 }
 
 // Runs the words of kCachedWords, and only those.
-bool Emitter::cached_primitive(const Word& word, Target* branch_if_false) {
-    if (compare(word, nullptr, false, nullptr, branch_if_false)) return true;
+bool Emitter::cached_primitive(const Word& word) {
+    if (compare(word, nullptr)) return true;
     if (is(word, record_DROP)) {
         drop_cells(1);
     } else if (is(word, record_TWODROP)) {

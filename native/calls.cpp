@@ -75,23 +75,18 @@ void Emitter::lay_down_entry() { lay_down_way_ins(*this, self_entry_, cells_in_m
 // stack, as DOCOL pushes it.
 void Emitter::push_frame() {
     to_return_stack({Item{false, 0, esi.getIdx()}}, {});
-    framed_ = true;
 }
 
 // A part that returns to the word's caller. It leaves with the top cell
 // in EAX; the jumps to `exit` come with the cache flushed.
-void Emitter::whole_part(const Operations& operations, std::size_t from, std::size_t to,
-                         bool native_callers_only) {
+void Emitter::whole_part(const Operations& operations, std::size_t from, std::size_t to, bool native_callers_only,
+                         RecursionGuard* guard) {
     if (cells_in_memory_) {
         whole_part_in_memory(operations, from, to);
         return;
     }
     Label exit, exit_with_top, exit_unframed;
-    exit_with_top_ = &exit_with_top;
-    exit_unframed_ = &exit_unframed;
-    part(operations, from, to, exit);
-    exit_with_top_ = exit_unframed_ = nullptr;
-    if (!framed_) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    part(operations, from, to, Exits{&exit, &exit_with_top, &exit_unframed}, guard);
     top_in_eax();
     L(exit_with_top);
     top_is_eax();
@@ -134,11 +129,11 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
 }
 
 // The same with every cell in memory at the exit, and returns to native
-// callers through their records of that kind (no guard: frame_before_ is
-// 0, nor a guarded copy).
+// callers through their records of that kind (no recursion guard, nor a
+// guarded copy: the guard tests the top cell in EAX).
 void Emitter::whole_part_in_memory(const Operations& operations, std::size_t from, std::size_t to) {
     Label exit;
-    part(operations, from, to, exit);
+    part(operations, from, to, Exits{&exit, nullptr, nullptr}, nullptr);
     flush();
     L(exit);
     mark_point();
@@ -173,9 +168,7 @@ void Emitter::return_past_record() {
 
 // The cache's cells on the stack but the top one, which goes to EAX; the
 // cache is empty then.
-void Emitter::top_in_eax() {
-    const Cell offset = top_offset_;
-    top_offset_ = 0;
+void Emitter::top_in_eax(Cell offset) {
     fill(1);
     while (cache_.size() > 1) spill_deepest();
     const Item top = cache_.back();
@@ -186,8 +179,8 @@ void Emitter::top_in_eax() {
     cache_.clear();
 }
 
-bool Emitter::called_with_top(const Word& word) const {
-    if (cells_in_memory_) return false;
+bool called_with_top(const Word& word, bool cells_in_memory) {
+    if (cells_in_memory) return false;
     if (word.kind == WordKind::Self) return true;
     if (word.kind != WordKind::Native) return false;
     return starts_with_way_ins(*reinterpret_cast<const Cell*>(word.cfa), false);
@@ -217,25 +210,25 @@ void Emitter::top_is_eax() {
 
 // RECURSE: a CALL of the word's own way in for native callers, or, in a
 // word with a guard, of the code past it when the guard's test fails.
-void Emitter::call_self() {
-    if (frame_before_ != 0) {
+void Emitter::call_self(RecursionGuard* guard, Cell offset) {
+    if (guard != nullptr) {
         Label guard_holds;
-        call_with_top([&] {
-            guard_test(guard_holds);
-            call(guarded_entry_);
+        call_with_top(offset, [&] {
+            guard_test(*guard, guard_holds);
+            call(guard->entry);
         });
         L(guard_holds);
     } else {
-        call_with_top([&] { call(self_entry_); });
+        call_with_top(offset, [&] { call(self_entry_); });
     }
 }
 
 // A native word: a CALL of its way in for native callers, the top cell
 // in EAX, when it has one; else a jump to its codeword after a flush.
-void Emitter::call_native(const Word& word) {
+void Emitter::call_native(const Word& word, Cell offset) {
     const Cell entry = *reinterpret_cast<const Cell*>(word.cfa);
     if (starts_with_way_ins(entry, cells_in_memory_)) {
-        call_with_top([&] { call(reinterpret_cast<const void*>(entry + way_ins(cells_in_memory_).native_way_in)); });
+        call_with_top(offset, [&] { call(reinterpret_cast<const void*>(entry + way_ins(cells_in_memory_).native_way_in)); });
     } else {
         flush();
         direct_call([&] { jmp(reinterpret_cast<const void*>(entry), T_NEAR); }, native_resume_cfa);
@@ -272,7 +265,7 @@ void Emitter::throw_unless_zero() {
 }
 
 template <typename Call>
-void Emitter::call_with_top(Call call_instruction) {
+void Emitter::call_with_top(Cell offset, Call call_instruction) {
     if (cells_in_memory_) {
         if ((address_of(native_resume_in_memory_cfa) & 0xFF) != kCmpEaxImmediateOpcode)
             throw Xbyak::Error(Xbyak::ERR_INTERNAL);
@@ -284,7 +277,7 @@ void Emitter::call_with_top(Call call_instruction) {
         return;
     }
     if ((address_of(native_resume_top_cfa) & 0xFF) != kCmpEaxImmediateOpcode) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
-    top_in_eax();
+    top_in_eax(offset);
     call_instruction();
     dd(address_of(native_resume_top_cfa));
     nop(1, false);

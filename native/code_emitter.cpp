@@ -36,33 +36,27 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     mark_point();
     const std::size_t first_end = does_at < operations.size() ? does_at + 1 : operations.size();
     // The guard's shortcut tests the top cell in EAX.
-    frame_before_ = cells_in_memory_ ? 0 : deferred_frame(operations, first_end);
-    if (frame_before_ != 0) {
-        const std::size_t comparison_at = frame_before_ - 3;
-        guard_comparison_ = operations[comparison_at].word;
-        guard_value_ = comparison_at == 2 ? operations[1].value : 0;
-    }
-    frame_ops_ = &operations;
+    std::optional<RecursionGuard> found = cells_in_memory_ ? std::nullopt : find_guard(operations, first_end);
+    RecursionGuard* const guard = found ? &*found : nullptr;
     locals_at_entry_ = opens_locals_first(operations, does_at) ? static_cast<int>(operations[0].value) : -1;
-    framed_ = false;
-    guarded_copy_ = frame_before_ != 0 && does_at == operations.size();
-    if (frame_before_ == 0) push_frame();
-    whole_part(operations, 0, first_end, false);
-    if (guarded_copy_) {
+    if (guard != nullptr) guard->copy = does_at == operations.size();
+    else push_frame();
+    whole_part(operations, 0, first_end, false, guard);
+    if (guard != nullptr && guard->copy) {
         // The copy for RECURSE past the guard: its callers are the calls of
         // the copies, native ones, so its exit returns to them without a test.
-        L(guarded_entry_);
+        L(guard->entry);
         pop(esi);
         top_is_eax();
         mark_point();
         push_frame();
-        whole_part(operations, frame_before_, first_end, true);
+        whole_part(operations, guard->frame_before, first_end, true, guard);
     }
     if (does_at < operations.size()) {
         align(4);
         const Cell does_code = here();
         std::memcpy(reinterpret_cast<void*>(does_ip_ + 4), &does_code, sizeof does_code);
-        whole_part(operations, does_at + 1, operations.size(), false);
+        whole_part(operations, does_at + 1, operations.size(), false, guard);
     }
     if (hasUndefinedLabel()) throw Xbyak::Error(Xbyak::ERR_LABEL_IS_NOT_FOUND);
     return {entry, (here() + 3) & ~Cell{3}, std::move(points_)};
@@ -77,28 +71,6 @@ bool Emitter::opens_locals_first(const Operations& operations, std::size_t does_
     for (std::size_t i = 1; i < operations.size(); ++i)
         if (operations[i].word.kind == WordKind::LocalsOpen) return false;
     return true;
-}
-
-// Where the return cell is pushed in a word that starts DUP [x]
-// comparison IF EXIT THEN: the index of the operation after THEN; 0 (at
-// once) for any other word.
-std::size_t Emitter::deferred_frame(const Operations& operations, std::size_t first_end) const {
-    std::size_t k = 1;
-    if (first_end < 5 || operations[0].word.kind != WordKind::Copy || operations[0].word.cfa != record_DUP.cfa)
-        return 0;
-    if (operations[k].word.kind == WordKind::Literal) ++k;
-    if (k + 3 >= first_end || comparison_operands(operations[k].word) != static_cast<int>(k)) return 0;
-    const Operation& zero_branch = operations[k + 1];
-    if (zero_branch.word.kind != WordKind::ZeroBranch || operations[k + 2].word.kind != WordKind::Exit ||
-        zero_branch.target != operations[k + 3].at)
-        return 0;
-    // Nothing else jumps into those operations or to the THEN.
-    for (std::size_t i = 0; i < operations.size(); ++i) {
-        if (i == k + 1 || !has_destination(operations[i].word.kind)) continue;
-        for (std::size_t j = 0; j <= k + 3; ++j)
-            if (operations[i].target == operations[j].at) return 0;
-    }
-    return k + 3;
 }
 
 std::optional<NativeBlock> emit_native_block(const WordTable& words, Cell body_end, const Operations& operations,

@@ -67,10 +67,10 @@ int comparison_operands(const Word& word) {
     return found == nullptr ? 0 : found->with_zero ? 1 : 2;
 }
 
-void Emitter::guard_test(Label& holds) {
-    const Comparison* found = comparison_of(guard_comparison_);
+void Emitter::guard_test(const RecursionGuard& guard, Label& holds) {
+    const Comparison* found = comparison_of(guard.comparison);
     if (found->with_zero) test(eax, eax);
-    else cmp(eax, guard_value_);
+    else cmp(eax, guard.value);
     jump_if(*this, found->condition, holds);
 }
 
@@ -92,12 +92,10 @@ bool Emitter::compare(const Word& word, Label* branch, bool when_true, Label* br
         // To the exit with the cache as it is when that is the top cell in
         // EAX, as the exit takes it; else with the cache flushed.
         const bool top_in_eax = cache_.size() == 1 && !cache_[0].constant && cache_[0].reg == eax.getIdx();
-        jumped_with_top_ = branch_with_top != nullptr && top_in_eax;
-        if (jumped_with_top_) branch = branch_with_top;
+        if (branch_with_top != nullptr && top_in_eax) branch = branch_with_top;
         else if (target != nullptr) to_target(*target);  // moves, pushes and pops only: the flags survive
         else flush();
         jump_if(*this, when_true ? found->condition : opposite(found->condition), *branch);
-        fused_ = true;
         return true;
     }
     // The flag: -1 or 0, made with moves only between the test and setcc.

@@ -1,111 +1,108 @@
-// Control flow: the walk of a part's operations, each operation's code,
-// the labels at branch targets and the jumps to the exit (IF EXIT THEN as
-// one conditional jump), and the in-line expansion of small words.
+// Control flow: the walk of a part's steps (rewrite.h), the handler of
+// each kind of step and of each kind of operation, the labels at branch
+// targets and the jumps to the exit, and the in-line expansion of small
+// words.
 #include <cstring>
-#include <unordered_set>
 
 #include "emitter.h"
 #include "modes.h"
 
-void Emitter::part(const Operations& operations, std::size_t from, std::size_t to, Label& exit) {
+void Emitter::part(const Operations& operations, std::size_t from, std::size_t to, const Exits& exits,
+                   RecursionGuard* guard) {
     Labels labels;
-    std::unordered_set<Cell> targets;
-    std::unordered_map<Cell, int> jumps_to;
     for (std::size_t i = from; i < to; ++i) {
-        if (has_destination(operations[i].word.kind)) {
-            targets.insert(operations[i].target);
-            labels[operations[i].target].at = operations[i].target;
-            ++jumps_to[operations[i].target];
-        }
-        const WordKind kind = operations[i].word.kind;
-        if (kind == WordKind::PlusLoop) labels[operations[i].target].plus_loop_head = true;
+        if (has_destination(operations[i].word.kind)) labels[operations[i].target].at = operations[i].target;
+        if (operations[i].word.kind == WordKind::PlusLoop) labels[operations[i].target].plus_loop_head = true;
     }
-    // Targets whose only jump became the jump to the exit of a comparison,
-    // IF EXIT THEN: no label, so the cache goes on past them.
-    std::unordered_set<Cell> no_label;
     unreachable_ = false;
-    for (std::size_t i = from; i < to; ++i) {
-        const Operation& operation = operations[i];
-        if (!framed_ && &operations == frame_ops_ && i == 0) {
-            // The guard, DUP [x] comparison IF EXIT THEN: a test of EAX
-            // and the early exit; nothing but its 0BRANCH leads to THEN.
-            mark_point();
-            guard_test(*exit_unframed_);
-            no_label.insert(operations[frame_before_].at);
-            i = frame_before_ - 1;
-            continue;
-        }
-        if (!framed_ && &operations == frame_ops_ && i == frame_before_) {
-            if (!guarded_copy_) {
-                Label past;
-                jmp(past, T_SHORT);
-                L(guarded_entry_);
-                pop(esi);
-                L(past);
-            }
-            push_frame();
-        }
-        if (targets.count(operation.at) != 0 && no_label.count(operation.at) == 0) {
-            Target& target = labels[operation.at];
+    for (const Step& step : ::rewrite(words_, operations, from, to, guard, cells_in_memory_)) {
+        if (step.label) {
+            Target& target = labels[operations[step.at].at];
             const std::size_t reach = target.known          ? 0
-                                      : cells_in_memory_ ? reach_before_effects(operations, i, to)
-                                                         : loop_reach(operations, i, to);
+                                      : cells_in_memory_ ? reach_before_effects(operations, step.at, to)
+                                                         : loop_reach(operations, step.at, to);
             at_target(target, reach);
             L(target.label);
         }
-        mark_point();
-        std::size_t loop_at = 0;
-        if (operation.word.kind == WordKind::Copy && operation.word.cfa == record_PAREN_DO.cfa &&
-            register_loop(operations, i, to, targets, loop_at)) {
-            i = loop_at;
-            continue;
-        }
-        if (operation.word.kind == WordKind::Copy && operation.word.cfa == record_PAREN_DO.cfa &&
-            index_loop(operations, i, to))
-            continue;
-        // A comparison, IF EXIT THEN: one conditional jump to the exit.
-        if (i + 3 < to && operation.word.kind == WordKind::Copy &&
-            operations[i + 1].word.kind == WordKind::ZeroBranch && operations[i + 2].word.kind == WordKind::Exit &&
-            operations[i + 1].target == operations[i + 3].at && targets.count(operations[i + 1].at) == 0 &&
-            targets.count(operations[i + 2].at) == 0 &&
-            compare(operation.word, &exit, true, framed_ ? exit_with_top_ : exit_unframed_)) {
-            if (!framed_ && !jumped_with_top_) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
-            if (jumps_to[operations[i + 1].target] == 1) no_label.insert(operations[i + 1].target);
-            i += 2;
-            continue;
-        }
-        const Operation* next = i + 1 < to ? &operations[i + 1] : nullptr;
-        const bool next_is_target = next != nullptr && targets.count(next->at) != 0;
-        bool next_done = false;
-        // A constant added to the top cell right before a call that takes
-        // it in EAX: one LEA into EAX, no point of the map between them.
-        Cell offset = 0;
-        if (next != nullptr && !next_is_target && called_with_top(next->word) &&
-            adds_to_top(operation.word, offset)) {
-            if (cache_.back().constant) cache_.pop_back();  // the constant of + or -
-            top_offset_ = offset;
-            one(*next, labels, exit, i + 2 == to, nullptr, false, next_done);
-            ++i;
-            continue;
-        }
-        one(operation, labels, exit, i + 1 == to, next, next_is_target, next_done);
-        if (next_done) ++i;
+        // A point at the start of every step but the frame's, which lays
+        // down its own at the push.
+        if (step.kind != StepKind::Frame) mark_point();
+        lay_down(step, operations, to, labels, exits);
     }
     mark_point();
 }
 
-void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool last, const Operation* next,
-                  bool next_is_target, bool& next_done) {
+// One handler per kind of step.
+void Emitter::lay_down(const Step& step, const Operations& operations, std::size_t to, Labels& labels,
+                       const Exits& exits) {
+    const Operation& first = operations[step.at];
+    switch (step.kind) {
+        case StepKind::Operation:
+            operation(first, labels, exits, step.end == to, step.guard);
+            break;
+        case StepKind::Guard:
+            // A test of EAX and the early exit; nothing but its 0BRANCH
+            // leads to THEN.
+            guard_test(*step.guard, *exits.unframed);
+            break;
+        case StepKind::Frame:
+            if (!step.guard->copy) {
+                Label past;
+                jmp(past, T_SHORT);
+                L(step.guard->entry);
+                pop(esi);
+                L(past);
+            }
+            push_frame();
+            break;
+        case StepKind::CompareExit:
+            compare(first.word, exits.flushed, true, exits.with_top);
+            break;
+        case StepKind::CompareBranch:
+            compare(first.word, nullptr, false, nullptr, &labels[operations[step.at + 1].target]);
+            break;
+        case StepKind::QdupBranch:
+            qdup_zero_branch(labels[operations[step.at + 1].target]);
+            break;
+        case StepKind::OffsetCall: {
+            // One LEA into EAX, no point of the map between them, when the
+            // cache has the cell and the constant.
+            const Operation& call = operations[step.at + 1];
+            Cell offset = 0;
+            if (adds_to_top(first.word, offset)) {
+                if (cache_.back().constant) cache_.pop_back();  // the constant of + or -
+                operation(call, labels, exits, step.end == to, step.guard, offset);
+            } else {
+                operation(first, labels, exits, false, step.guard);
+                mark_point();
+                operation(call, labels, exits, step.end == to, step.guard);
+            }
+            break;
+        }
+        case StepKind::RegisterLoop:
+            register_loop(operations, step);
+            break;
+        case StepKind::IndexLoop:
+            index_loop();
+            break;
+        case StepKind::IndexLoopStep:
+            index_loop_step(first, labels);
+            break;
+    }
+}
+
+void Emitter::operation(const Operation& operation, Labels& labels, const Exits& exits, bool last,
+                        RecursionGuard* guard, Cell offset) {
     const Word& word = operation.word;
     switch (word.kind) {
         case WordKind::Exit:
             if (last) break;
-            if (exit_with_top_ != nullptr) {
+            if (exits.with_top != nullptr) {
                 top_in_eax();
-                jmp(*exit_with_top_, T_NEAR);
+                jmp(*exits.with_top, T_NEAR);
             } else {
                 flush();
-                jmp(exit, T_NEAR);
+                jmp(*exits.flushed, T_NEAR);
             }
             after_jump();
             break;
@@ -150,12 +147,12 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             cannot_fault();
             mov(dword[eax + 4], does_ip_);
             if (!last) {
-                jmp(exit, T_NEAR);
+                jmp(*exits.flushed, T_NEAR);
                 after_jump();
             }
             break;
         case WordKind::Self:
-            call_self();
+            call_self(guard, offset);
             break;
         case WordKind::LocalsOpen:
         case WordKind::LocalFetch:
@@ -163,21 +160,10 @@ void Emitter::one(const Operation& operation, Labels& labels, Label& exit, bool 
             local_operation(operation);
             break;
         case WordKind::Native:
-            call_native(word);
+            call_native(word, offset);
             break;
         case WordKind::Copy: {
-            const bool fuse = next != nullptr && !next_is_target && next->word.kind == WordKind::ZeroBranch;
-            Target* branch_if_false = fuse ? &labels[next->target] : nullptr;
-            if (fuse && is(word, record_QDUP)) {
-                qdup_zero_branch(*branch_if_false);
-                next_done = true;
-                break;
-            }
-            fused_ = false;
-            if (cached_primitive(word, branch_if_false)) {
-                next_done = fused_;
-                break;
-            }
+            if (cached_primitive(word)) break;
             const auto* code = reinterpret_cast<const unsigned char*>(*reinterpret_cast<const Cell*>(word.cfa));
             const std::size_t length = WordTable::copy_length(word.cfa);
             // A constant of the machine (SYS_MALLOC, O_RDWR): push $imm32
@@ -240,10 +226,7 @@ void Emitter::expand(const Operations& body) {
     for (std::size_t i = 0; i + 1 < body.size(); ++i)
         if (body[i].word.kind == WordKind::Exit) returns_early = true;
     Label after;
-    Label* const word_exit = exit_with_top_;
-    exit_with_top_ = nullptr;
-    part(body, 0, body.size(), after);
-    exit_with_top_ = word_exit;
+    part(body, 0, body.size(), Exits{&after, nullptr, nullptr}, nullptr);
     if (returns_early) flush();
     L(after);
     unreachable_ = false;

@@ -1,6 +1,10 @@
 // The code generator's state: the xbyak buffer at HERE, and the stack
 // cache, the top cells of the data stack that the code in hand holds in
-// registers or knows as constants instead of on the stack.
+// registers or knows as constants instead of on the stack. It lays down
+// the steps the rewrite pass (rewrite.h) makes of each part of a word,
+// one handler per kind (control_flow.cpp); what a fused step needs to
+// know (the recursion guard's test and entry, a register loop's effect)
+// comes with the step.
 //
 // The cache is flushed (every cell in memory, as threaded code has it)
 // at every copied primitive and call of threaded code; a native call and
@@ -15,7 +19,6 @@
 #include <type_traits>
 #include <utility>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <xbyak/xbyak.h>
@@ -23,6 +26,7 @@
 #include "code_emitter.h"
 #include "modes.h"
 #include "register_set.h"
+#include "rewrite.h"
 
 // The word is the built-in word of that record.
 inline bool is(const Word& word, const WordRecord& record) { return runs_code_of(word.cfa, record); }
@@ -69,10 +73,24 @@ private:
     // code_emitter.cpp: the block's layout.
     Cell here() const { return reinterpret_cast<Cell>(getCurr()); }
 
-    // control_flow.cpp: the operations of a part, one by one.
-    void part(const Operations& operations, std::size_t from, std::size_t to, Label& exit);
-    void one(const Operation& operation, Labels& labels, Label& exit, bool last, const Operation* next,
-             bool next_is_target, bool& next_done);
+    // Where a part's exits go: `flushed` with every cell in memory, or,
+    // when there is one, `with_top` with the cache the top cell in EAX;
+    // `unframed` for the guard's exit, before the return cell is pushed.
+    // An expansion's are its end.
+    struct Exits {
+        Label* flushed;
+        Label* with_top;
+        Label* unframed;
+    };
+
+    // control_flow.cpp: the steps of a part (rewrite.h), one by one, each
+    // by its kind; an operation by its word's kind.
+    void part(const Operations& operations, std::size_t from, std::size_t to, const Exits& exits,
+              RecursionGuard* guard);
+    void lay_down(const Step& step, const Operations& operations, std::size_t to, Labels& labels, const Exits& exits);
+    // offset: a constant added to the top cell handed to a call in EAX.
+    void operation(const Operation& operation, Labels& labels, const Exits& exits, bool last, RecursionGuard* guard,
+                   Cell offset = 0);
     // A word's operations expanded in line.
     void expand(const Operations& body);
 
@@ -84,12 +102,14 @@ private:
     // calls.cpp: the ways in and out, and calls.
     // The codeword's way in, then the one for native callers (self_entry_).
     void lay_down_entry();
-    // native_callers_only: for the guarded copy (below), which only CALLs reach.
-    void whole_part(const Operations& operations, std::size_t from, std::size_t to, bool native_callers_only);
+    // native_callers_only: for the guarded copy (RecursionGuard), which only CALLs reach.
+    void whole_part(const Operations& operations, std::size_t from, std::size_t to, bool native_callers_only,
+                    RecursionGuard* guard);
     void whole_part_in_memory(const Operations& operations, std::size_t from, std::size_t to);
     void return_past_record();
-    void call_self();
-    void call_native(const Word& word);
+    void push_frame();
+    void call_self(RecursionGuard* guard, Cell offset);
+    void call_native(const Word& word, Cell offset);
     void through_threaded_code();
     // The prelude's THROW: nothing but the drop of its 0 on the way that
     // goes on; any other n goes to THROW with the cache flushed, and THROW
@@ -101,12 +121,12 @@ private:
     // handed over and back in EAX (every cell in memory both ways with
     // cells_in_memory_).
     template <typename Call>
-    void call_with_top(Call call_instruction);
-    void top_in_eax();
-    // For a call whose top cell in EAX is a register's plus a constant.
-    bool called_with_top(const Word& word) const;
+    void call_with_top(Cell offset, Call call_instruction);
+    // offset: added to the top cell on its way to EAX.
+    void top_in_eax(Cell offset = 0);
+    // For a call whose top cell in EAX is a register's plus a constant:
+    // the cache has them (rewrite.h found the pattern).
     bool adds_to_top(const Word& word, Cell& offset) const;
-    Cell top_offset_ = 0;  // added to the top cell by the next top_in_eax
     void top_is_eax();
 
     // locals.cpp: the standard mode's locals frame, as its primitives
@@ -231,17 +251,17 @@ private:
 
     // cached_primitives.cpp: the primitives the cache runs.
     // Emits the primitive from the cache and returns true, or returns
-    // false for one the cache does not know. A comparison followed by
-    // 0BRANCH to branch_if_false jumps there itself (compare: to branch
-    // when the comparison fails, or, when_true, when it holds).
-    bool cached_primitive(const Word& word, Target* branch_if_false);
+    // false for one the cache does not know.
+    bool cached_primitive(const Word& word);
 
-    // comparisons.cpp
+    // comparisons.cpp: a flag, or with branch (or target's label) a jump
+    // there when the comparison fails, or, when_true, when it holds; to
+    // branch_with_top instead when the cache is the top cell in EAX.
     bool compare(const Word& word, Label* branch, bool when_true = false, Label* branch_with_top = nullptr,
                  Target* target = nullptr);
     // The comparison of the top cell, in EAX, that a word's guard makes
     // (DUP [x] comparison IF EXIT THEN), jumping to `holds` if it holds.
-    void guard_test(Label& holds);
+    void guard_test(const RecursionGuard& guard, Label& holds);
 
     // cache_at_branches.cpp: the cache from a jump to its target.
     void zero_branch(Target& target);
@@ -277,14 +297,13 @@ private:
     // register_loop.cpp: a DO ... LOOP whose body is straight code the
     // cache runs keeps its index in a register and the cells its body
     // works on in registers from one turn to the next.
-    bool register_loop(const Operations& operations, std::size_t do_at, std::size_t to,
-                       const std::unordered_set<Cell>& targets, std::size_t& loop_at);
+    void register_loop(const Operations& operations, const Step& loop);
     void reshape_cache(const std::vector<Item>& wanted, unsigned reserved = 0);
 
     // index_loop.cpp: a DO ... LOOP whose body branches but calls nothing
     // and has no loop of its own keeps its index in EDI.
-    bool index_loop(const Operations& operations, std::size_t do_at, std::size_t to);
-    bool index_loop_step(const Operation& operation, Labels& labels);
+    void index_loop();
+    void index_loop_step(const Operation& operation, Labels& labels);
 
     const WordTable& words_;
     // The standard mode's code reads no cell that threaded code would not
@@ -295,33 +314,7 @@ private:
     const bool cells_in_memory_ = mode_active(MODE_STANDARD);
     PinLimits& limits_;
     Label self_entry_;
-    // The word's exit for a cache that is the top cell in EAX; none in
-    // the expansion of a prelude word, whose EXIT is not the word's.
-    Label* exit_with_top_ = nullptr;
-    // A word that starts DUP [x] comparison IF EXIT THEN pushes its return
-    // cell only after that (frame_before_, an index of frame_ops_), so its
-    // early exit leaves with the record still in ESI (exit_unframed_).
-    // Until then nothing has touched the stack but through copies of the
-    // top cell, kept in EAX: a fault at the push finds the stack of the
-    // word's entry, as at DOCOL in threaded code.
-    bool framed_ = true;
-    const Operations* frame_ops_ = nullptr;
-    std::size_t frame_before_ = 0;
-    Label* exit_unframed_ = nullptr;
-    bool jumped_with_top_ = false;  // the comparison just emitted took branch_with_top
-    std::size_t deferred_frame(const Operations& operations, std::size_t first_end) const;
-    // Such a word's RECURSE makes its guard's test itself and calls only
-    // when it fails, at guarded_entry_, past the test: a call the guard
-    // would return from at once changes nothing.
-    Label guarded_entry_;
-    // A word without DOES> has a second copy of its code from the guard on
-    // for those calls (the guarded copy).
-    bool guarded_copy_ = false;
-    Word guard_comparison_{};
-    Cell guard_value_ = 0;  // the x of DUP x comparison
-    void push_frame();
     Cell does_ip_ = 0;
-    bool fused_ = false;  // the comparison just emitted took its 0BRANCH
     bool unreachable_ = false;  // after an unconditional jump, until the next label
     // In a register loop: the registers holding I and J, which the cells
     // I and J share (the loop holds them: any change of such a cell copies).
@@ -330,9 +323,6 @@ private:
     std::vector<Item> cache_;
     StackPoints points_;
     RegisterSet registers_;
-    // An index loop's head (index_loop.cpp); its index is in the register
-    // registers_ holds.
-    Cell index_loop_head_ = 0;
     static constexpr int kLoopRegister = RegisterSet::kLoopRegister;
 };
 
@@ -343,7 +333,3 @@ struct StackEffect {
     int left;
 };
 bool cached_effect(const Word& word, StackEffect& effect);
-// The operation jumps to a target: a branch or a loop step.
-// The operands a comparison the cache runs takes (1 for those with zero),
-// or 0 for any other word.
-int comparison_operands(const Word& word);

@@ -52,15 +52,21 @@ bool calls_nothing(const WordTable& words, const Operations& operations, std::si
 
 }  // namespace
 
-bool Emitter::index_loop(const Operations& operations, std::size_t do_at, std::size_t to) {
-    if (registers_.holding() || loop_register_ >= 0 || do_at + 1 >= to) return false;
+bool index_loop_fits(const WordTable& words, const Operations& operations, std::size_t do_at, std::size_t to,
+                     std::size_t& end) {
+    if (do_at + 1 >= to) return false;
     const Cell head = operations[do_at + 1].at;
-    std::size_t end = do_at + 1;
+    end = do_at + 1;
     while (end < to && !(operations[end].word.kind == WordKind::Loop && operations[end].target == head)) {
         if (operations[end].word.kind == WordKind::PlusLoop && operations[end].target == head) return false;
         ++end;
     }
-    if (end == to || !calls_nothing(words_, operations, do_at + 1, end)) return false;
+    return end != to && calls_nothing(words, operations, do_at + 1, end);
+}
+
+void Emitter::index_loop() {
+    // Never inside another loop that holds EDI: such a body opens no loop.
+    if (registers_.holding() || loop_register_ >= 0) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
     // (DO) as the primitive lays it down, the index also in EDI.
     const Item index = open_loop();
     const Reg32 counter(kLoopRegister);
@@ -72,14 +78,11 @@ bool Emitter::index_loop(const Operations& operations, std::size_t do_at, std::s
     release(index);
     registers_.hold(kLoopRegister);
     loop_register_ = kLoopRegister;
-    index_loop_head_ = head;
-    return true;
 }
 
 // Its (LOOP): the cells the head keeps back in their registers, EDI
 // stepped and compared with the limit's cell.
-bool Emitter::index_loop_step(const Operation& operation, Labels& labels) {
-    if (!registers_.holding() || operation.word.kind != WordKind::Loop || operation.target != index_loop_head_) return false;
+void Emitter::index_loop_step(const Operation& operation, Labels& labels) {
     Target& head = labels[operation.target];
     to_target(head);
     const Reg32 counter(kLoopRegister);
@@ -88,8 +91,6 @@ bool Emitter::index_loop_step(const Operation& operation, Labels& labels) {
     jne(head.label, T_NEAR);
     lea(ebp, ptr[ebp + 8]);
     loop_register_ = -1;
-    index_loop_head_ = 0;
     // The head's cells are in registers of their own: no cell is in EDI.
     registers_.let_go(kLoopRegister);
-    return true;
 }

@@ -90,7 +90,6 @@ std::size_t Emitter::reach_before_effects(const Operations& operations, std::siz
 // as the primitives do, and go back while the loop goes on.
 void Emitter::loop_step(const Operation& operation, Labels& labels) {
     Label& body = labels[operation.target].label;
-    if (index_loop_step(operation, labels)) return;
     if (operation.word.kind == WordKind::Loop) {
         // The cells the head keeps stay in their registers; the index
         // goes through another (there is one: the head keeps three).

@@ -54,19 +54,24 @@ bool straight_effect(const WordTable& words, const Operations& operations, std::
 
 }  // namespace
 
-bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std::size_t to,
-                            const std::unordered_set<Cell>& targets, std::size_t& loop_at) {
+bool register_loop_fits(const WordTable& words, const Operations& operations, std::size_t do_at, std::size_t to,
+                        const std::unordered_set<Cell>& targets, std::size_t& end, int& depth, int& lowest) {
     if (do_at + 1 >= to) return false;
     const Cell head = operations[do_at + 1].at;
-    std::size_t end = do_at + 1;
+    end = do_at + 1;
     while (end < to && operations[end].word.kind != WordKind::Loop) ++end;
     if (end == to || operations[end].target != head) return false;
     for (std::size_t i = do_at + 2; i <= end; ++i)
         if (targets.count(operations[i].at) != 0) return false;
-    int depth = 0, lowest = 0;
-    if (!straight_effect(words_, operations, do_at + 1, end, depth, lowest)) return false;
+    depth = 0, lowest = 0;
+    if (!straight_effect(words, operations, do_at + 1, end, depth, lowest)) return false;
     // The cells it reaches must fit the registers beside the index.
-    if (-lowest > RegisterSet::kCount - 1) return false;
+    return -lowest <= RegisterSet::kCount - 1;
+}
+
+void Emitter::register_loop(const Operations& operations, const Step& loop) {
+    const std::size_t do_at = loop.at, end = loop.end - 1;
+    const int depth = loop.depth, lowest = loop.lowest;
 
     // (DO): the loop's cells as the primitive lays them down, the index
     // also in the loop register.
@@ -115,8 +120,7 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     Label no_exit;
     for (std::size_t i = do_at + 1; i < end; ++i) {
         mark_point();
-        bool next_done = false;
-        one(operations[i], labels, no_exit, false, nullptr, false, next_done);
+        operation(operations[i], labels, Exits{&no_exit, nullptr, nullptr}, false, nullptr);
     }
     mark_point();
     loop_register_ = -1;
@@ -130,8 +134,6 @@ bool Emitter::register_loop(const Operations& operations, std::size_t do_at, std
     lea(ebp, ptr[ebp + 8]);
     registers_.give_back(reserved);
     outer_index_register_ = -1;
-    loop_at = end;
-    return true;
 }
 
 // Make the cache hold `wanted` (registers only) again: by moves when it
