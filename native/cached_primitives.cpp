@@ -23,7 +23,8 @@ const WordRecord* const kCachedWords[] = {
     &record_ZGT,      &record_ZLE,       &record_ZGE,       &record_FETCH,    &record_FETCHBYTE, &record_STORE,
     &record_ADDSTORE, &record_SUBSTORE,  &record_STOREBYTE, &record_I,        &record_J,        &record_TOR,
     &record_FROMR,    &record_RDROP,     &record_UNLOOP,    &record_PAREN_DO, &record_RFETCH,   &record_TWO_TOR,
-    &record_TWO_FROMR, &record_TWO_RFETCH,
+    &record_TWO_FROMR, &record_TWO_RFETCH, &record_DPLUS,     &record_DMINUS,   &record_STD_TWO_FETCH,
+    &record_STD_TWO_STORE,
 };
 
 }  // namespace
@@ -38,7 +39,9 @@ bool cached_effect(const Word& word, StackEffect& effect) {
     return false;
 }
 
-// Runs the words of kCachedWords, and only those.
+// Runs the words of kCachedWords, and M* and UM* (double_cells.cpp),
+// which are not among them: they flush the cache first, as a copied
+// primitive does, and the loops that keep cells take them as such.
 bool Emitter::cached_primitive(const Word& word) {
     if (compare(word, nullptr)) return true;
     if (is(word, record_DROP)) {
@@ -221,7 +224,7 @@ bool Emitter::cached_primitive(const Word& word) {
         const Item index = open_loop();
         release(index);
     } else {
-        return false;
+        return double_cell_primitive(word);
     }
     return true;
 }

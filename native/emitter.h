@@ -249,6 +249,11 @@ private:
     void fetch(const Word& word);  // @ or C@
     void store(const Word& word);  // !, +!, -! or C!
 
+    // double_cells.cpp: D+ D- M* UM* (2@) (2!) on the cache; false for
+    // any other word.
+    bool double_cell_primitive(const Word& word);
+    void value_to(int reg, const Item& item);
+
     // cached_primitives.cpp: the primitives the cache runs.
     // Emits the primitive from the cache and returns true, or returns
     // false for one the cache does not know.
