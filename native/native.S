@@ -119,6 +119,35 @@ DEFCODE_SAVED NATIVE_END
     CALL_TRANSLATOR native_body_end
 ENDCODE NATIVE_END
 
+/* (WORD-AGAIN) ( len -- ) the next WORD gives the word the last WORD read
+   (len characters, still in its buffer) without reading on: a word of this
+   mode that has read a name runs the prelude word that reads it itself */
+DEFCODE NATIVE_WORD_AGAIN
+    pop %eax
+    mov %eax, word_again_length
+ENDCODE NATIVE_WORD_AGAIN
+
+/*
+ * code_NATIVE_WORD: WORD's codeword in this mode, which the switch chooses:
+ * once after (WORD-AGAIN), the word in the buffer again; else WORD's own
+ * code. The default mode's WORD stays as it is. EAX holds WORD's CFA, as
+ * NEXT left it.
+ */
+    .data
+    .balign 4
+word_again_length:
+    .long 0
+
+    ROUTINE_START code_NATIVE_WORD, machine_code
+    mov word_again_length, %ecx
+    test %ecx, %ecx
+    jz code_WORD
+    movl $0, word_again_length
+    push $word_buffer
+    push %ecx
+    NEXT
+    END_ROUTINE code_NATIVE_WORD
+
 /* DISASM ( xt -- ) show the machine code of a translated word with objdump */
 DEFCODE_SAVED NATIVE_DISASM
     CALL_TRANSLATOR native_disassemble

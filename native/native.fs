@@ -2,28 +2,31 @@
 \ finished by ; is translated to i386 code. A definition the
 \ translator cannot prove safe stays threaded; .THREADED lists those.
 
-\ SEE-END ( h end k -- h end' ) SEE's end of the body of h: a native
-\ word's listing stops where its code begins, after a line saying so.
-: SEE-END DROP OVER >CFA (NATIVE-END) ?DUP IF NIP ." \ native code" CR THEN ;
+\ SEE and INLINE are the prelude's, run on the name these read first:
+\ (WORD-AGAIN) has the prelude word's WORD give that name again, so that
+\ no compiled prelude body is searched or changed.
 
-\ CODEWORD@ ( cfa -- x ) the codeword, DOCOL for a native word: INLINE
-\ refuses native words as it refuses every colon definition.
-: CODEWORD@ DUP (NATIVE-END) IF DROP DOCOL ELSE @ THEN ;
+\ (SEE-UP-TO) ( len header end -- ) the prelude's SEE of the name just read
+\ (len characters), with LATEST at its header and HERE at end while it
+\ runs: its listing stops at the next newer header or HERE, and a native
+\ word's threaded form ends where its code begins.
+: (SEE-UP-TO)
+    LATEST @ >R DP @ >R  DP ! LATEST ! (WORD-AGAIN)
+    ['] SEE CATCH  R> DP ! R> LATEST !  THROW ;
 
-\ CELLS-AT ( x3 x2 x1 a -- a' ) the first cell from a on that holds x1,
-\ followed by x2 and x3
-: CELLS-AT
-    BEGIN DUP @ 2 PICK = OVER 4+ @ 4 PICK = AND OVER 8 + @ 5 PICK = AND NOT WHILE 4+ REPEAT
-    NIP NIP NIP ;
+\ SEE ( "name" -- ) the prelude's; a native word's listing, after a line
+\ saying so, ends where its code begins
+: SEE
+    WORD DUP >R (FIND) DUP IF DUP >CFA (NATIVE-END) ELSE 0 THEN
+    ?DUP IF ." \ native code" CR R> ROT (SEE-UP-TO) EXIT THEN
+    DROP R> (WORD-AGAIN) [ ' SEE , ] ;
 
-\ Point SEE's DROP that ends its search for the next newer header (right
-\ before it prints ':') at SEE-END, and INLINE's fetch of the codeword at
-\ CODEWORD@, searching each body from its first cell, after the code
-\ field. These two are the mode's last stores into compiled prelude code:
-\ the prelude reaches neither place through a word a mode could point
-\ elsewhere (docs/native.md, "Start-up").
-' SEE-END   ' ':' ' SWAP ' DROP  ' SEE 4+ CELLS-AT !
-' CODEWORD@ ' DOCOL ' @ ' DUP  ' INLINE 4+ CELLS-AT 4+ !
+\ INLINE ( "name" -- ) the prelude's, which refuses colon definitions by
+\ their codeword: a native word's is its code, so it is refused here.
+: INLINE IMMEDIATE
+    WORD DUP >R (FIND) DUP IF >CFA (NATIVE-END) THEN
+    IF R> DROP ." Cannot INLINE FORTH words" CR ABORT THEN
+    R> (WORD-AGAIN) [ ' INLINE , ] ;
 
 \ .THREADED ( -- ) the definitions finished since start-up that stayed
 \ threaded, newest first, each with the reason
@@ -40,5 +43,5 @@
 \ :NONAME ( -- xt ) the prelude's, and the new definition is noted
 : :NONAME :NONAME (OPENED) ;
 
-HIDE CELLS-AT HIDE CODEWORD@ HIDE SEE-END
+HIDE (SEE-UP-TO)
 (NATIVE-ON)

@@ -874,3 +874,29 @@ prog.fs
 SKIP: return-stack use beyond its own cells
 --- status
 0
+
+=== SEE and INLINE in native mode read their name once: a name on the next line, the rest of the line read on, an unknown name dropping the line
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: SQ DUP * ;  : ODD [ 5 , ] ;
+SEE
+SQ 1 .
+SEE ODD 2 .
+: T INLINE
+SQ ;
+3 .
+SEE NOSUCH 4 .
+5 .
+--- stdout noeol
+Loading quiet.fs
+\ native code
+: SQ DUP * ;
+1 : ODD ( 5 ) ;
+2 Cannot INLINE FORTH words
+ABORTED
+3 NOSUCH ?
+5 END OF FILE
+Enter to continue...
