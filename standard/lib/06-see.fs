@@ -87,7 +87,10 @@ VARIABLE (SEE-COUNT)
 : (I-CALL?) ( i xt -- flag ) OVER (I-TYPE) @ (T-CALL) = ROT (I-ARG) @ ROT = AND ;
 : (BRANCH-TARGET) ( p -- addr ) CELL+ DUP @ + ;
 : (STRING-END) ( p -- p' ) CELL+ DUP @ + CELL+ ALIGNED ;
-\ One cell's item at p: its type, operand and the address after it.
+\ One cell's item at p: its type, operand and the address after it. The
+\ words an operand follows are those of the word table's operand column
+\ (machine/words.def, mode_words.def); tests/machine/operand_words.sh
+\ checks that this list has each of them.
 : (CELL-ITEM) ( p -- type arg p' )
     DUP @ CASE
         ['] LIT OF (T-LIT) OVER CELL+ @ ROT 2 CELLS + ENDOF
