@@ -4,9 +4,10 @@
 // TARNWICK_SAVE_IMAGE naming a file: at the library's image point
 // (standard/lib/99-start.fs) the run writes there what reading the
 // prelude, the boot source and the library up to that line built, and
-// ends. The build puts those images into the program's image room
-// (image_room.S), and a later --standard start whose modes match one of
-// them copies it back instead of reading those lines: the data area up to
+// ends. The build adds those images to the program's file as the section
+// tarnwick_image, which is not loaded (make_images.sh), and a later
+// --standard start whose modes match one of them reads it from the file
+// (/proc/self/exe) instead of reading those lines: the data area up to
 // HERE, the system variables, the built-in words' code fields, the cells
 // a mode's switch named (machine/image_cells.h) and the name index. The
 // image's first word then starts the console, as the boot source's start
@@ -19,6 +20,8 @@
 // image's check; any other start reads the library. TARNWICK_IMAGE=off
 // (or 0) reads it in any case, for a comparison of the two starts.
 #include <elf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,8 +36,6 @@
 #include "word_record.h"
 
 extern "C" {
-extern const Cell image_room[];  // image_room.S
-extern const Cell image_room_end[];
 extern const Elf32_Ehdr __ehdr_start;  // the linker's: the program's own ELF header
 extern Cell var_STATE;
 extern Cell var_BASE;
@@ -100,11 +101,23 @@ const Cell* build_id() {
     return nullptr;
 }
 
-Cell check_of(const Cell* from, std::size_t cells) {
-    Cell check = 0x811C9DC5;
-    for (std::size_t i = 0; i < cells; ++i) check = (check ^ from[i]) * 16777619u;
-    return check;
-}
+// Fletcher's sums of the cells: a changed, lost or moved cell changes
+// them, at two additions a cell. The payload is added in two parts.
+class Check {
+public:
+    void add(const Cell* from, std::size_t cells) {
+#pragma GCC unroll 8
+        for (std::size_t i = 0; i < cells; ++i) {
+            sum_ += from[i];
+            sum_of_sums_ += sum_;
+        }
+    }
+    Cell value() const { return sum_ ^ (sum_of_sums_ << 16 | sum_of_sums_ >> 16); }
+
+private:
+    Cell sum_ = 0;
+    Cell sum_of_sums_ = 0;
+};
 
 // The built-in words' records in build order: the machine's, then those
 // of the modes switched on (machine/dictionary.cpp).
@@ -142,37 +155,101 @@ std::vector<Cell> make_image(Cell first_word) {
     image[kDataBytes] = var_DP - data_area_start;
     image[kFirstWord] = first_word;
     image[kPayloadCells] = static_cast<Cell>(cells.size());
-    image[kPayloadCheck] = check_of(cells.data(), cells.size());
+    Check check;
+    check.add(cells.data(), cells.size());
+    image[kPayloadCheck] = check.value();
     image.insert(image.end(), cells.begin(), cells.end());
     return image;
 }
 
-// The image in the room made for this run's modes, or nullptr.
-const Cell* matching_image() {
-    const Cell* id = build_id();
-    if (id == nullptr) return nullptr;
-    const Cell* image = image_room;
-    while (image_room_end - image >= static_cast<std::ptrdiff_t>(kHeaderCells) && image[kFirstMagic] == kMagic0 &&
-           image[kSecondMagic] == kMagic1) {
-        const Cell payload = image[kPayloadCells];
-        if (static_cast<std::size_t>(image_room_end - image - kHeaderCells) < payload) return nullptr;
-        if (image[kModes] == active_modes) {
-            const bool usable = std::memcmp(&image[kBuildId], id, kBuildIdCells * sizeof(Cell)) == 0 &&
-                                image[kDataStart] == data_area_start &&
-                                image[kDataBytes] <= data_area_end - data_area_start &&
-                                check_of(image + kHeaderCells, payload) == image[kPayloadCheck];
-            return usable ? image : nullptr;
-        }
-        image += kHeaderCells + payload;
+// The program's own file, read at given offsets.
+class ProgramFile {
+public:
+    ProgramFile() : descriptor_(open("/proc/self/exe", O_RDONLY | O_CLOEXEC)) {}
+    ~ProgramFile() {
+        if (descriptor_ >= 0) close(descriptor_);
     }
-    return nullptr;
+    ProgramFile(const ProgramFile&) = delete;
+    ProgramFile& operator=(const ProgramFile&) = delete;
+
+    bool read(void* to, std::size_t bytes, Cell offset) const {
+        return descriptor_ >= 0 && pread(descriptor_, to, bytes, offset) == static_cast<ssize_t>(bytes);
+    }
+
+    // Where the section of that name lies in the file, or false.
+    bool section(std::string_view wanted, Cell& offset, Cell& size) const {
+        Elf32_Ehdr program;
+        if (!read(&program, sizeof program, 0) || program.e_shentsize != sizeof(Elf32_Shdr)) return false;
+        std::vector<Elf32_Shdr> sections(program.e_shnum);
+        if (sections.empty() || program.e_shstrndx >= sections.size() ||
+            !read(sections.data(), sections.size() * sizeof(Elf32_Shdr), program.e_shoff))
+            return false;
+        const Elf32_Shdr& names_section = sections[program.e_shstrndx];
+        std::vector<char> names(names_section.sh_size + 1, 0);
+        if (!read(names.data(), names_section.sh_size, names_section.sh_offset)) return false;
+        for (const Elf32_Shdr& entry : sections) {
+            if (entry.sh_name >= names_section.sh_size || wanted != names.data() + entry.sh_name) continue;
+            offset = entry.sh_offset;
+            size = entry.sh_size;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    int descriptor_;
+};
+
+// An image's header and the payload after its data area, as read.
+struct ImageRead {
+    Cell header[kHeaderCells];
+    std::vector<Cell> rest;
+};
+
+// Finds the image of this run's modes in the program's file and reads it:
+// its data area straight into the data area, the rest into read. False,
+// with the data area as it was (zeros), when there is none or it does not
+// hold.
+bool read_matching_image(ImageRead& read) {
+    const Cell* id = build_id();
+    const ProgramFile file;
+    Cell offset = 0;
+    Cell size = 0;
+    if (id == nullptr || !file.section("tarnwick_image", offset, size)) return false;
+    const Cell end = offset + size;
+    Cell* header = read.header;
+    for (;;) {
+        if (end - offset < sizeof read.header || !file.read(header, sizeof read.header, offset)) return false;
+        if (header[kFirstMagic] != kMagic0 || header[kSecondMagic] != kMagic1) return false;
+        const Cell payload = header[kPayloadCells];
+        if (payload > (end - offset - sizeof read.header) / sizeof(Cell)) return false;
+        offset += sizeof read.header;
+        if (header[kModes] == active_modes) break;
+        offset += payload * sizeof(Cell);
+    }
+    const Cell data_bytes = header[kDataBytes];
+    const Cell data_cells = (data_bytes + sizeof(Cell) - 1) / sizeof(Cell);
+    if (std::memcmp(&header[kBuildId], id, kBuildIdCells * sizeof(Cell)) != 0 || header[kDataStart] != data_area_start ||
+        data_cells > header[kPayloadCells] || data_cells * sizeof(Cell) > data_area_end - data_area_start)
+        return false;
+    auto* data = reinterpret_cast<Cell*>(data_area_start);
+    read.rest.resize(header[kPayloadCells] - data_cells);
+    Check check;
+    const bool whole = file.read(data, data_cells * sizeof(Cell), offset) &&
+                       file.read(read.rest.data(), read.rest.size() * sizeof(Cell), offset + data_cells * sizeof(Cell));
+    if (whole) {
+        check.add(data, data_cells);
+        check.add(read.rest.data(), read.rest.size());
+    }
+    if (whole && check.value() == header[kPayloadCheck]) return true;
+    std::memset(data, 0, data_cells * sizeof(Cell));
+    return false;
 }
 
 // The cell counts the image holds for the records and the kept cells are
-// this run's: read before anything is written.
-bool fits_this_run(const Cell* image) {
-    ImageReader in(image + kHeaderCells, image + kHeaderCells + image[kPayloadCells]);
-    in.take(image[kDataBytes]);
+// this run's: read before anything else is written.
+bool fits_this_run(const std::vector<Cell>& rest) {
+    ImageReader in(rest.data(), rest.data() + rest.size());
     for (std::size_t i = 0; i < std::size(kVariables); ++i) in.cell();
     Cell records = 0;
     each_record([&](const WordRecord&) { ++records; });
@@ -188,9 +265,9 @@ bool fits_this_run(const Cell* image) {
     return !in.overran();
 }
 
-void load_image(const Cell* image) {
-    ImageReader in(image + kHeaderCells, image + kHeaderCells + image[kPayloadCells]);
-    in.bytes(reinterpret_cast<void*>(data_area_start), image[kDataBytes]);
+// All but the data area, which is in place already.
+void load_image(const std::vector<Cell>& rest) {
+    ImageReader in(rest.data(), rest.data() + rest.size());
     for (Cell* variable : kVariables) *variable = in.cell();
     in.cell();
     each_record([&](WordRecord& record) { record.cfa = in.cell(); });
@@ -205,10 +282,14 @@ void load_image(const Cell* image) {
 }
 
 const char* const* start_from_image() {
-    const Cell* image = matching_image();
-    if (image == nullptr || !fits_this_run(image)) return build_from_source();
-    load_image(image);
-    first_word_cell = image[kFirstWord];
+    ImageRead image;
+    if (!read_matching_image(image)) return build_from_source();
+    if (!fits_this_run(image.rest)) {
+        std::memset(reinterpret_cast<void*>(data_area_start), 0, image.header[kDataBytes]);
+        return build_from_source();
+    }
+    load_image(image.rest);
+    first_word_cell = image.header[kFirstWord];
     cold_start_cell = reinterpret_cast<Cell>(&first_word_cell);
     return nullptr;  // the built-in interpreter reads no line: the console's
 }

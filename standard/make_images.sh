@@ -1,13 +1,14 @@
 #!/bin/sh
-# make_images.sh PROGRAM ROOM_BYTES: make the standard mode's start-up
-# images with PROGRAM itself, one for each combination of the modes that
-# change what the start-up reads, and write them into its image room
-# (standard/image_room.S, ROOM_BYTES long) in place. Each run is made
-# twice: an image must come out the same, or it holds something of the
-# run's own (an address on the heap or the stack) and the build stops.
+# make_images.sh PROGRAM: make the standard mode's start-up images with
+# PROGRAM itself, one for each combination of the modes that change what
+# the start-up reads, and add them to its file as the section
+# tarnwick_image, which is not loaded: no address in the program moves,
+# and no mode's address space grows (standard/image.cpp reads the section
+# from the file). Each run is made twice: an image must come out the
+# same, or it holds something of the run's own (an address on the heap or
+# the stack) and the build stops.
 set -eu
 program=$1
-room=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarnwick-images.XXXXXX")
 # A program left without its images would not be linked again: on a
 # failure it goes, and the next build makes it anew.
@@ -26,10 +27,8 @@ for switches in "--standard" "--standard --native" "--standard --script /dev/nul
     fi
     cat "$work/$n.a" >>"$work/images"
 done
-size=$(wc -c <"$work/images")
-if [ "$size" -gt "$room" ]; then
-    echo "make_images.sh: the images take $size bytes, the room $room (standard/image_room.h)" >&2
-    exit 1
+if objdump -h "$program" | grep -q ' tarnwick_image '; then
+    objcopy --update-section "tarnwick_image=$work/images" "$program"
+else
+    objcopy --add-section "tarnwick_image=$work/images" --set-section-flags tarnwick_image=readonly "$program"
 fi
-truncate -s "$room" "$work/images"
-objcopy --update-section "tarnwick_image=$work/images" "$program"

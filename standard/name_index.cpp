@@ -282,14 +282,19 @@ void save_name_index(ImageWriter& out) {
     out.bytes(std_search_order, sizeof std_search_order);
     out.cell(newest_default_word);
     out.bytes(index.newest_in_bucket.data(), sizeof index.newest_in_bucket);
-    out.cell(static_cast<Cell>(index.chain.size()));
-    for (const Entry& entry : index.chain) {  // a field a cell: the padding is no part of it
-        out.cell(entry.header);
-        out.cell(entry.wordlist);
-        out.cell(entry.hash);
-        out.cell(entry.older_in_bucket);
-        out.cell(entry.gives_way);
+    // copied a field at a time into zeroed entries: the image holds no
+    // padding byte of the run's own
+    std::vector<Entry> entries(index.chain.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = index.chain[i];
+        entries[i].header = entry.header;
+        entries[i].wordlist = entry.wordlist;
+        entries[i].hash = entry.hash;
+        entries[i].older_in_bucket = entry.older_in_bucket;
+        entries[i].gives_way = entry.gives_way;
     }
+    out.cell(static_cast<Cell>(entries.size()));
+    out.bytes(entries.data(), entries.size() * sizeof(Entry));
 }
 
 void load_name_index(ImageReader& in) {
@@ -298,15 +303,6 @@ void load_name_index(ImageReader& in) {
     newest_default_word = in.cell();
     in.bytes(index.newest_in_bucket.data(), sizeof index.newest_in_bucket);
     const Cell entries = in.cell();
-    index.chain.clear();
-    index.chain.reserve(entries);
-    for (Cell i = 0; i < entries && !in.overran(); ++i) {
-        Entry entry{};
-        entry.header = in.cell();
-        entry.wordlist = in.cell();
-        entry.hash = in.cell();
-        entry.older_in_bucket = in.cell();
-        entry.gives_way = in.cell() != 0;
-        index.chain.push_back(entry);
-    }
+    const auto* first = static_cast<const Entry*>(in.take(entries * sizeof(Entry)));
+    if (first != nullptr) index.chain.assign(first, first + entries);
 }

@@ -5,8 +5,8 @@
 # library (TARNWICK_IMAGE=off) gives, to the byte: the words, the free
 # space, HERE, SEE of library words with SEE's notes (CASE, locals), the
 # search order, a program's run and its errors, in each combination. A
-# program whose image room is damaged reads its library and gives the
-# same again.
+# program whose image is damaged reads its library and gives the same
+# again.
 #
 #   image.sh BINARY
 set -u
@@ -65,9 +65,9 @@ for switches in "--standard" "--standard --native"; do
 done
 
 # Four images, one for each combination.
-objcopy -O binary --only-section=tarnwick_image "$binary" room.bin || fail "the image room"
-images=$(grep -ao 'TWIMAGE1' room.bin | wc -l)
-[ "$images" -eq 4 ] || fail "the image room holds $images images, not 4"
+objcopy --dump-section tarnwick_image=images.bin "$binary" copy 2>/dev/null || fail "the images' section"
+images=$(grep -ao 'TWIMAGE1' images.bin | wc -l)
+[ "$images" -eq 4 ] || fail "the program holds $images images, not 4"
 
 # A byte of the first image's payload changed: its check fails, the
 # program reads its library and gives the same.
