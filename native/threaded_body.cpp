@@ -141,6 +141,12 @@ bool expandable_operations(const Operations& operations, bool with_calls) {
             case WordKind::Copy:
                 if (word.reads_ip) return false;
                 break;
+            // THROW is a test in line (Emitter::throw_unless_zero), which
+            // unwinds to the CATCH frame wherever it runs: the library's
+            // HOLD (so # and #S) may be expanded with it.
+            case WordKind::Threaded:
+                if (word.cfa != throw_cfa || throw_cfa == 0) return false;
+                break;
             default:
                 return false;
         }
