@@ -9,7 +9,9 @@
  *   1. the open source file in KEYFD, read in chunks of 4,096 bytes;
  *      at its end the file is closed and " LOAD-ARG " becomes the input;
  *      a read that Ctrl-C stopped closes it too, and throws -28
- *   2. the next prelude line, delivered as its text, a zero byte, a newline
+ *   2. the next prelude line, delivered as its text, a zero byte, a newline;
+ *      at the first start line the start-up's indexed search ends
+ *      (end_prelude_search, interpret.S; prelude_search.cpp)
  *   3. one console line from read_console_line; at its end the program
  *      ends through report_exit with code 10
  * The memory map and the machine model: machine/machine.inc.
