@@ -189,11 +189,7 @@ bool called_with_top(const Word& word, bool cells_in_memory) {
 bool Emitter::adds_to_top(const Word& word, Cell& offset) const {
     if (word.kind != WordKind::Copy || cache_.empty()) return false;
     const Item& top = cache_.back();
-    if (is(word, record_INCR) || is(word, record_DECR) || is(word, record_INCR4) || is(word, record_DECR4)) {
-        if (top.constant) return false;
-        offset = is(word, record_INCR) ? 1 : is(word, record_DECR) ? Cell(-1) : is(word, record_INCR4) ? 4 : Cell(-4);
-        return true;
-    }
+    if (adds_constant(word, offset)) return !top.constant;
     if (is(word, record_ADD) || is(word, record_SUB)) {
         if (!top.constant || cache_.size() < 2 || cache_[cache_.size() - 2].constant) return false;
         offset = is(word, record_ADD) ? top.value : Cell(0) - top.value;

@@ -28,6 +28,9 @@
 #include "register_set.h"
 #include "rewrite.h"
 
+// What a cached arithmetic primitive or store does (cached_primitives.cpp).
+enum class Arithmetic { Set, Add, Subtract, Multiply, And, Or, Xor, Double, Halve, Invert };
+
 // The word is the built-in word of that record.
 inline bool is(const Word& word, const WordRecord& record) { return runs_code_of(word.cfa, record); }
 
@@ -246,8 +249,8 @@ private:
 
     // memory_access.cpp: fetches and stores.
     bool address_may_fault(const Item& address) const;
-    void fetch(const Word& word);  // @ or C@
-    void store(const Word& word);  // !, +!, -! or C!
+    void fetch(bool byte);                  // @ or C@
+    void store(Arithmetic op, bool byte);  // ! (Set), +! (Add), -! (Subtract) or C! (Set, byte)
 
     // double_cells.cpp: D+ D- M* UM* (2@) (2!) on the cache; false for
     // any other word.
@@ -258,6 +261,8 @@ private:
     // Emits the primitive from the cache and returns true, or returns
     // false for one the cache does not know.
     bool cached_primitive(const Word& word);
+    void binary(Arithmetic op);
+    void unary(Arithmetic op, int n);
 
     // comparisons.cpp: a flag, or with branch (or target's label) a jump
     // there when the comparison fails, or, when_true, when it holds; to
@@ -338,3 +343,6 @@ struct StackEffect {
     int left;
 };
 bool cached_effect(const Word& word, StackEffect& effect);
+// A primitive the cache runs that reads every cell it takes and nothing
+// else (stack words, arithmetic, comparisons, I and J).
+bool reads_every_cell_taken(const Word& word);

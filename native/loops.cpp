@@ -2,7 +2,6 @@
 // step with its own end test, and how many cells a loop's head keeps.
 #include <algorithm>
 #include <bit>
-#include <iterator>
 
 #include "emitter.h"
 
@@ -63,10 +62,6 @@ std::size_t Emitter::loop_reach(const Operations& operations, std::size_t head, 
 // the head reads nothing threaded code would not read, and nothing comes
 // between that a fault there could hide.
 std::size_t Emitter::reach_before_effects(const Operations& operations, std::size_t head, std::size_t to) const {
-    static const WordRecord* const kReading[] = {
-        &record_DUP,    &record_OVER,  &record_TWODUP, &record_SWAP,  &record_ROT,   &record_NROT,   &record_ADD,
-        &record_SUB,    &record_MUL,   &record_AND,    &record_OR,    &record_XOR,   &record_INCR,   &record_DECR,
-        &record_INCR4,  &record_DECR4, &record_TWOMUL, &record_TWODIV, &record_INVERT, &record_I,    &record_J};
     Reach reach;
     for (std::size_t i = head; i < to; ++i) {
         const Word& word = operations[i].word;
@@ -74,10 +69,7 @@ std::size_t Emitter::reach_before_effects(const Operations& operations, std::siz
         if (word.kind == WordKind::Literal || word.kind == WordKind::Created || word.kind == WordKind::Constant) {
             effect = {0, 1};
         } else if (word.kind == WordKind::Copy && cached_effect(word, effect)) {
-            const bool reading = comparison_operands(word) != 0 ||
-                                 std::any_of(std::begin(kReading), std::end(kReading),
-                                             [&](const WordRecord* record) { return is(word, *record); });
-            if (!reading) break;
+            if (!reads_every_cell_taken(word)) break;
         } else {
             break;
         }

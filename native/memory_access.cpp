@@ -15,14 +15,14 @@ bool Emitter::address_may_fault(const Item& address) const {
     return !address.constant || address.value < data_area_start || address.value > data_area_end - 4;
 }
 
-void Emitter::fetch(const Word& word) {
+void Emitter::fetch(bool byte_fetch) {
     const Item address = pop_item();
     const bool own_register = address.constant || shared(address.reg);
     const int reg = own_register ? allocate() : address.reg;
     const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
     const auto load = [&] {
-        if (is(word, record_FETCH)) mov(Reg32(reg), dword[at]);
-        else movzx(Reg32(reg), byte[at]);
+        if (byte_fetch) movzx(Reg32(reg), byte[at]);
+        else mov(Reg32(reg), dword[at]);
     };
     if (address_may_fault(address)) may_fault({address}, load);
     else load();
@@ -30,7 +30,7 @@ void Emitter::fetch(const Word& word) {
     push_register(reg);
 }
 
-void Emitter::store(const Word& word) {
+void Emitter::store(Arithmetic op, bool byte_store) {
     fill(2);
     const Item address = pop_item(), value = pop_item();
     const Xbyak::RegExp at = address.constant ? Xbyak::RegExp(address.value) : Xbyak::RegExp(Reg32(address.reg));
@@ -38,24 +38,24 @@ void Emitter::store(const Word& word) {
     const bool faults = address_may_fault(address);
     // A byte from a register without a byte form goes through one that has it.
     int byte_source = -1;
-    if (is(word, record_STOREBYTE) && !value.constant && !RegisterSet::has_byte_form(value.reg)) {
+    if (byte_store && !value.constant && !RegisterSet::has_byte_form(value.reg)) {
         byte_source = allocate(true);
         mov(Reg32(byte_source), Reg32(value.reg));
     } else if (!value.constant) {
         byte_source = value.reg;
     }
     const auto write = [&] {
-        if (is(word, record_STOREBYTE)) {
+        if (byte_store) {
             if (value.constant) mov(byte[at], value.value & 0xFF);
             else mov(byte[at], Reg8(byte_source));
         } else if (value.constant) {
-            if (is(word, record_STORE)) mov(cell, value.value);
-            if (is(word, record_ADDSTORE)) add(cell, value.value);
-            if (is(word, record_SUBSTORE)) sub(cell, value.value);
+            if (op == Arithmetic::Set) mov(cell, value.value);
+            if (op == Arithmetic::Add) add(cell, value.value);
+            if (op == Arithmetic::Subtract) sub(cell, value.value);
         } else {
-            if (is(word, record_STORE)) mov(cell, Reg32(value.reg));
-            if (is(word, record_ADDSTORE)) add(cell, Reg32(value.reg));
-            if (is(word, record_SUBSTORE)) sub(cell, Reg32(value.reg));
+            if (op == Arithmetic::Set) mov(cell, Reg32(value.reg));
+            if (op == Arithmetic::Add) add(cell, Reg32(value.reg));
+            if (op == Arithmetic::Subtract) sub(cell, Reg32(value.reg));
         }
     };
     if (faults) may_fault({value, address}, write);

@@ -19,9 +19,10 @@ bool is_exactly(const Operation& operation, const WordRecord& record) {
 // The constant 1+, 1-, 4+ and 4- add, and + and - of a known cell: the
 // emitter asks the cache whether the cell is known when it lays it down.
 bool adds_to_top(const Operation& operation) {
-    for (const WordRecord* record : {&record_INCR, &record_DECR, &record_INCR4, &record_DECR4, &record_ADD, &record_SUB})
-        if (is_copy_of(operation, *record)) return true;
-    return false;
+    Cell offset = 0;
+    return operation.word.kind == WordKind::Copy &&
+           (adds_constant(operation.word, offset) || is_copy_of(operation, record_ADD) ||
+            is_copy_of(operation, record_SUB));
 }
 
 }  // namespace

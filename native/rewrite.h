@@ -79,3 +79,5 @@ bool index_loop_fits(const WordTable& words, const Operations& operations, std::
 // comparisons.cpp: the operands a comparison the cache runs takes (1 for
 // those with zero), or 0 for any other word.
 int comparison_operands(const Word& word);
+// cached_primitives.cpp: 1+, 1-, 4+ or 4-, and the constant it adds.
+bool adds_constant(const Word& word, Cell& offset);
