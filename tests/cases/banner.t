@@ -10,15 +10,16 @@ Enter to continue...
 {{BANNER}}
 
 === the free-cell count in the banner is UNUSED as the console starts
-# The data area is 262144 bytes and starts with DROP's header. The
-# built-in dictionary takes 2288 bytes and the prelude 11668 more, so
-# HERE is 13956 bytes in and (262144 - 13956) / 4 = 62047 cells are free.
+# The data area is 262144 bytes and starts with DROP's header; the
+# built-in dictionary and the prelude come next, and the cells after HERE
+# are free: GET-BRK - HERE is 4 * FREE_CELLS bytes, HERE - the oldest
+# header 262144 - 4 * FREE_CELLS (the fact, tests/fixtures/facts).
 # Nothing writes at HERE between the banner and the console (HIDE only
 # toggles a flag), so UNUSED typed first gives the banner's number again.
 --- stdin
 UNUSED . GET-BRK HERE - . HERE : OLDEST LATEST @ BEGIN DUP @ WHILE @ REPEAT ; OLDEST - . GET-BRK OLDEST - . OLDEST ID.
 --- stdout noeol
-{{BANNER}}{{FREE_CELLS}} 248188 13956 262144 DROP
+{{BANNER}}{{FREE_CELLS}} {{FREE_CELLS*4}} {{262144-FREE_CELLS*4}} 262144 DROP
 
 === the console starts with an empty stack, one argument and WELCOME hidden
 --- stdin
@@ -63,8 +64,8 @@ HEX
 BASE @ DECIMAL .
 --- stdout noeol
 Loading hex.fs
-Tarnwick VERSION 94 
-F25F CELLS REMAINING
+Tarnwick VERSION {{VERSION:HEX}} 
+{{FREE_CELLS:HEX}} CELLS REMAINING
 
 {{HELP_TEXT}}
 

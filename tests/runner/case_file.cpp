@@ -1,5 +1,6 @@
 #include "case_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -261,8 +262,10 @@ private:
     // of the whole system (its version, the banner's free cells, the help
     // text, the start-up WORDS listing) is written there once instead of in
     // every case. A fact may name other facts (the banner names the version).
-    // {{NAME+N}} and {{NAME-N}} give a number fact plus or minus N, for a
-    // count that a case changes by a known amount.
+    // A reference may also be a sum of terms, each a number fact or a number
+    // times numbers ({{FREE_CELLS-4}}, {{262144-FREE_CELLS*4}}), for a count
+    // a case derives from a fact, and end in :HEX for the number in upper-case
+    // hexadecimal, as the system prints it in HEX.
     std::string expected_bytes(const SectionHeader& header,
                                const std::vector<const SourceLine*>& content) const {
         constexpr int kMostFacts = 1000;  // a fact that names itself ends here
@@ -278,22 +281,66 @@ private:
     }
 
     std::string fact_value(const SectionHeader& header, const std::string& reference) const {
-        const size_t sign = reference.find_first_of("+-");
-        const std::string name = reference.substr(0, sign);
-        if (name.empty() || name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789") != std::string::npos)
+        std::string expression = reference;
+        const std::string hex_suffix = ":HEX";
+        const bool hex = expression.size() > hex_suffix.size() &&
+                         expression.compare(expression.size() - hex_suffix.size(), hex_suffix.size(), hex_suffix) == 0;
+        if (hex) expression.resize(expression.size() - hex_suffix.size());
+        if (!hex && is_name(expression)) return fact_bytes(header, expression);
+        long total = 0;
+        bool names_a_fact = false;
+        size_t at = 0;
+        char sign = '+';
+        while (at <= expression.size()) {
+            const size_t term_end = std::min(expression.find_first_of("+-", at), expression.size());
+            long term = 1;
+            size_t factor_at = at;
+            while (factor_at <= term_end) {
+                const size_t factor_end = std::min(expression.find('*', factor_at), term_end);
+                term *= factor_number(header, reference, expression.substr(factor_at, factor_end - factor_at), names_a_fact);
+                factor_at = factor_end + 1;
+            }
+            total += sign == '+' ? term : -term;
+            if (term_end == expression.size()) break;
+            sign = expression[term_end];
+            at = term_end + 1;
+        }
+        if (!names_a_fact) fail(header.line, "{{" + escape_for_display(reference) + "}} names no fact");
+        if (!hex) return std::to_string(total);
+        std::ostringstream text;
+        if (total < 0) text << '-';
+        text << std::uppercase << std::hex << (total < 0 ? -total : total);
+        return text.str();
+    }
+
+    static bool is_name(const std::string& text) {
+        return !text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789") == std::string::npos &&
+               text.find_first_not_of("0123456789") != std::string::npos;
+    }
+
+    static bool is_number(const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    }
+
+    // One factor of a reference's term: a number, or a number fact's value.
+    long factor_number(const SectionHeader& header, const std::string& reference, const std::string& factor,
+                       bool& names_a_fact) const {
+        if (is_number(factor)) return std::stol(factor);
+        if (!is_name(factor))
             fail(header.line, "a fact's name is upper case: {{" + escape_for_display(reference) + "}}");
+        const std::string value = fact_bytes(header, factor);
+        if (!is_number(value)) fail(header.line, "{{" + escape_for_display(reference) + "}} needs a number fact");
+        names_a_fact = true;
+        return std::stol(value);
+    }
+
+    std::string fact_bytes(const SectionHeader& header, const std::string& name) const {
         SectionHeader fact = header;
         fact.kind = "fact";
         fact.argument = "facts/" + name;
         std::string value = fixture_bytes(fact);
         if (!value.empty() && value.back() == '\n') value.pop_back();
-        if (sign == std::string::npos) return value;
-        const std::string offset = reference.substr(sign + 1);
-        const bool numbers = !offset.empty() && offset.find_first_not_of("0123456789") == std::string::npos &&
-                             !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-        if (!numbers) fail(header.line, "{{" + escape_for_display(reference) + "}} needs a number fact and a number");
-        const long amount = std::stol(offset);
-        return std::to_string(std::stol(value) + (reference[sign] == '+' ? amount : -amount));
+        return value;
     }
 
     // The content bytes: each line with its newline, escapes decoded if
