@@ -15,7 +15,8 @@
 //
 // Every block is 8-byte aligned (the float words' FALIGNED), since every
 // class's size is a multiple of 8 and regions are 64 KiB aligned. Regions
-// are never given back to the system; a freed block is reused by the next
+// are given back to the system only when its memory is short (a region
+// whose blocks are all free); a freed block is reused by the next
 // ALLOCATE of its class. FREE refuses a misaligned address inside a
 // region (-60); an aligned one that starts no block, or a block freed
 // twice, is taken for a free block (the standard leaves both undefined).
@@ -142,7 +143,52 @@ void free_small(Cell block, Cell offset) {
     head = block;
 }
 
+// The blocks free in each region, counted when regions are given back.
+std::array<std::uint16_t, Cell{1} << (32 - kRegionShift)> free_in_region{};
+
+// How many blocks of its class a region holds: all that fit, or, for the
+// region its class carves from, those carved so far.
+Cell blocks_in_region(Cell region, std::size_t number) {
+    const Cell size = kClassSizes[number];
+    const bool carving = carve_end[number] == region + kRegionSize;
+    return ((carving ? carve_next[number] : region + kRegionSize) - region) / size;
+}
+
+bool unused_region(Cell region) {
+    const Cell offset = class_of_block(region);
+    return offset != 0 && free_in_region[region >> kRegionShift] == blocks_in_region(region, class_of_offset(offset));
+}
+
 }  // namespace
+
+// Every region whose blocks are all free goes back to the system, with
+// the regions no class has taken yet: their blocks leave the free lists.
+// Only when the host's memory is short (heap_reserve.cpp), since it walks
+// every free list.
+void heap_give_back_free_regions() {
+    free_in_region.fill(0);
+    for (std::size_t number = 0; number < kClassSizes.size(); ++number)
+        for (Cell block = heap_free_lists[number + 1]; block != 0; block = *reinterpret_cast<Cell*>(block))
+            ++free_in_region[block >> kRegionShift];
+    for (std::size_t number = 0; number < kClassSizes.size(); ++number) {
+        Cell* link = &heap_free_lists[number + 1];
+        while (*link != 0) {
+            const Cell block = *link;
+            if (unused_region(block & ~(kRegionSize - 1))) *link = *reinterpret_cast<Cell*>(block);
+            else link = reinterpret_cast<Cell*>(block);
+        }
+    }
+    for (Cell index = 0; index < free_in_region.size(); ++index) {
+        const Cell region = index << kRegionShift;
+        if (free_in_region[index] == 0 || !unused_region(region)) continue;
+        const std::size_t number = class_of_offset(class_of_block(region));
+        if (carve_end[number] == region + kRegionSize) carve_next[number] = carve_end[number] = 0;
+        heap_region_class[index] = 0;
+        munmap(reinterpret_cast<void*>(region), kRegionSize);
+    }
+    if (spare_next != spare_end) munmap(reinterpret_cast<void*>(spare_next), spare_end - spare_next);
+    spare_next = spare_end = 0;
+}
 
 extern "C" {
 

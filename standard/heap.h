@@ -33,6 +33,9 @@ Cell heap_allocate(Cell size);
 Cell heap_free(Cell block);
 Cell heap_resize(Cell block, Cell size);
 }
+
+// The regions whose blocks are all free, back to the system.
+void heap_give_back_free_regions();
 #endif
 
 #endif

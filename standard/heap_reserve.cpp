@@ -4,9 +4,10 @@
 // So the mode holds a reserve of 1 MiB: when the heap cannot satisfy an
 // allocation, the reserve is given back and the allocation tried again,
 // and the work goes on whole. From then on, until the reserve can be
-// had again, a new definition is refused with -8 (dictionary overflow,
-// before its header is made) and an ALLOCATE that needs memory from the
-// host with -59, so that what the program does next cannot take the last
+// had again (the small blocks' regions that are wholly free are given
+// back to the system first), a new definition is refused with -8
+// (dictionary overflow, before its header is made) and an ALLOCATE that
+// needs memory from the host with -59, so that what the program does next cannot take the last
 // of the memory the system needs. Should an allocation fail with the
 // reserve spent, and nothing catch it, the run ends with one line on
 // standard error and status 1 instead of an abort.
@@ -18,6 +19,8 @@
 #include <cstdlib>
 #include <exception>
 #include <new>
+
+#include "heap.h"
 
 namespace {
 
@@ -68,6 +71,10 @@ void keep_heap_reserve() {
 bool heap_room_for_program() {
     if (state == Reserve::kHeld) return true;
     take_reserve();
+    if (state == Reserve::kSpent) {
+        heap_give_back_free_regions();
+        take_reserve();
+    }
     return state != Reserve::kSpent;
 }
 

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The standard mode with its host memory used up after start-up, under a
 # small address space (ulimit -v): by small ALLOCATEd blocks until one is
-# refused, then thousands of definitions; by large blocks, then
-# definitions, then the large blocks given back and one definition more.
+# refused, then thousands of definitions; by small or large blocks, then
+# definitions, then the blocks given back and a definition more (twice
+# for the small ones, whose wholly free regions go back to the system).
 # Each definition that finds the memory short is refused with -8
 # (Dictionary overflow) and the session goes on: no abort, no other
 # message, status 0, and the words defined after the memory came back
@@ -28,25 +29,32 @@ definitions() {  # N one-line definitions
     echo 'w1 w2 + .'
     echo 'bye'
 } >small.in
-{
+# given-back.in SIZE: blocks of SIZE bytes kept in a list until one is
+# refused, definitions, the blocks freed, a definition, and once more.
+given_back() {
     echo 'variable chain  0 chain !'
-    echo ': eat-big ( -- n ) 0 begin 70000 allocate 0= while chain @ over ! chain ! 1+ repeat drop ;'
+    echo ": eat ( -- n ) 0 begin $1 allocate 0= while chain @ over ! chain ! 1+ repeat drop ;"
     echo ': give-back ( -- ) chain @ begin ?dup while dup @ swap free throw repeat 0 chain ! ;'
-    echo 'eat-big 0> .'
+    echo 'eat 0> .'
     definitions 3000
     echo 'give-back'
     echo ': after 42 ;  after .'
+    echo 'eat 0> . give-back  : later 43 ;  later .'
     echo 'bye'
-} >large.in
+}
+given_back 70000 >large.in
+given_back 16 >small-back.in
 
-# check SESSION WANTED: the session under the limit; WANTED, a line of
-# its standard output, must be there, and standard error must hold only
-# refused definitions, at least one.
+# check SESSION WANTED...: the session under the limit; each WANTED, a
+# line of its standard output, must be there, and standard error must
+# hold only refused definitions, at least one.
 check() {
-    local session=$1 wanted=$2
+    local session=$1 wanted missing=0
+    shift
     (ulimit -v $LIMIT_KIB; exec "$BIN" "${SWITCHES[@]}" <"$session" >out 2>err)
     local status=$?
-    if [ $status != 0 ] || ! grep -qxF -- "$wanted" out || [ ! -s err ] ||
+    for wanted in "$@"; do grep -qxF -- "$wanted" out || missing=1; done
+    if [ $status != 0 ] || [ $missing = 1 ] || [ ! -s err ] ||
         grep -vqE '^stdin:[0-9]+: Dictionary overflow$' err || ! grep -qxF -- '-1  ok' out; then
         echo "FAIL (${SWITCHES[*]}) $session: status $status"
         echo "--- standard output (the lines other than ok):"
@@ -58,6 +66,7 @@ check() {
 }
 SWITCHES=("$@")
 check small.in '3  ok'
-check large.in '42  ok'
+check large.in '42  ok' '-1 43  ok'
+check small-back.in '42  ok' '-1 43  ok'
 [ $FAILED = 0 ] && echo "heap limits: all cases passed (${SWITCHES[*]})"
 exit $FAILED
