@@ -36,7 +36,7 @@ given_back() {
     echo ": eat ( -- n ) 0 begin $1 allocate 0= while chain @ over ! chain ! 1+ repeat drop ;"
     echo ': give-back ( -- ) chain @ begin ?dup while dup @ swap free throw repeat 0 chain ! ;'
     echo 'eat 0> .'
-    definitions 3000
+    definitions 20000
     echo 'give-back'
     echo ': after 42 ;  after .'
     echo 'eat 0> . give-back  : later 43 ;  later .'
