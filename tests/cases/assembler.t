@@ -46,7 +46,7 @@ T-SUMMARY
 --- stdout
 5 tests, 0 failed
 
-=== INLINE copies of the stack, arithmetic, comparison and logic words run as the words
+=== INLINE copies of the stack words run as the words
 --- stdin
 : %DROP INLINE DROP ;CODE      T{ 1 2 %DROP -> 1 }T
 : %SWAP INLINE SWAP ;CODE      T{ 1 2 %SWAP -> 2 1 }T
@@ -60,6 +60,12 @@ T-SUMMARY
 : %2SWAP INLINE 2SWAP ;CODE    T{ 1 2 3 4 %2SWAP -> 3 4 1 2 }T
 : %?DUP INLINE ?DUP ;CODE      T{ 0 %?DUP -> 0 }T
                                T{ 5 %?DUP -> 5 5 }T
+T-SUMMARY
+--- stdout
+12 tests, 0 failed
+
+=== INLINE copies of the arithmetic words run as the words, wrapping as they do
+--- stdin
 : %1+ INLINE 1+ ;CODE          T{ -1 %1+ -> 0 }T
 : %1- INLINE 1- ;CODE          T{ 0 %1- -> -1 }T
 : %4+ INLINE 4+ ;CODE          T{ 10 %4+ -> 14 }T
@@ -70,6 +76,14 @@ T-SUMMARY
 : %/MOD INLINE /MOD ;CODE      T{ -7 2 %/MOD -> -7 2 /MOD }T
                                T{ 7 -3 %/MOD -> 1 -2 }T
 : %U/MOD INLINE U/MOD ;CODE    T{ -1 16 %U/MOD -> 15 268435455 }T
+: %2* INLINE 2* ;CODE          T{ -1073741825 %2* -> 2147483646 }T
+: %2/ INLINE 2/ ;CODE          T{ -7 %2/ -> -4 }T
+T-SUMMARY
+--- stdout
+12 tests, 0 failed
+
+=== INLINE copies of the comparisons give the words' flags
+--- stdin
 : %= INLINE = ;CODE            T{ 4 4 %= 4 5 %= -> -1 0 }T
 : %<> INLINE <> ;CODE          T{ 4 4 %<> 4 5 %<> -> 0 -1 }T
 : %< INLINE < ;CODE            T{ -1 0 %< 0 -1 %< 3 3 %< -> -1 0 0 }T
@@ -82,15 +96,19 @@ T-SUMMARY
 : %0> INLINE 0> ;CODE          T{ -3 %0> 0 %0> 3 %0> -> 0 0 -1 }T
 : %0<= INLINE 0<= ;CODE        T{ -3 %0<= 0 %0<= 3 %0<= -> -1 -1 0 }T
 : %0>= INLINE 0>= ;CODE        T{ -3 %0>= 0 %0>= 3 %0>= -> 0 -1 -1 }T
+T-SUMMARY
+--- stdout
+12 tests, 0 failed
+
+=== INLINE copies of the logic words run as the words
+--- stdin
 : %AND INLINE AND ;CODE        T{ 12 10 %AND -> 8 }T
 : %OR INLINE OR ;CODE          T{ 12 10 %OR -> 14 }T
 : %XOR INLINE XOR ;CODE        T{ 12 10 %XOR -> 6 }T
 : %INVERT INLINE INVERT ;CODE  T{ 0 %INVERT -> -1 }T
-: %2* INLINE 2* ;CODE          T{ -1073741825 %2* -> 2147483646 }T
-: %2/ INLINE 2/ ;CODE          T{ -7 %2/ -> -4 }T
 T-SUMMARY
 --- stdout
-40 tests, 0 failed
+4 tests, 0 failed
 
 === INLINE copies of the memory and return-stack words run as the words
 --- stdin
@@ -136,7 +154,7 @@ T-SUMMARY
 --- stdout
 7 tests, 0 failed
 
-=== INLINE copies of the variable and constant words push what the words push
+=== INLINE copies of the system variables push their addresses, STATE's read as STATE
 --- stdin
 : %STATE INLINE STATE ;CODE          T{ %STATE -> STATE }T
 : %DP INLINE DP ;CODE                T{ %DP -> DP }T
@@ -149,6 +167,13 @@ T-SUMMARY
 : %BUFFTOP INLINE BUFFTOP ;CODE      T{ %BUFFTOP -> BUFFTOP }T
 : %KEYFD INLINE KEYFD ;CODE          T{ %KEYFD -> KEYFD }T
 : %_ENVIRON INLINE _ENVIRON ;CODE    T{ %_ENVIRON -> _ENVIRON }T
+: T1 [ ] %STATE @ ;                  T{ T1 -> 0 }T
+T-SUMMARY
+--- stdout
+12 tests, 0 failed
+
+=== INLINE copies of the constants push their values: VERSION, DOCOL, DODOES, the header flags, the file flags and origins, the buffers
+--- stdin
 : %VERSION INLINE VERSION ;CODE      T{ %VERSION -> VERSION }T
 : %DOCOL INLINE DOCOL ;CODE          T{ %DOCOL -> DOCOL }T
 : %DODOES INLINE DODOES ;CODE        T{ %DODOES -> DODOES }T
@@ -171,12 +196,11 @@ T-SUMMARY
 : %BUFSIZE INLINE BUFSIZE ;CODE      T{ %BUFSIZE -> 4096 }T
 : %BUF INLINE BUF ;CODE              T{ %BUF -> BUF }T
 : %KEYBUF INLINE KEYBUF ;CODE        T{ %KEYBUF -> KEYBUF }T
-: T1 [ ] %STATE @ ;                  T{ T1 -> 0 }T
 T-SUMMARY
 --- stdout
-34 tests, 0 failed
+22 tests, 0 failed
 
-=== INLINE copies of the service handles and the SYSCALL words call the services
+=== INLINE copies of the service handles push the handles
 --- stdin
 : %SYS_BRK INLINE SYS_BRK ;CODE          T{ %SYS_BRK -> SYS_BRK }T
 : %SYS_EXIT INLINE SYS_EXIT ;CODE        T{ %SYS_EXIT -> SYS_EXIT }T
@@ -192,6 +216,12 @@ T-SUMMARY
 : %SYS_REALLOC INLINE SYS_REALLOC ;CODE  T{ %SYS_REALLOC -> SYS_REALLOC }T
 : %SYS_MEMSET INLINE SYS_MEMSET ;CODE    T{ %SYS_MEMSET -> SYS_MEMSET }T
 : %SYS_MEMMOVE INLINE SYS_MEMMOVE ;CODE  T{ %SYS_MEMMOVE -> SYS_MEMMOVE }T
+T-SUMMARY
+--- stdout
+14 tests, 0 failed
+
+=== INLINE copies of the SYSCALL words call the services, also inside a colon word that goes on after the call
+--- stdin
 : %SYSCALL0 INLINE SYSCALL0 ;CODE        T{ SYS_BRK %SYSCALL0 -> GET-BRK }T
 : %SYSCALL1 INLINE SYSCALL1 ;CODE        T{ 9 0 SYS_BRK %SYSCALL1 -> 9 GET-BRK }T
 : %SYSCALL2 INLINE SYSCALL2 ;CODE        T{ 16 0 SYS_REALLOC %SYSCALL2 DUP 0<> SWAP SYS_FREE SYSCALL1 DROP -> -1 }T
@@ -202,7 +232,7 @@ T{ HI -> 7 }T
 : BRK INLINE SYS_BRK INLINE SYSCALL0 ;CODE   T{ BRK -> GET-BRK }T
 T-SUMMARY
 --- stdout
-hi 20 tests, 0 failed
+hi 6 tests, 0 failed
 
 === INLINE copies of [ ] IMMEDIATE HIDDEN and HEADER, do what the words do
 --- stdin

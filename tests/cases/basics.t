@@ -79,18 +79,26 @@ T-SUMMARY
 --- stdout whole esc noeol
 Loading quiet.fs\nA\nB C\n\nDEND OF FILE\nEnter to continue...
 
-=== IF THEN: layout and run
+=== IF THEN: layout, offset 8, nothing after the EXIT
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : A1 DUP 0< IF NEGATE THEN ;
 T{ ' A1 6 BODY -> ' DUP ' 0< ' 0BRANCH 8 ' NEGATE ' EXIT }T
 T{ ' A1 28 + -> HERE }T
+T-SUMMARY
+--- stdout
+2 tests, 0 failed
+
+=== IF THEN runs its part only for a true flag
+--- stdin
+: BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
+: A1 DUP 0< IF NEGATE THEN ;
 T{ -5 A1 -> 5 }T
 T{ 5 A1 -> 5 }T
 T{ 0 A1 -> 0 }T
 T-SUMMARY
 --- stdout
-5 tests, 0 failed
+3 tests, 0 failed
 
 === IF ELSE THEN: offsets 16 and 8
 --- stdin
@@ -98,6 +106,15 @@ T-SUMMARY
 : A2 DUP 0< IF NEGATE ELSE 1+ THEN ;
 T{ ' A2 9 BODY -> ' DUP ' 0< ' 0BRANCH 16 ' NEGATE ' BRANCH 8 ' 1+ ' EXIT }T
 T{ ' A2 40 + -> HERE }T
+: SGN DUP 0< IF DROP -1 ELSE 0> IF 1 ELSE 0 THEN THEN ;
+T-SUMMARY
+--- stdout
+2 tests, 0 failed
+
+=== IF ELSE THEN runs one of its parts, also nested in another
+--- stdin
+: BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
+: A2 DUP 0< IF NEGATE ELSE 1+ THEN ;
 T{ -5 A2 -> 5 }T
 T{ 5 A2 -> 6 }T
 T{ 0 A2 -> 1 }T
@@ -105,7 +122,7 @@ T{ 0 A2 -> 1 }T
 T{ -9 SGN 0 SGN 9 SGN -> -1 0 1 }T
 T-SUMMARY
 --- stdout
-6 tests, 0 failed
+4 tests, 0 failed
 
 === every non-zero flag counts as true
 --- stdin
@@ -123,32 +140,51 @@ T-SUMMARY
 --- stdout
 7 tests, 0 failed
 
-=== BEGIN UNTIL: the countdown prints 3 2 1, leaves 0, offset -24
+=== BEGIN UNTIL: offsets -24 and -20
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : CD BEGIN DUP . 1- DUP 0= UNTIL ;
 T{ ' CD 8 BODY -> ' DUP ' . ' 1- ' DUP ' 0= ' 0BRANCH -24 ' EXIT }T
 T{ ' CD 36 + -> HERE }T
+: CD4 BEGIN 1- DUP 0> 0= UNTIL ;
+T{ ' CD4 7 BODY -> ' 1- ' DUP ' 0> ' 0= ' 0BRANCH -20 ' EXIT }T
+T-SUMMARY
+--- stdout
+3 tests, 0 failed
+
+=== BEGIN UNTIL: the countdown prints 3 2 1 and leaves 0
+--- stdin
+: BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
+: CD BEGIN DUP . 1- DUP 0= UNTIL ;
 T{ 3 CD -> 0 }T
 CR
 : CD4 BEGIN 1- DUP 0> 0= UNTIL ;
-T{ ' CD4 7 BODY -> ' 1- ' DUP ' 0> ' 0= ' 0BRANCH -20 ' EXIT }T
 T{ 5 CD4 -> 0 }T
 T-SUMMARY
 --- stdout
 3 2 1 
-5 tests, 0 failed
+2 tests, 0 failed
 
-=== BEGIN AGAIN and BEGIN WHILE REPEAT
+=== BEGIN AGAIN and BEGIN WHILE REPEAT: the cells compiled
 --- stdin
 : BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : AG BEGIN 1+ DUP 10 > IF EXIT THEN AGAIN ;
 T{ ' AG 11 BODY -> ' 1+ ' DUP ' LIT 10 ' > ' 0BRANCH 8 ' EXIT ' BRANCH -36 ' EXIT }T
-T{ 0 AG -> 11 }T
-T{ 50 AG -> 51 }T
 : WR BEGIN DUP WHILE 1- REPEAT ;
 T{ ' WR 7 BODY -> ' DUP ' 0BRANCH 16 ' 1- ' BRANCH -20 ' EXIT }T
 T{ ' WR 32 + -> HERE }T
+: TRI ( n -- 1+2+..+n ) 0 SWAP BEGIN DUP 0> WHILE DUP ROT + SWAP 1- REPEAT DROP ;
+T-SUMMARY
+--- stdout
+3 tests, 0 failed
+
+=== BEGIN AGAIN left by EXIT and BEGIN WHILE REPEAT run as loops
+--- stdin
+: BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
+: AG BEGIN 1+ DUP 10 > IF EXIT THEN AGAIN ;
+T{ 0 AG -> 11 }T
+T{ 50 AG -> 51 }T
+: WR BEGIN DUP WHILE 1- REPEAT ;
 T{ 3 WR -> 0 }T
 T{ 0 WR -> 0 }T
 : TRI ( n -- 1+2+..+n ) 0 SWAP BEGIN DUP 0> WHILE DUP ROT + SWAP 1- REPEAT DROP ;
@@ -157,7 +193,7 @@ T{ 0 TRI -> 0 }T
 T{ 100 TRI -> 5050 }T
 T-SUMMARY
 --- stdout
-10 tests, 0 failed
+7 tests, 0 failed
 
 === UNLESS: NOT, then what IF compiles
 --- stdin

@@ -253,7 +253,7 @@ HERE 0 DUMP BASE @ . DEPTH .
       64 C8 C9 CA ...
 8 10 0 
 
-=== the CASE structure: layout and run
+=== CASE: the cells OF, ENDOF and ENDCASE compile, and an empty CASE's
 --- fixture tester.fs
 --- args
 /f:tester.fs
@@ -263,6 +263,21 @@ HERE 0 DUMP BASE @ . DEPTH .
 T{ ' CS 14 BODY -> ' LIT 1 ' OVER ' = ' 0BRANCH 24 ' DROP ' LIT 11 ' BRANCH 68 ' LIT 2 ' OVER }T
 T{ ' CS 56 + 14 BODY -> ' = ' 0BRANCH 24 ' DROP ' LIT 22 ' BRANCH 24 ' DUP ' LIT 100 ' + ' DROP ' EXIT }T
 T{ ' CS 116 + -> HERE }T
+: CS3 CASE ENDCASE ;
+T{ ' CS3 2 BODY -> ' DROP ' EXIT }T
+T-SUMMARY
+--- stdout-head
+Loading tester.fs
+--- stdout
+4 tests, 0 failed
+
+=== CASE: each OF's value, the default with the selector, an empty CASE dropping it
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
+: CS CASE 1 OF 11 ENDOF 2 OF 22 ENDOF DUP 100 + ENDCASE ;
 T{ 1 CS -> 11 }T
 T{ 2 CS -> 22 }T
 T{ 3 CS -> 3 }T
@@ -271,8 +286,19 @@ T{ 7 1 CS -> 7 11 }T
 T{ 5 CS2 -> }T
 T{ 1 CS2 -> 10 }T
 : CS3 CASE ENDCASE ;
-T{ ' CS3 2 BODY -> ' DROP ' EXIT }T
 T{ 1 2 CS3 -> 1 }T
+T-SUMMARY
+--- stdout-head
+Loading tester.fs
+--- stdout
+7 tests, 0 failed
+
+=== CASE nested in an OF, and OF with a character, [CHAR] and an IF inside
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
+: BODY ( xt n -- x1 .. xn ) SWAP 4+ SWAP 0 ?DO DUP @ SWAP 4+ LOOP DROP ;
 : CS4 CASE 1 OF CASE 10 OF 110 ENDOF 20 OF 120 ENDOF 0 SWAP ENDCASE ENDOF 2 OF 2000 ENDOF ENDCASE ;
 T{ 10 1 CS4 -> 110 }T
 T{ 20 1 CS4 -> 120 }T
@@ -288,7 +314,7 @@ T-SUMMARY
 --- stdout-head
 Loading tester.fs
 --- stdout
-20 tests, 0 failed
+9 tests, 0 failed
 
 === CFA> finds the header of an exact CFA, hidden ones included
 --- fixture tester.fs

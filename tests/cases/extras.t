@@ -65,7 +65,7 @@ Loading quiet.fs
 --- stdout noeol
 ( 7 ) 
 
-=== 2>R and 2R> compile their cells; 2R@ copies the pair and leaves it
+=== 2>R and 2R> move a pair to the return stack and back in order; 2R@ copies it, alone and among other cells
 --- stdin
 : T1 1 2 2>R 2R@ 2R> ;
 T{ T1 -> 1 2 1 2 }T
@@ -73,27 +73,45 @@ T{ T1 -> 1 2 1 2 }T
 T{ T2 -> 2 1 }T
 : T3 1 >R 2 >R 2R> ;
 T{ T3 -> 1 2 }T
+: T5 3 4 2>R 7 2R@ 9 2R> ;
+T{ T5 -> 7 3 4 9 3 4 }T
+T-SUMMARY
+--- stdout
+4 tests, 0 failed
+
+=== 2>R takes two return-stack cells and 2R> gives them back; 2R@ leaves the return stack as it was
+--- stdin
 : T4 5 6 2>R RSP@ 2R@ 2DROP RSP@ = 2R> 2DROP ;
 T{ T4 -> -1 }T
 : T4B RSP@ 5 6 2>R 2R> 2DROP RSP@ = ;
 T{ T4B -> -1 }T
 : T4C RSP@ 5 6 2>R RSP@ 2R> 2DROP - ;
 T{ T4C -> 8 }T
-: T5 3 4 2>R 7 2R@ 9 2R> ;
-T{ T5 -> 7 3 4 9 3 4 }T
+T-SUMMARY
+--- stdout
+3 tests, 0 failed
+
+=== 2>R and 2R> compile SWAP >R >R and R> R> SWAP; they are immediate and 2R@ is not
+--- stdin
 \ The cells compiled, right after the codeword.
 : T6 2>R 2R> ;
 T{ ' T6 4+ @ ' SWAP = ' T6 8 + @ ' >R = ' T6 12 + @ ' >R = -> -1 -1 -1 }T
 T{ ' T6 16 + @ ' R> = ' T6 20 + @ ' R> = ' T6 24 + @ ' SWAP = -> -1 -1 -1 }T
 T{ ' T6 28 + @ ' EXIT = -> -1 }T
 T{ S" 2>R" (FIND) ?IMMEDIATE 0<> S" 2R>" (FIND) ?IMMEDIATE 0<> S" 2R@" (FIND) ?IMMEDIATE -> -1 -1 0 }T
+T-SUMMARY
+--- stdout
+4 tests, 0 failed
+
+=== interpreting, 2>R and 2R> still append their three cells at HERE
+--- stdin
 \ Interpreting, 2>R and 2R> still append their three cells at HERE.
 VARIABLE H
 T{ HERE H ! 2>R HERE H @ - H @ @ ' SWAP = -> 12 -1 }T
 T{ HERE H ! 2R> HERE H @ - H @ 8 + @ ' SWAP = -> 12 -1 }T
 T-SUMMARY
 --- stdout
-13 tests, 0 failed
+2 tests, 0 failed
 
 === SEE shows what 2>R and 2R> compiled
 --- fixture quiet.fs

@@ -140,7 +140,7 @@ SEE D
 (LOOP) ( -48 ) ;
 : D 0 3 (DO) I . -1 (+LOOP) ( -20 ) ;
 
-=== the compiled cells of the loops and the compile-time items of DO and ?DO
+=== the compiled cells of DO LOOP, ?DO +LOOP and LEAVE
 --- fixture tester.fs
 --- args
 /f:tester.fs
@@ -153,6 +153,17 @@ T{ ' B 12 + @ ' 0BRANCH = ' B 16 + @ ' B 20 + @ ' 2DROP = ' B 24 + @ ' BRANCH = 
 T{ ' B 48 + @ ' (+LOOP) = ' B 52 + @ ' B 56 + @ ' EXIT = -> -1 -16 -1 }T
 : C DO LEAVE LOOP ;
 T{ ' C 8 + @ ' UNLOOP = ' C 12 + @ ' BRANCH = ' C 16 + @ -> -1 -1 12 }T
+T-SUMMARY
+--- stdout-head
+Loading tester.fs
+--- stdout
+5 tests, 0 failed
+
+=== the compile-time items of DO and ?DO: dest right after the (DO) cell, then 0 for DO and 1 for ?DO
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
 \ DO leaves dest (HERE right after the (DO) cell) and 0; ?DO leaves 1.
 VARIABLE V1  VARIABLE V2
 : D DO [ OVER HERE = V1 !  DUP V2 ! ] LOOP ;
@@ -161,6 +172,17 @@ T{ V1 @ V2 @ -> -1 0 }T
 T{ V1 @ V2 @ -> -1 1 }T
 : D3 DO [ OVER LATEST @ >CFA 8 + = V1 ! ] LOOP ;
 T{ V1 @ -> -1 }T
+T-SUMMARY
+--- stdout-head
+Loading tester.fs
+--- stdout
+3 tests, 0 failed
+
+=== which loop words are immediate
+--- fixture tester.fs
+--- args
+/f:tester.fs
+--- stdin
 : IMM? ( "name" -- flag ) WORD (FIND) ?IMMEDIATE 0<> ;
 T{ IMM? DO IMM? ?DO IMM? LOOP IMM? +LOOP IMM? LEAVE -> -1 -1 -1 -1 -1 }T
 T{ IMM? RESOLVE-DO IMM? RESOLVE-LEAVES IMM? QUIT IMM? LEAVE-SP -> 0 0 0 0 }T
@@ -168,7 +190,7 @@ T-SUMMARY
 --- stdout-head
 Loading tester.fs
 --- stdout
-10 tests, 0 failed
+2 tests, 0 failed
 
 === 31 LEAVEs in one loop body all branch past the loop
 --- stdin

@@ -53,7 +53,7 @@ Loading quiet.fs
 --- stdout noeol
 |   ||| ||            |0 
 
-=== MIN, MAX and WITHIN compare signed numbers
+=== MIN and MAX compare signed numbers, to the ends of the range
 --- stdin
 T{ 3 4 MIN -> 3 }T
 T{ 4 3 MIN -> 3 }T
@@ -63,6 +63,12 @@ T{ 5 5 MIN 5 5 MAX -> 5 5 }T
 T{ -1 1 MAX -> 1 }T
 T{ -2147483648 2147483647 MIN -> -2147483648 }T
 T{ -2147483648 2147483647 MAX -> 2147483647 }T
+T-SUMMARY
+--- stdout
+8 tests, 0 failed
+
+=== WITHIN: low included, high not, signed, an empty or reversed range, the whole range, the cells below kept
+--- stdin
 T{ 5 1 10 WITHIN -> -1 }T
 T{ 1 1 10 WITHIN -> -1 }T
 T{ 10 1 10 WITHIN -> 0 }T
@@ -77,7 +83,7 @@ T{ 2147483647 -2147483648 -1 WITHIN -> 0 }T
 T{ 7 3 5 1 10 WITHIN -> 7 3 -1 }T
 T-SUMMARY
 --- stdout
-20 tests, 0 failed
+12 tests, 0 failed
 
 === ALIGNED, ALIGN and C,
 --- stdin
