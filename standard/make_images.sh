@@ -21,6 +21,10 @@ for switches in "--standard" "--standard --native" "--standard --script /dev/nul
         # shellcheck disable=SC2086  # the switches are words
         TARNWICK_SAVE_IMAGE="$work/$n.$run" "$program" $switches </dev/null >/dev/null
     done
+    if [ ! -s "$work/$n.a" ]; then
+        echo "make_images.sh: $program $switches wrote no image" >&2
+        exit 1
+    fi
     if ! cmp -s "$work/$n.a" "$work/$n.b"; then
         echo "make_images.sh: the image of $switches differs from one run to the next" >&2
         exit 1
