@@ -26,15 +26,12 @@ VARIABLE (PENDING-COUNT)  0 (PENDING-COUNT) !
 
 \ ------------------------------------------------------ THROW and ABORT
 \ The prelude's THROW, which restarts the default mode's way when it finds
-\ no catch frame, under a word that first makes sure there is one: else
+\ no catch frame, under a word that first makes sure there is one
+\ ((CATCH-FRAME?), standard/words.S, searches as the prelude's does): else
 \ the code goes to the machine's last resort (standard_restart), as a
-\ fault without a frame does. The search is the prelude THROW's own
-\ (prelude/06-exceptions.fs): from the return-stack cell up to R0.
-: (CATCH-FRAME?) ( -- flag )
-    RSP@ BEGIN DUP R0 @ 4- - 0< WHILE
-        DUP @ ['] EXCEPTION-MARKER 4+ = IF DROP TRUE EXIT THEN 4+
-    REPEAT DROP FALSE ;
-: THROW ( k*x n -- k*x | i*x n ) DUP IF (CATCH-FRAME?) 0= IF RSP@ (NO-CATCH) THEN THEN THROW ;
+\ fault without a frame does.
+: THROW ( k*x n -- k*x | i*x n )
+    DUP IF [ ' EXCEPTION-MARKER 4+ ] LITERAL (CATCH-FRAME?) 0= IF RSP@ (NO-CATCH) THEN THEN THROW ;
 : ABORT ( i*x -- ) -1 THROW ;
 
 \ ---------------------------------------------------------------- sources

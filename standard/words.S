@@ -922,6 +922,27 @@ DEFCODE_SAVED UNMOVABLE_Q
     push %eax
 ENDCODE UNMOVABLE_Q
 
+/* (CATCH-FRAME?) ( marker -- flag ) true if a return-stack cell from the
+   top up to R0 holds marker (a catch frame's, the prelude CATCH's): the
+   prelude THROW's own search (prelude/06-exceptions.fs), in machine code
+   for the mode's THROW, which asks before every throw */
+DEFCODE CATCH_FRAME_Q
+    pop %eax
+    mov %ebp, %ecx
+    mov var_RZ, %edx
+    sub $4, %edx
+1:  mov %ecx, %ebx               /* on while cell - (R0 - 4) < 0 */
+    sub %edx, %ebx
+    jns 2f
+    cmp %eax, (%ecx)
+    je 3f
+    add $4, %ecx
+    jmp 1b
+2:  push $0
+    NEXT
+3:  push $-1
+ENDCODE CATCH_FRAME_Q
+
 /* (NO-CATCH) ( n rp -- ) THROW's way out when it finds no catch frame:
    the machine's last resort (restart_routine) takes n */
 DEFCODE NO_CATCH
