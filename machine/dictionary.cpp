@@ -29,9 +29,7 @@ void build_word(WordRecord& record) {
 }  // namespace
 
 extern "C" void build_dictionary() {
-    for (WordRecord* const* entry = builtin_records; *entry != nullptr; ++entry) build_word(**entry);
-    for (const ModeRecord* entry = mode_records; entry->record != nullptr; ++entry)
-        if (mode_active(entry->mode)) build_word(*entry->record);
+    each_built_record(build_word);
     fill_late_cells();  // body_writers.cpp
     var_BUILTIN = var_LATEST;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "machine_cells.h"
+#include "modes.h"
 #include "word_columns.h"
 
 constexpr Cell kCellSize = sizeof(Cell);
@@ -57,4 +58,14 @@ struct ModeRecord {
     WordRecord* record;
 };
 extern const ModeRecord mode_records[];
+}
+
+// The records in the order the build lays their words down: the built-in
+// words, then those of the modes switched on (dictionary.cpp; the
+// standard mode's image keeps their code fields in this order).
+template <typename Visit>
+void each_built_record(Visit visit) {
+    for (WordRecord* const* entry = builtin_records; *entry != nullptr; ++entry) visit(**entry);
+    for (const ModeRecord* entry = mode_records; entry->record != nullptr; ++entry)
+        if (mode_active(entry->mode)) visit(*entry->record);
 }

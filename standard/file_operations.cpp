@@ -3,7 +3,7 @@
 // operation by number (standard/lib/04-file.fs and the boot source). The
 // file operations are here; the others are the clock's (clock.cpp), the
 // terminal's (terminal_keys.cpp), the THROW table's, the start-up image's
-// (image.cpp) and the block file's.
+// (image_save.cpp) and the block file's.
 #include "file_operations.h"
 
 #include <fcntl.h>

@@ -27,8 +27,8 @@ extern "C" {
 //                                        terminated string, or 0 for none
 //  12 image point ( xt )                 0; when the run makes the start-up
 //                                        image, it is written and the run
-//                                        ends (image.cpp)
+//                                        ends (image_save.cpp)
 //  40 to 50                              the block buffers (block_file.h)
 int standard_file_operation(const std::uint32_t* args, int operation);
-int standard_image_point(std::uint32_t first_word);  // image.cpp
+int standard_image_point(std::uint32_t first_word);  // image_save.cpp
 }
