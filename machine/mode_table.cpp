@@ -6,6 +6,7 @@
 
 #include "memory.h"
 #include "modes.h"
+#include "word_record.h"
 
 const Mode mode_table[] = {
     {MODE_SCRIPT,
@@ -13,7 +14,11 @@ const Mode mode_table[] = {
      script_lines,
      script_start_lines,
      false,
-     {.stack_known = nullptr, .uncaught_throw = script_uncaught_throw, .restart = nullptr}},
+     // ABEND ends the script, as the end of its input does
+     {.stack_known = nullptr,
+      .uncaught_throw = script_uncaught_throw,
+      .restart = nullptr,
+      .codewords = {{&record_ABEND, code_SCRIPT_ABEND}}}},
     // Native mode's lines switch translation on: the standard mode's boot
     // source stays threaded, as the prelude does, instead of being
     // translated again at every start (it is the standard interpreter,
@@ -23,14 +28,24 @@ const Mode mode_table[] = {
      native_lines,
      nullptr,
      true,
-     {.stack_known = native_stack_known, .uncaught_throw = nullptr, .restart = nullptr}},
+     // WORD can give the last name again, for native.fs's SEE and INLINE
+     {.stack_known = native_stack_known,
+      .uncaught_throw = nullptr,
+      .restart = nullptr,
+      .codewords = {{&record_WORD, code_NATIVE_WORD}}}},
     {MODE_STANDARD,
      {"--standard", nullptr, "run as a Forth-2012 standard system", false, take_standard_switch},
      standard_lines,
      standard_start_lines,
      false,
-     // a last-resort restart stays in the standard interpreter
-     {.stack_known = nullptr, .uncaught_throw = nullptr, .restart = standard_restart}},
+     // a last-resort restart stays in the standard interpreter; the prelude
+     // and the boot source are read with the hash index's search; whatever
+     // runs the built-in QUIT (an uncaught THROW in a prelude word) comes
+     // to the standard one, once the boot source has named it
+     {.stack_known = nullptr,
+      .uncaught_throw = nullptr,
+      .restart = standard_restart,
+      .codewords = {{&record_INTERPRET, code_BOOT_INTERPRET}, {&record_QUIT, code_STD_QUIT}}}},
 };
 const std::size_t mode_count = sizeof mode_table / sizeof mode_table[0];
 
@@ -45,6 +60,8 @@ void switch_mode_on(std::uint32_t bit) {
         if (hooks.stack_known != nullptr) native_stack_hook = hooks.stack_known;
         if (hooks.uncaught_throw != nullptr) uncaught_throw_hook = hooks.uncaught_throw;
         if (hooks.restart != nullptr) restart_routine = hooks.restart;
+        for (const CodewordChoice& choice : hooks.codewords)
+            if (choice.record != nullptr) choice.record->codeword = reinterpret_cast<const void*>(choice.code);
     }
 }
 

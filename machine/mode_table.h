@@ -1,16 +1,27 @@
 // The modes, one row each: the bit, the switch that turns it on, the Forth
 // source it reads after the prelude's definitions and the lines that
 // start its run. Its built-in words are mode_words.def's rows of its bit.
-// The hooks a mode sets in the machine are in its row too; whatever else
-// it changes (the codewords its records choose, the input readers, the
-// exit's announcer, the console's completion) its switch's take sets at
-// start-up. So the machine includes no header of a mode's folder.
+// The hooks a mode sets in the machine are in its row too, and so are the
+// built-in words whose codewords it chooses; whatever else it changes (the
+// input readers, the exit's announcer, the console's completion) its
+// switch's take sets at start-up. So the machine includes no header of a mode's folder.
 #pragma once
 
 #include <cstdint>
 #include <ucontext.h>
 
 #include "switches.h"
+
+struct WordRecord;  // word_record.h
+
+// A built-in word that runs code of the mode's: its record's codeword,
+// chosen when the switch is taken, before the dictionary is built, so the
+// default mode's word and its code stay as they are.
+struct CodewordChoice {
+    WordRecord* record;  // null: no choice
+    void (*code)();
+};
+constexpr std::size_t kMostCodewordChoices = 2;
 
 // The hooks a mode sets when it is switched on; each is null until then,
 // and a row's null leaves the machine's own.
@@ -26,7 +37,8 @@ struct ModeHooks {
     // THROW cannot take and a fault with no catch frame to go to
     // (machine/throw.S's restart_routine), entered by a jump with the
     // code in EAX.
-    void (*restart)();
+    void (*restart)();    // The built-in words that run the mode's code.
+    CodewordChoice codewords[kMostCodewordChoices];
 };
 
 struct Mode {
@@ -58,6 +70,11 @@ extern const char* const standard_start_lines[];
 // The hooks of the rows.
 [[noreturn]] void script_uncaught_throw(int code);  // script/script_reports.cpp
 void standard_restart();                            // standard/words.S
+// The rows' codewords.
+void code_SCRIPT_ABEND();    // script/script_words.S
+void code_NATIVE_WORD();     // native/native.S
+void code_BOOT_INTERPRET();  // standard/words.S
+void code_STD_QUIT();        // standard/words.S
 }
 bool native_stack_known(ucontext_t* context, bool fault);  // native/stack_map.cpp
 

@@ -25,7 +25,6 @@ extern int (*file_chunk_reader)(int, char*, std::uint32_t);
 extern int (*console_line_reader)(char*, int);
 extern void (*parse_error_reporter)();
 void report_script_parse_error();
-void code_SCRIPT_ABEND();
 // Read by SCRIPT-FD.
 int script_file_descriptor = -1;
 }
@@ -76,7 +75,6 @@ void take_script_switch(const char* path) {
     console_line_reader = end_script_at_console;
     parse_error_reporter = report_script_parse_error;
     exit_announcer = exit_silently;
-    record_ABEND.codeword = reinterpret_cast<const void*>(code_SCRIPT_ABEND);
 }
 
 const char* script_path() { return path_given; }

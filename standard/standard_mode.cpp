@@ -1,5 +1,6 @@
-// The --standard switch's take: the mode and its hooks (mode_table.cpp)
-// on, its choices for the interpreter and the console, its larger areas.
+// The --standard switch's take: the mode and its hooks (mode_table.cpp:
+// INTERPRET's and QUIT's codewords among them) on, its choices for the
+// console, its larger areas.
 #include <cstdio>
 
 #include "file_argument_report.h"
@@ -12,11 +13,6 @@
 #include "report_exit.h"
 #include "standard_stack.h"
 #include "word_completion.h"
-
-extern "C" {
-void code_BOOT_INTERPRET();
-void code_STD_QUIT();
-}
 
 void choose_standard_start_up();  // image.cpp
 
@@ -33,11 +29,6 @@ int announce_nothing(int code) {
 
 void take_standard_switch(const char*) {
     switch_mode_on(MODE_STANDARD);
-    // The prelude and the boot source are read with the hash index's search.
-    record_INTERPRET.codeword = reinterpret_cast<const void*>(code_BOOT_INTERPRET);
-    // Whatever runs the built-in QUIT (an uncaught THROW in a prelude word)
-    // comes to the standard one, once the boot source has named it.
-    record_QUIT.codeword = reinterpret_cast<const void*>(code_STD_QUIT);
     exit_announcer = announce_nothing;
     complete_names_in_any_case();
     complete_only_findable_names(standard_name_findable);  // the names the search order finds
