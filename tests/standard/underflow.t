@@ -126,37 +126,44 @@ try
 --- status
 0
 
-=== the program's words as native code would compile them: at top level, given one cell of two, calling a word that takes nothing, a loop that reads nothing below, a DOES> word, 1 OVER; stdout has no junk cell
+=== the program's words that take more than the stack holds report the underflow and print nothing: at top level, given one cell of two, a DOES> word, 1 OVER
 --- stdin
 : p ( n -- ) . ;
 p
 : q ( a b -- ) + . ;
 1 q
 1 over .s
-: b ( -- n ) 5 ;  : a ( x -- n ) drop b ;  1 a .
-: cnt ( n -- n ) begin dup while 1- repeat ;  0 cnt .
 : shown ( n -- ) create , does> @ + . ;
 3 shown three
 three
 : lines ( c-addr -- ) type ;
 lines
-: both ( f -- a b | a ) if 0 0 else 0 then ;  0 both .s drop  1 both .s 2drop
-: eat ( i*x n -- ) 0 do drop loop ;  1 2 3 3 eat depth .
 --- stdout
  ok
  ok
-5  ok
-0  ok
  ok
  ok
  ok
-<1> 0 <2> 0 0  ok
-0  ok
 --- stderr
 stdin:2: Stack underflow
 stdin:4: Stack underflow
 stdin:5: Stack underflow
+stdin:8: Stack underflow
 stdin:10: Stack underflow
-stdin:12: Stack underflow
+--- status
+0
+
+=== the program's words that take only what the stack holds go on as native code compiles them: a call of a word that takes nothing, a loop that reads nothing below, branches of two depths, a loop that drops
+--- stdin
+: b ( -- n ) 5 ;  : a ( x -- n ) drop b ;  1 a .
+: cnt ( n -- n ) begin dup while 1- repeat ;  0 cnt .
+: both ( f -- a b | a ) if 0 0 else 0 then ;  0 both .s drop  1 both .s 2drop
+: eat ( i*x n -- ) 0 do drop loop ;  1 2 3 3 eat depth .
+--- stdout
+5  ok
+0  ok
+<1> 0 <2> 0 0  ok
+0  ok
+--- stderr
 --- status
 0
