@@ -154,6 +154,9 @@ void Emitter::operation(const Operation& operation, Labels& labels, const Exits&
         case WordKind::Self:
             call_self(guard, offset);
             break;
+        case WordKind::Catch:
+            catch_in_line();
+            break;
         case WordKind::LocalsOpen:
         case WordKind::LocalFetch:
         case WordKind::LocalStore:

@@ -132,6 +132,9 @@ private:
     bool adds_to_top(const Word& word, Cell& offset) const;
     void top_is_eax();
 
+    // catch_frame.cpp: the prelude's CATCH, its frame built in line.
+    void catch_in_line();
+
     // locals.cpp: the standard mode's locals frame, as its primitives
     // keep it (standard/words.S), with the counts and numbers known.
     void local_operation(const Operation& operation);

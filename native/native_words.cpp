@@ -43,6 +43,29 @@ bool reads_return_address(const WordTable& words, const Word& word) {
     return !body || !return_stack_balanced(*body);
 }
 
+// The prelude's CATCH, DSP@ 4+ >R ['] EXCEPTION-MARKER 4+ >R EXECUTE
+// EXIT, and the address its frames' marker holds; false for any other.
+bool is_prelude_catch(Cell cfa, Cell& marker) {
+    const Cell expected[] = {record_DSPFETCH.cfa, record_INCR4.cfa, record_TOR.cfa,     record_BRACKET_TICK.cfa, 0,
+                             record_INCR4.cfa,    record_TOR.cfa,   record_EXECUTE.cfa, record_EXIT.cfa};
+    constexpr Cell kMarkerCell = 4;
+    const Cell cells = sizeof expected / sizeof expected[0];
+    if (cfa % 4 != 0 || cfa < data_area_start || cfa + 4 * (cells + 1) > data_area_end) return false;
+    if (cell_at(cfa) != reinterpret_cast<Cell>(docol)) return false;
+    for (Cell i = 0; i < cells; ++i)
+        if (i != kMarkerCell && cell_at(cfa + 4 + 4 * i) != expected[i]) return false;
+    marker = cell_at(cfa + 4 + 4 * kMarkerCell) + 4;
+    return true;
+}
+
+// The prelude's CATCH, which the standard mode's library (read after
+// translation is switched on) wraps in a CATCH of its own.
+void find_catch() {
+    catch_cfa = catch_marker = 0;
+    const Cell found = newest_visible("CATCH");
+    if (found != 0 && is_prelude_catch(header_code_field(found), catch_marker)) catch_cfa = header_code_field(found);
+}
+
 // Translates the definition; nullptr when it is native now, else why not.
 const char* translate(Cell header) {
     const Cell cfa = header_code_field(header);
@@ -76,6 +99,8 @@ void keep_translator_choices_in_image() {
     keep_in_image(&does_cfa, sizeof does_cfa);
     keep_in_image(&pick_cfa, sizeof pick_cfa);
     keep_in_image(&throw_cfa, sizeof throw_cfa);
+    keep_in_image(&catch_cfa, sizeof catch_cfa);
+    keep_in_image(&catch_marker, sizeof catch_marker);
 }
 
 bool native_code_at(Cell pc) {
@@ -102,6 +127,7 @@ Cell* native_switch_on(Cell* sp) {
     pick_cfa = pick != 0 ? header_code_field(pick) : 0;
     const Cell throw_word = newest_visible("THROW");
     throw_cfa = throw_word != 0 ? header_code_field(throw_word) : 0;
+    find_catch();
     return sp;
 }
 

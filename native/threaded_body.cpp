@@ -133,6 +133,7 @@ bool expandable_operations(const Operations& operations, bool with_calls) {
             case WordKind::Inline:
             case WordKind::Loop:
             case WordKind::PlusLoop:
+            case WordKind::Catch:
                 break;
             case WordKind::Execute:
             case WordKind::Native:

@@ -6,12 +6,15 @@
 #include <unordered_set>
 
 #include "header.h"
+#include "modes.h"
 #include "next_code.h"
 #include "threaded_body.h"
 
 Cell does_cfa = 0;
 Cell pick_cfa = 0;
 Cell throw_cfa = 0;
+Cell catch_cfa = 0;
+Cell catch_marker = 0;
 
 namespace {
 
@@ -124,7 +127,7 @@ bool WordTable::expandable(Cell cfa) const {
     const auto known_verdict = inline_verdicts_.find(cfa);
     if (known_verdict != inline_verdicts_.end()) return known_verdict->second;
     inline_verdicts_[cfa] = false;
-    bool verdict = fit_for_inline(*this, cfa);
+    bool verdict = fit_for_inline(*this, cfa) || catch_around_catch(cfa);
     // A word of the program is expanded when all it comes to is small,
     // the words it expands in turn counted in: no chain of expansions
     // multiplies the code.
@@ -160,6 +163,7 @@ Word WordTable::classify(Cell cfa) const {
     else if (is(cfa, record_PAREN_LOOP)) word.kind = WordKind::Loop;
     else if (is(cfa, record_PAREN_PLUSLOOP) || is(cfa, record_PAREN_PLUSLOOP_STD)) word.kind = WordKind::PlusLoop;
     else if (cfa == does_cfa) word.kind = WordKind::Does;
+    else if (cfa == catch_cfa && catch_cfa != 0) word.kind = WordKind::Catch;
     else if (codeword == address_of(docol)) {
         if (constant_layout(cfa, body_end(cfa))) word.kind = WordKind::Constant;
         // The prelude's small words, and small threaded words finished
@@ -179,6 +183,30 @@ Word WordTable::classify(Cell cfa) const {
         describe_return_stack(word, *row);
     }
     return word;
+}
+
+// The standard library's CATCH: a word named CATCH that runs the
+// prelude's CATCH (WordKind::Catch, in line) once, with the cells it
+// saves and brings back around it, and threaded calls (the library's
+// (UNWIND-SOURCES) after a THROW) only of words that cannot read their
+// return cell as an IP: primitives, and colon words whose return-stack
+// use is their own.
+bool WordTable::catch_around_catch(Cell cfa) const {
+    const IndexedHeader* entry = find(cfa);
+    if (catch_cfa == 0 || !mode_active(MODE_STANDARD) || entry == nullptr) return false;
+    const std::string_view name = header_name(entry->header);
+    if (name != "CATCH" && name != "catch") return false;
+    const auto operations = read_body(*this, cfa + 4, body_end(cfa));
+    if (!operations || !return_stack_balanced(*operations)) return false;
+    int catches = 0;
+    for (const Operation& operation : *operations) {
+        const Word& word = operation.word;
+        if (word.kind == WordKind::Catch) ++catches;
+        if (word.kind != WordKind::Threaded || cell_at(word.cfa) != address_of(docol)) continue;
+        const auto body = read_body(*this, word.cfa + 4, body_end(word.cfa));
+        if (!body || !return_stack_balanced(*body)) return false;
+    }
+    return catches == 1;
 }
 
 Cell WordTable::word_around(Cell address) const {

@@ -32,6 +32,7 @@ enum class WordKind {
     LocalsOpen,   // the standard mode's (LOCALS), its count of locals in the next cell
     LocalFetch,   // (L@) and (L!), the local's number in the next cell
     LocalStore,
+    Catch,        // the prelude's CATCH (catch_cfa), its frame built in line
     Threaded,     // anything else, called through threaded code
 };
 
@@ -111,9 +112,14 @@ private:
     // The CFA of the word whose body or code block holds address, or 0.
     Cell word_around(Cell address) const;
     bool does_part_expandable(Cell cfa) const;
+    bool catch_around_catch(Cell cfa) const;
 };
 
 // Set when the mode is switched on: the prelude's DOES>, PICK and THROW.
 extern Cell does_cfa;
 extern Cell pick_cfa;
 extern Cell throw_cfa;
+// The prelude's CATCH and the address its frames' marker holds (the body
+// of EXCEPTION-MARKER); 0 where there is none.
+extern Cell catch_cfa;
+extern Cell catch_marker;
