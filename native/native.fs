@@ -6,24 +6,24 @@
 \ (WORD-AGAIN) has the prelude word's WORD give that name again, so that
 \ no compiled prelude body is searched or changed.
 
-\ (SEE-UP-TO) ( len header end -- ) the prelude's SEE of the name just read
-\ (len characters), with LATEST at its header and HERE at end while it
-\ runs: its listing stops at the next newer header or HERE, and a native
-\ word's threaded form ends where its code begins.
-: (SEE-UP-TO)
+\ The prelude's SEE of the name just read (len characters), with LATEST
+\ at its header and HERE at end while it runs: its listing stops at the
+\ next newer header or HERE, and a native word's threaded form ends where
+\ its code begins.
+: (SEE-UP-TO) ( len header end -- )
     LATEST @ >R DP @ >R  DP ! LATEST ! (WORD-AGAIN)
     ['] SEE CATCH  R> DP ! R> LATEST !  THROW ;
 
-\ SEE ( "name" -- ) the prelude's; a native word's listing, after a line
-\ saying so, ends where its code begins
-: SEE
+\ The prelude's SEE; a native word's listing, after a line saying so,
+\ ends where its code begins.
+: SEE ( "name" -- )
     WORD DUP >R (FIND) DUP IF DUP >CFA (NATIVE-END) ELSE 0 THEN
     ?DUP IF ." \ native code" CR R> ROT (SEE-UP-TO) EXIT THEN
     DROP R> (WORD-AGAIN) [ ' SEE , ] ;
 
-\ INLINE ( "name" -- ) the prelude's, which refuses colon definitions by
-\ their codeword: a native word's is its code, so it is refused here.
-: INLINE IMMEDIATE
+\ The prelude's INLINE, which refuses colon definitions by their
+\ codeword: a native word's is its code, so it is refused here.
+: INLINE ( "name" -- ) IMMEDIATE
     WORD DUP >R (FIND) DUP IF >CFA (NATIVE-END) THEN
     IF R> DROP ." Cannot INLINE FORTH words" CR ABORT THEN
     R> (WORD-AGAIN) [ ' INLINE , ] ;
