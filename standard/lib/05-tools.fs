@@ -10,10 +10,11 @@
 : (NOTE-ENDCASE) ( -- kind ) 3 ;    \ ENDCASE's DROP
 : (NOTE-LOCALS) ( -- kind ) 4 ;     \ a locals frame; the data its names
 : (NOTE-CONSTANT) ( -- kind ) 5 ;   \ the xt of a CONSTANT
-VARIABLE (NOTES)        0 (NOTES) !   \ the table, on the heap
+VARIABLE (NOTES)        0 (NOTES) !   \ the table, on the heap (in the data space after (NOTES-TO-DATA))
 VARIABLE (NOTES-COUNT)  0 (NOTES-COUNT) !
 VARIABLE (NOTES-ROOM)   0 (NOTES-ROOM) !
-VARIABLE (NOTES-IN-DATA)  0 (NOTES-IN-DATA) !   \ true once (NOTES-TO-DATA) moved the table
+VARIABLE (NOTES-IN-DATA)  0 (NOTES-IN-DATA) !   \ true while the table lies in the data space
+VARIABLE (NOTES-MOVED)    0 (NOTES-MOVED) !     \ true once (NOTES-TO-DATA) ran: it runs once
 : (NOTE) ( i -- addr ) 3 * CELLS (NOTES) @ + ;
 : (NOTES-GROW) ( -- )
     (NOTES-ROOM) @ 2* 64 MAX DUP 3 * CELLS
@@ -24,8 +25,9 @@ VARIABLE (NOTES-IN-DATA)  0 (NOTES-IN-DATA) !   \ true once (NOTES-TO-DATA) move
 \ names its notes point at into the data space, where the start-up image
 \ holds them: an image keeps nothing of the heap.
 : (NOTES-TO-DATA) ( -- )
+    (NOTES-MOVED) @ IF EXIT THEN  TRUE (NOTES-MOVED) !
     (NOTES-COUNT) @ 0 ?DO
-        I (NOTE) CELL+ @ 4 = IF   \ 4 is (NOTE-LOCALS): the data a frame's names, count first
+        I (NOTE) CELL+ @ (NOTE-LOCALS) = IF   \ its data a frame's names, their count first
             I (NOTE) 2 CELLS + @  DUP @ 32 * 3 CELLS +  HERE >R  DUP ALLOT  OVER R@ ROT MOVE
             FREE DROP  R> I (NOTE) 2 CELLS + !
         THEN
