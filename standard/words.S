@@ -494,7 +494,7 @@ ENDCODE PAREN_PLUSLOOP_STD
  */
 
 /* (I) ( -- x ) ( R: index -- index ) the innermost loop index; followed
-   by @ C@ 2@ ! or C!, that word's work on it */
+   by @ C@ C! + CELLS 2@ or !, that word's work on it */
 DEFCODE STD_I
     mov (%esi), %edx
     mov (%edx), %edx
@@ -503,10 +503,14 @@ DEFCODE STD_I
     je 1f
     cmp $code_FETCHBYTE, %edx
     je 2f
-    cmp $code_STD_TWO_FETCH, %edx
-    je 3f
     cmp $code_STOREBYTE, %edx
     je 4f
+    cmp $code_ADD, %edx
+    je 6f
+    cmp $code_STD_CELLS, %edx
+    je 7f
+    cmp $code_STD_TWO_FETCH, %edx
+    je 3f
     cmp $code_STORE, %edx
     je 5f
     push %eax
@@ -529,6 +533,13 @@ DEFCODE STD_I
 5:  lea 4(%esi), %esi
     pop %ecx
     mov %ecx, (%eax)
+    jmp 9f
+6:  lea 4(%esi), %esi
+    add %eax, (%esp)
+    jmp 9f
+7:  lea 4(%esi), %esi
+    shl $2, %eax
+    push %eax
 9:
 ENDCODE STD_I
 

@@ -156,3 +156,13 @@ stdin:13: Invalid memory address
 stdin:14: Invalid memory address
 --- status
 0
+
+=== I with + or CELLS after it: the sum and the address as before, an empty stack under + is an underflow
+--- stdin
+: s 0 5 0 do i + loop . ; s  : c 0 4 0 do i cells + loop . ; c  : u 3 0 do i + loop ; 0 u . u
+--- stdout noeol
+10 24 3 
+--- stderr
+stdin:1: Stack underflow
+--- status
+0
