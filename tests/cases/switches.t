@@ -59,7 +59,7 @@ Enter to continue...
 --- args
 --native --version
 --- stdout
-Tarnwick 148
+Tarnwick {{VERSION}}
 --- status
 0
 

@@ -23,8 +23,9 @@ done
 if readelf -S "$installed/bin/tarnwick" | grep -q '\.symtab'; then fail "the program is not stripped"; fi
 
 version=$("$installed/bin/tarnwick" --version)
-# 148 is TARNWICK_VERSION of machine/sizes.h.
-[ "$version" = "Tarnwick 148" ] || fail "the installed program says: $version"
+# The version, TARNWICK_VERSION of machine/sizes.h, as the cases have it.
+expected_version=$(cat "$root/tests/fixtures/facts/VERSION")
+[ "$version" = "Tarnwick $expected_version" ] || fail "the installed program says: $version"
 
 printf '#!/usr/bin/env -S tarnwick --script\n." installed " 1 ARGV TELL CR\n' >"$dest/prog.fs"
 chmod +x "$dest/prog.fs"
