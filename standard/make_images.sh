@@ -26,7 +26,12 @@ for switches in "--standard" "--standard --native" "--standard --script /dev/nul
         exit 1
     fi
     if ! cmp -s "$work/$n.a" "$work/$n.b"; then
-        echo "make_images.sh: the image of $switches differs from one run to the next" >&2
+        # the byte offsets count from the image's start; its data area
+        # begins after the 13 cells of its header (standard/image_format.h)
+        echo "make_images.sh: the image of $switches differs from one run to the next:" \
+            "the library keeps an address of the run's own (the heap's, a stack's) up to its" \
+            "image point; see docs/standard.md, \"The start-up image\". The first bytes that differ:" >&2
+        cmp -l "$work/$n.a" "$work/$n.b" | head -n 8 >&2 || true
         exit 1
     fi
     cat "$work/$n.a" >>"$work/images"
