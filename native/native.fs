@@ -9,10 +9,11 @@
 \ The prelude's SEE of the name just read (len characters), with LATEST
 \ at its header and HERE at end while it runs: its listing stops at the
 \ next newer header or HERE, and a native word's threaded form ends where
-\ its code begins.
+\ its code begins. A THROW before its WORD (a Ctrl-C) leaves no name to
+\ be given again.
 : (SEE-UP-TO) ( len header end -- )
     LATEST @ >R DP @ >R  DP ! LATEST ! (WORD-AGAIN)
-    ['] SEE CATCH  R> DP ! R> LATEST !  THROW ;
+    ['] SEE CATCH  R> DP ! R> LATEST !  0 (WORD-AGAIN) THROW ;
 
 \ The prelude's SEE; a native word's listing, after a line saying so,
 \ ends where its code begins.
