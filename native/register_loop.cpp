@@ -116,13 +116,10 @@ void Emitter::register_loop(const Operations& operations, const Step& loop) {
     Label turn;
     L(turn);
     loop_register_ = kLoopRegister;
-    Labels labels;
+    // The body is straight code: its steps are its operations, each with
+    // its point, as in any part.
     Label no_exit;
-    for (std::size_t i = do_at + 1; i < end; ++i) {
-        mark_point();
-        operation(operations[i], labels, Exits{&no_exit, nullptr, nullptr}, false, nullptr);
-    }
-    mark_point();
+    part(operations, do_at + 1, end, Exits{&no_exit, nullptr, nullptr}, nullptr);
     loop_register_ = -1;
     reshape_cache(at_head, reserved);
     inc(counter);
