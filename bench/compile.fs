@@ -1,6 +1,8 @@
 \ The outer interpreter: parse, search and compile many definitions.
-: TEST-MODE ;
+: TEST-MODE ( -- ) ;   \ its presence keeps the banner away
 : DEFINE-MANY ( -- ) ;
+\ W1 to W2000 ( x1 x2 -- x2+n x2+n ), n the number in the name: many
+\ small definitions of one shape, so that the outer interpreter does the work
 : W1 DUP DROP 1 + 1- 1+ SWAP OVER NIP ;
 : W2 DUP DROP 2 + 1- 1+ SWAP OVER NIP ;
 : W3 DUP DROP 3 + 1- 1+ SWAP OVER NIP ;

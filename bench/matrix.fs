@@ -1,6 +1,6 @@
 \ Multiply two 120 x 120 matrices of cells: CONSTANT, VARIABLE and an
 \ index word in the inner loop.
-: TEST-MODE ;
+: TEST-MODE ( -- ) ;   \ its presence keeps the banner away
 120 CONSTANT N
 CREATE A N N * CELLS ALLOT
 CREATE B N N * CELLS ALLOT

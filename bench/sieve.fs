@@ -1,5 +1,5 @@
 \ Byte sieve of Eratosthenes, 8190 flags, 1000 times: C@, C!, DO loops.
-: TEST-MODE ;
+: TEST-MODE ( -- ) ;   \ its presence keeps the banner away
 8190 CONSTANT SIZE
 CREATE FLAGS SIZE ALLOT
 : PRIMES ( -- count )

@@ -1,5 +1,5 @@
 \ Bubble sort of 3000 pseudo-random numbers in a CELLS array.
-: TEST-MODE ;
+: TEST-MODE ( -- ) ;   \ its presence keeps the banner away
 3000 CONSTANT N
 CREATE DATA N CELLS ALLOT
 VARIABLE SEED

@@ -1,5 +1,5 @@
 \ String handling: fill, reverse-copy, count and compare byte strings.
-: TEST-MODE ;
+: TEST-MODE ( -- ) ;   \ its presence keeps the banner away
 256 CONSTANT LEN
 CREATE BUF1 LEN ALLOT  CREATE BUF2 LEN ALLOT
 : FILLS ( -- ) LEN 0 DO I 26 MOD 65 + BUF1 I + C! LOOP ;

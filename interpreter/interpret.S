@@ -27,7 +27,6 @@ newline_text:
 parse_error_reporter:
     .long report_parse_error
 
-/* INTERPRET ( -- ) read one word and run, compile or push it */
 /* The check before each word: the last word took more than the stack
    held, or took it and pushed back over argc. */
 .macro UNDERFLOW_CHECK
@@ -39,6 +38,7 @@ parse_error_reporter:
     jne repair_underflow
 .endm
 
+/* INTERPRET ( -- ) read one word and run, compile or push it */
 DEFCODE_SAVED INTERPRET
     UNDERFLOW_CHECK
     SAVE_MACHINE

@@ -26,8 +26,8 @@ VARIABLE VERBOSE    0 VERBOSE !
             LOOP
         THEN
     ELSE S" WRONG NUMBER OF RESULTS: " ERROR THEN ;
-: { T{ ;
-: } }T ;
+: { ( -- ) T{ ;         \ the older spellings of T{ and }T
+: } ( ... -- ) }T ;
 : TESTING ( -- ) SOURCE VERBOSE @ IF DUP >R TYPE CR R> >IN ! ELSE >IN ! DROP THEN ;
 : HAYES-SUMMARY ( -- )
     BASE @ DECIMAL ." PASSED " #TESTS @ #FAILED @ - . ." OF " #TESTS @ . CR BASE ! ;
