@@ -1,10 +1,10 @@
 // The prelude's CATCH in line: the frame it builds on the return stack
 // (prelude/06-exceptions.fs) laid down by the code itself, the caught
-// word run through its codeword. Both ways out are the threaded ones: the
-// caught word's return runs EXIT, which takes the frame's marker and runs
-// EXCEPTION-MARKER's body, which leaves 0 and returns; THROW unwinds to
-// the frame and returns past it. Each return comes to the call's return
-// record, right after the jump, as from any threaded callee.
+// word run through its codeword. THROW unwinds to the frame and returns
+// past it, to the frame's return record, as to any threaded caller; the
+// caught word's own return comes to a record of its own, whose code drops
+// the frame and pushes 0, what CATCH's EXIT and EXCEPTION-MARKER's body
+// do in threaded code.
 #include "emitter.h"
 
 using Xbyak::Reg32;
@@ -30,12 +30,22 @@ void Emitter::catch_in_line() {
     may_fault({}, [&] { mov(dword[ebp - 12], catch_marker); });
     lea(ebp, ptr[ebp - 12]);
     registers_.give_back(RegisterSet::bit(stack.getIdx()));
-    // EXECUTE, with CATCH's own EXIT as the caught word's return.
+    // EXECUTE, with a return record of its own for the caught word: its
+    // code does what CATCH's EXIT does then (the marker's body drops the
+    // stack pointer, pushes 0, and returns to the record below).
+    Label caught_word_returns, past;
     pop(eax);
-    mov(esi, address_of(&record_EXIT.cfa));
+    mov(esi, caught_word_returns);
     cannot_fault();  // a word's codeword
     jmp(ptr[eax]);
-    while (here() % 4 != 0) int3();  // never run: the record is on a cell
-    L(record);
+    while (here() % 4 != 0) int3();  // never run: the records are on cells
+    L(caught_word_returns);
     dd(address_of(&native_resume_cfa));
+    lea(ebp, ptr[ebp + 12]);
+    push(0);
+    jmp(past, T_SHORT);
+    while (here() % 4 != 0) int3();
+    L(record);  // THROW returns here, past the frame, with its code
+    dd(address_of(&native_resume_cfa));
+    L(past);
 }
