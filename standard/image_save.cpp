@@ -60,8 +60,8 @@ void save_image_at_image_point(const char* path) { save_path = path; }
 
 // The library's image point ((HOST-FILE-OP) 12): when this run makes an
 // image, it is written with first_word as the word a start from it runs,
-// and the run ends; else nothing happens. Gives 0, or an errno value when
-// the image could not be written.
+// and the run ends, with 0, or with 1 and the reason when it could not be
+// written. Else nothing happens, and the operation gives 0.
 extern "C" int standard_image_point(Cell first_word) {
     if (save_path == nullptr) return 0;
     std::size_t kept_count = 0;
