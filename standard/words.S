@@ -482,8 +482,8 @@ ENDCODE PAREN_PLUSLOOP_STD
 
 /*
  * Words that do the next cell's work too, for threaded code: I with the
- * fetch or store that follows it, a comparison with the 0BRANCH of an IF,
- * WHILE or UNTIL. Each looks at the codeword of the cell IP points at; if
+ * fetch, store, + or CELLS that follows it, a comparison or AND with the
+ * 0BRANCH of an IF, WHILE or UNTIL. Each looks at the codeword of the cell IP points at; if
  * it is one the word knows, the pair runs here and that cell (with its
  * offset) is skipped, which is what running it next would do, one NEXT
  * sooner (a branch target between the two changes nothing: a jump there
@@ -585,6 +585,25 @@ COMPARE_BRANCH STD_NEQU, ne
 COMPARE_BRANCH STD_ZEQU, e, 1
 /* (0<) ( n -- flag ) n is negative */
 COMPARE_BRANCH STD_ZLT, g, 1
+
+/* (AND) ( x1 x2 -- x3 ) the bits both have; before a 0BRANCH, the branch
+   taken when they have none */
+DEFCODE STD_AND
+    pop %eax
+    mov (%esi), %edx
+    cmpl $code_ZBRANCH, (%edx)
+    je 1f
+    and %eax, (%esp)
+    jmp 3f
+1:  pop %ecx
+    lea 4(%esi), %esi
+    test %eax, %ecx
+    jnz 2f
+    add (%esi), %esi
+    jmp 3f
+2:  lea 4(%esi), %esi
+3:
+ENDCODE STD_AND
 
 /* (CELLS) ( n -- n*4 ) */
 DEFCODE STD_CELLS

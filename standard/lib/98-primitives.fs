@@ -8,8 +8,8 @@
 
 (MODES) 4 AND 0= [IF]   \ 4 is native mode (machine/modes.h)
 : CELLS ( n -- n*4 ) ; ' (CELLS) (CODE-OF)
-\ I with the fetch, store, + or CELLS after it, a comparison with the
-\ 0BRANCH of its IF, WHILE or UNTIL, in one NEXT (standard/words.S)
+\ I with the fetch, store, + or CELLS after it, a comparison or AND with
+\ the 0BRANCH of its IF, WHILE or UNTIL, in one NEXT (standard/words.S)
 : I ( -- x ) ; ' (I) (CODE-OF)  (COMPILE-ONLY) I
 : > ( n1 n2 -- flag ) ; ' (>) (CODE-OF)
 : < ( n1 n2 -- flag ) ; ' (<) (CODE-OF)
@@ -17,6 +17,7 @@
 : <> ( x1 x2 -- flag ) ; ' (<>) (CODE-OF)
 : 0= ( x -- flag ) ; ' (0=) (CODE-OF)
 : 0< ( n -- flag ) ; ' (0<) (CODE-OF)
+: AND ( x1 x2 -- x3 ) ; ' (AND) (CODE-OF)
 : CELL+ ( addr -- addr+4 ) ; ' 4+ (CODE-OF)
 : CHARS ( n -- n ) ; ' (CHARS) (CODE-OF)
 : CHAR+ ( addr -- addr+1 ) ; ' 1+ (CODE-OF)

@@ -166,3 +166,16 @@ stdin:14: Invalid memory address
 stdin:1: Stack underflow
 --- status
 0
+
+=== AND before IF and WHILE: one NEXT threaded, the same results; an empty stack is an underflow
+--- stdin
+: t ( x -- ) dup 1 and if ." odd" else ." even" then drop space ; 3 t 4 t 0 t -1 t 6 3 and . 5 -1 and . -2147483648 dup and .
+: w ( n -- ) begin dup 8 and 0= while 1+ repeat . ; 3 w 8 w
+: u ( -- ) and if 1 then ; u
+--- stdout
+odd even even odd 2 5 -2147483648  ok
+8 8  ok
+--- stderr
+stdin:3: Stack underflow
+--- status
+0
