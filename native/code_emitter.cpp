@@ -39,6 +39,11 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     std::optional<RecursionGuard> found = cells_in_memory_ ? std::nullopt : find_guard(operations, first_end);
     RecursionGuard* const guard = found ? &*found : nullptr;
     locals_at_entry_ = opens_locals_first(operations, does_at) ? static_cast<int>(operations[0].value) : -1;
+    if (locals_at_entry_ >= 0) {
+        const auto depths = return_stack_depths(operations);
+        if (depths)
+            for (std::size_t i = 1; i < operations.size(); ++i) locals_depth_[operations[i].at] = (*depths)[i];
+    }
     if (guard != nullptr) guard->copy = does_at == operations.size();
     else push_frame();
     whole_part(operations, 0, first_end, false, guard);

@@ -143,6 +143,11 @@ private:
     // threaded record the frame's top cell points at.
     void close_locals_frame();
     int locals_at_entry_ = -1;  // the count of locals, or -1
+    // In such a word: the return-stack cells above the frame at each of
+    // its operations (by its cell), which puts each local at a known
+    // offset from EBP.
+    std::unordered_map<Cell, int> locals_depth_;
+    int frame_offset(const Operation& operation) const;
     bool opens_locals_first(const Operations& operations, std::size_t does_at) const;
 
     // stack_cache.cpp: the cache's cells and registers.

@@ -1,7 +1,9 @@
 // The standard mode's locals in native code: (LOCALS) n, (L@) k and (L!) k
-// with n and k known, on the frame its primitives keep (standard/words.S):
-// from the frame's top, the return record locals_release, the old LP, the
-// count n, then local 0 ... local n-1; LP points at the old LP's cell.
+// with n and k known, on the frame its primitives keep (standard/words.S);
+// in a word that opens it first thing, each local at a known offset from
+// EBP, else found through LP. The frame, from its top: the return record
+// locals_release, the old LP, the count n, then local 0 ... local n-1; LP
+// points at the old LP's cell.
 #include "emitter.h"
 
 using Xbyak::Reg32;
@@ -29,22 +31,32 @@ void Emitter::local_operation(const Operation& operation) {
     switch (operation.word.kind) {
         case WordKind::LocalFetch: {
             const Reg32 local(allocate());
-            cannot_fault();  // LP's cell
-            mov(local, ptr[lp]);
-            cannot_fault();  // the frame the word opened
-            mov(local, ptr[local + local_offset(operation.value)]);
+            const int above = frame_offset(operation);
+            if (above >= 0) {
+                mov(local, ptr[ebp + above + 4 * (kFirstLocalCell + static_cast<int>(operation.value))]);
+            } else {
+                cannot_fault();  // LP's cell
+                mov(local, ptr[lp]);
+                cannot_fault();  // the frame the word opened
+                mov(local, ptr[local + local_offset(operation.value)]);
+            }
             push_register(local.getIdx());
             break;
         }
         case WordKind::LocalStore: {
             const Item value = pop_item();
-            const Reg32 frame(allocate());
-            cannot_fault();
-            mov(frame, ptr[lp]);
-            cannot_fault();
-            if (value.constant) mov(dword[frame + local_offset(operation.value)], value.value);
-            else mov(ptr[frame + local_offset(operation.value)], Reg32(value.reg));
-            release(Item{false, 0, frame.getIdx()});
+            const int above = frame_offset(operation);
+            const Reg32 frame(above >= 0 ? ebp.getIdx() : allocate());
+            const int offset = above >= 0 ? above + 4 * (kFirstLocalCell + static_cast<int>(operation.value))
+                                          : local_offset(operation.value);
+            if (above < 0) {
+                cannot_fault();
+                mov(frame, ptr[lp]);
+            }
+            cannot_fault();  // a cell of the frame the word opened
+            if (value.constant) mov(dword[frame + offset], value.value);
+            else mov(ptr[frame + offset], Reg32(value.reg));
+            if (above < 0) release(Item{false, 0, frame.getIdx()});
             release(value);
             break;
         }
@@ -80,14 +92,21 @@ void Emitter::local_operation(const Operation& operation) {
     }
 }
 
+// The bytes from EBP to the frame's top at the operation, in a word that
+// opened its frame first thing: the cells the return-stack proof counts
+// there; -1 elsewhere (LP tells where the frame is).
+int Emitter::frame_offset(const Operation& operation) const {
+    if (locals_at_entry_ < 0) return -1;
+    const auto found = locals_depth_.find(operation.at);
+    return found != locals_depth_.end() && found->second >= 0 ? 4 * found->second : -1;
+}
+
 // What the record's code does: LP back to the old one, the frame gone.
+// Every way to the exit has the frame on top (the return-stack proof).
 void Emitter::close_locals_frame() {
     if (locals_at_entry_ < 0) return;
-    const Cell lp = address_of(&var_LP);
-    cannot_fault();
-    mov(ebp, ptr[lp]);
-    mov(eax, ptr[ebp]);
-    cannot_fault();
-    mov(ptr[lp], eax);
-    lea(ebp, ptr[ebp + 4 * (kFrameCells - kOldLocalsCell + locals_at_entry_)]);
+    mov(eax, ptr[ebp + 4 * kOldLocalsCell]);
+    cannot_fault();  // LP's cell
+    mov(ptr[address_of(&var_LP)], eax);
+    lea(ebp, ptr[ebp + 4 * (kFrameCells + locals_at_entry_)]);
 }

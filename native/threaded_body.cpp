@@ -61,7 +61,7 @@ std::optional<Operations> read_body(const WordTable& words, Cell body, Cell end)
     return operations;
 }
 
-bool return_stack_balanced(const Operations& operations) {
+std::optional<std::vector<int>> return_stack_depths(const Operations& operations) {
     std::unordered_map<Cell, std::size_t> index_of;
     for (std::size_t i = 0; i < operations.size(); ++i) index_of.emplace(operations[i].at, i);
     std::vector<int> depth(operations.size(), -1);
@@ -75,9 +75,9 @@ bool return_stack_balanced(const Operations& operations) {
         }
         return depth[index] == cells;
     };
-    if (!reach(0, 0)) return false;
+    if (!reach(0, 0)) return std::nullopt;
     for (std::size_t i = 0; i < operations.size(); ++i)
-        if (operations[i].word.kind == WordKind::Does && !reach(i + 1, 0)) return false;
+        if (operations[i].word.kind == WordKind::Does && !reach(i + 1, 0)) return std::nullopt;
     while (!pending.empty()) {
         const std::size_t i = pending.back();
         pending.pop_back();
@@ -105,10 +105,12 @@ bool return_stack_balanced(const Operations& operations) {
                         reach(i + 1, cells + operation.word.return_cells);
                 break;
         }
-        if (!sound) return false;
+        if (!sound) return std::nullopt;
     }
-    return true;
+    return depth;
 }
+
+bool return_stack_balanced(const Operations& operations) { return return_stack_depths(operations).has_value(); }
 
 bool fit_for_inline(const WordTable& words, Cell cfa) {
     const auto operations = read_body(words, cfa + 4, words.body_end(cfa));

@@ -25,6 +25,9 @@ std::optional<Operations> read_body(const WordTable& words, Cell body, Cell end)
 // True if every path keeps to the return-stack cells the body pushed
 // itself and leaves none at an EXIT, before DOES> and after it alike.
 bool return_stack_balanced(const Operations& operations);
+// The same proof, with the return-stack cells the body has pushed at each
+// operation (-1 where none leads); nothing if it fails.
+std::optional<std::vector<int>> return_stack_depths(const Operations& operations);
 
 // True if a small prelude colon word can be expanded in line: straight
 // words and branches only, no return-stack use.
