@@ -1,6 +1,7 @@
-/* The layout of a dictionary header, read by the assembler (machine.inc)
- * and by C++ (header.h) alike: a link cell, the flags/length byte, the
- * name, then the code field at the next multiple of 4. */
+/* The layout of a dictionary header and of a CREATE word, read by the
+ * assembler (machine.inc) and by C++ (header.h) alike: a link cell, the
+ * flags/length byte, the name, then the code field at the next multiple
+ * of 4. */
 #ifndef TARNWICK_HEADER_LAYOUT_H
 #define TARNWICK_HEADER_LAYOUT_H
 
@@ -11,5 +12,11 @@
 #define F_IMMED   128
 #define F_HIDDEN  32
 #define F_LENMASK 31
+/* A CREATE word's cells after its code field (dodoes, machine/inner.S):
+   the does-cell, the threaded code DOES> gave the word or 0, then the
+   data. The native translator (control_flow.cpp, word_table.cpp) and the
+   standard mode's >BODY (standard/lib/01-core.fs) write these as numbers. */
+#define CREATE_DOES_CELL 4
+#define CREATE_BODY      8
 
 #endif

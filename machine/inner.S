@@ -18,17 +18,18 @@
     END_ROUTINE docol
 
 /*
- * DODOES: a CREATE/VARIABLE word. A non-zero does-cell at CFA+4 is the
- * threaded code to run; the data address CFA+8 is pushed either way.
+ * DODOES: a CREATE/VARIABLE word. A non-zero does-cell (CREATE_DOES_CELL
+ * after the CFA) is the threaded code to run; the data address (CREATE_BODY
+ * after the CFA) is pushed either way.
  */
     ROUTINE_START dodoes, machine_code
-    mov 4(%eax), %ecx
+    mov CREATE_DOES_CELL(%eax), %ecx
     test %ecx, %ecx
     jz 1f
     lea -4(%ebp), %ebp
     mov %esi, (%ebp)
     mov %ecx, %esi
-1:  lea 8(%eax), %ecx
+1:  lea CREATE_BODY(%eax), %ecx
     push %ecx
     NEXT
     END_ROUTINE dodoes
