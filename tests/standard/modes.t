@@ -56,7 +56,7 @@ see diff
 --- status
 0
 
-=== --standard --native expands the library's small words (ALLOCATE, FREE, WITHIN) in line, reads a VALUE as a constant's cell and THROWs in line, with the threaded results
+=== --standard --native copies ALLOCATE and FREE in line, expands the library's small words (WITHIN), reads a VALUE as a constant's cell and THROWs in line, with the threaded results
 --- args
 --native
 --- stdin
