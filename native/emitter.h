@@ -16,13 +16,12 @@
 #pragma once
 
 #include <initializer_list>
-#include <type_traits>
-#include <utility>
 #include <unordered_map>
 #include <vector>
 
 #include <xbyak/xbyak.h>
 
+#include "checked_generator.h"
 #include "code_emitter.h"
 #include "modes.h"
 #include "register_set.h"
@@ -34,7 +33,7 @@ enum class Arithmetic { Set, Add, Subtract, Multiply, And, Or, Xor, Double, Halv
 // The word is the built-in word of that record.
 inline bool is(const Word& word, const WordRecord& record) { return runs_code_of(word.cfa, record); }
 
-class Emitter : public Xbyak::CodeGenerator {
+class Emitter : public CheckedGenerator {
 public:
     // With every cell in memory (below), the most cells each branch
     // target may keep, by the target's cell; a target not listed keeps as
@@ -46,7 +45,7 @@ public:
     };
 
     Emitter(const WordTable& words, Cell at, Cell room, PinLimits& limits)
-        : CodeGenerator(room, reinterpret_cast<void*>(at)), words_(words), limits_(limits) {}
+        : CheckedGenerator(room, reinterpret_cast<void*>(at)), words_(words), limits_(limits) {}
 
     NativeBlock word(Cell body_end, const Operations& operations);
 
@@ -202,58 +201,6 @@ private:
         instruction();
     }
     void fault_point(std::initializer_list<Item> operands);
-    // The next instruction's memory operand is one that cannot fault,
-    // though the check's rules would not tell (a header the code knows, a
-    // return-stack cell the word holds).
-    void cannot_fault() { cannot_fault_ = true; }
-    // Every instruction with a memory operand is laid down through these,
-    // which hide the generator's own: with the check on
-    // (TARNWICK_CHECK_POINTS in the environment), each one that may fault
-    // must have a point of the stack map right at it.
-    template <typename... Operands>
-    void mov(Operands&&... operands) {
-        look_at(true, operands...);
-        CodeGenerator::mov(std::forward<Operands>(operands)...);
-    }
-    template <typename... Operands>
-    void movzx(Operands&&... operands) {
-        look_at(false, operands...);
-        CodeGenerator::movzx(std::forward<Operands>(operands)...);
-    }
-    template <typename... Operands>
-    void add(Operands&&... operands) {
-        look_at(true, operands...);
-        CodeGenerator::add(std::forward<Operands>(operands)...);
-    }
-    template <typename... Operands>
-    void sub(Operands&&... operands) {
-        look_at(true, operands...);
-        CodeGenerator::sub(std::forward<Operands>(operands)...);
-    }
-    template <typename... Operands>
-    void cmp(Operands&&... operands) {
-        look_at(false, operands...);
-        CodeGenerator::cmp(std::forward<Operands>(operands)...);
-    }
-    template <typename... Operands>
-    void push(Operands&&... operands) {
-        look_at(false, operands...);
-        CodeGenerator::push(std::forward<Operands>(operands)...);
-    }
-    template <typename... Operands>
-    void jmp(Operands&&... operands) {
-        look_at(false, operands...);
-        CodeGenerator::jmp(std::forward<Operands>(operands)...);
-    }
-    // first_written: the first operand, if it is memory, is written.
-    template <typename First, typename... Rest>
-    void look_at(bool first_written, const First& first, const Rest&... rest) {
-        if constexpr (std::is_same_v<First, Xbyak::Address>) check_point(first, first_written);
-        if constexpr (sizeof...(Rest) != 0) look_at(false, rest...);
-    }
-    void check_point(const Xbyak::Address& operand, bool written);
-    bool cannot_fault_ = false;
-    Cell fault_point_at_ = 0;  // where fault_point laid down its last point
 
     // memory_access.cpp: fetches and stores.
     bool address_may_fault(const Item& address) const;
