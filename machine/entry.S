@@ -33,6 +33,8 @@
 /* No executable process stack, as machine/machine.inc says for the rest. */
     .section .note.GNU-stack, "", @progbits
 
+#include "sizes.h"
+
 #define SYS_EXIT_GROUP 252
 #define SYS_WRITE 4
 #define SYS_BRK 45
@@ -47,7 +49,7 @@
 #define RLIMIT_STACK 3
 #define TCGETS 0x5401
 #define AT_EXECFN 31
-#define PAGE 4096
+#define PAGE MEMORY_PAGE_SIZE
 
 /* The start-up's deepest use of the stack below the entry is 4.5 to
    5 KiB without a switch (measured without randomization, the limit just

@@ -62,7 +62,7 @@ void handle(int signal_number) {
 // overflow then always lands in the range the throw codes know.
 void reserve_data_stack_floor() {
     const Cell floor = (machine_s0 - kDataStackReach) & ~(kPageSize - 1);
-    mmap(reinterpret_cast<void*>(floor), 16 * kPageSize, PROT_NONE,
+    mmap(reinterpret_cast<void*>(floor), kDataStackFloorGuard, PROT_NONE,
          MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE | MAP_NORESERVE, -1, 0);
 }
 

@@ -4,7 +4,7 @@
 #include "sizes.h"
 #include "word_record.h"
 
-constexpr Cell kPageSize = 4096;
+constexpr Cell kPageSize = MEMORY_PAGE_SIZE;
 constexpr Cell kReturnStackSize = RETURN_STACK_SIZE;
 constexpr Cell kDataAreaSize = DATA_AREA_SIZE;
 // Standard programs written for larger systems (gforth's matrix benchmark
@@ -21,6 +21,9 @@ constexpr Cell kDataGuardSize = 1024 * 1024;
 // The data stack may grow this far below S0; a fault in that range is a
 // data-stack overflow.
 constexpr Cell kDataStackReach = 8 * 1024 * 1024;
+// Inaccessible pages below that reach, so that an overflow lands there and
+// not in some other mapping; a fault there is a data-stack overflow too.
+constexpr Cell kDataStackFloorGuard = 16 * kPageSize;
 
 extern "C" {
 // The sizes, chosen by the switches before setup_memory maps the areas.

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr Cell kFloorGuardSize = 16 * kPageSize;
-
 [[noreturn]] void fail() { fail_at_start_up({"tarnwick: cannot map the data stack: ", std::strerror(errno)}); }
 
 }  // namespace
@@ -29,12 +27,12 @@ Cell standard_stack_s0 = 0;
 Cell process_stack_s0 = 0;
 
 void map_standard_data_stack() {
-    const Cell size = kFloorGuardSize + kDataStackReach + kStandardStackGuardSize;
+    const Cell size = kDataStackFloorGuard + kDataStackReach + kStandardStackGuardSize;
     void* mapping = mmap(nullptr, size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapping == MAP_FAILED) fail();
     auto* base = static_cast<unsigned char*>(mapping);
-    if (mprotect(base + kFloorGuardSize, kDataStackReach, PROT_READ | PROT_WRITE) != 0) fail();
-    standard_stack_top = reinterpret_cast<Cell>(base + kFloorGuardSize + kDataStackReach);
+    if (mprotect(base + kDataStackFloorGuard, kDataStackReach, PROT_READ | PROT_WRITE) != 0) fail();
+    standard_stack_top = reinterpret_cast<Cell>(base + kDataStackFloorGuard + kDataStackReach);
 }
 
 }  // extern "C"

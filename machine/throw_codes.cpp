@@ -15,7 +15,7 @@ int code_for_address(Cell address, bool write) {
     if (within(address, return_stack_end, return_stack_end + kPageSize)) return kReturnStackUnderflow;
     if (within(address, data_area_end, data_area_end + kDataGuardSize))
         return write ? kDataAreaOverflow : kInvalidAddress;
-    if (within(address, s0 - kDataStackReach - 16 * kPageSize, s0)) return kStackOverflow;
+    if (within(address, s0 - kDataStackReach - kDataStackFloorGuard, s0)) return kStackOverflow;
     return kInvalidAddress;
 }
 

@@ -30,6 +30,7 @@
 #include "heap.h"
 #include "heap_reserve.h"
 #include "machine_cells.h"
+#include "memory.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ static_assert(kClassSizes.back() == kHeapSmallLimit);
 constexpr Cell kRegionShift = 16;
 constexpr Cell kRegionSize = Cell{1} << kRegionShift;
 constexpr Cell kRegionsAtOnce = 16;
-constexpr Cell kPage = 4096;
+constexpr Cell kPage = kPageSize;
 // A refill carves this many bytes' worth of blocks at once (one block at
 // least), so the machine code finds the next ones in the list.
 constexpr Cell kRefillBytes = 2048;
