@@ -245,7 +245,6 @@ VARIABLE (KEY-LEN)  0 (KEY-LEN) !
         4096 (KEY-LINE) (HOST-CONSOLE-LINE) SYSCALL2 DUP 0< IF BYE THEN
         DUP (KEY-LINE) + 10 SWAP C! 1+ (KEY-LEN) ! 0 (KEY-POS) !
     THEN (KEY-LINE) (KEY-POS) @ + C@ 1 (KEY-POS) +! ;
-: ACCEPT ( addr n -- n' ) SWAP (HOST-CONSOLE-LINE) SYSCALL2 DUP 0< IF DROP 0 THEN ;
 \ The string comes off the stack first: an underflow after the push would
 \ leave a saved copy of the file's block, whose buffer the unwinding frees.
 : EVALUATE ( i*x addr u -- j*x )

@@ -34,6 +34,24 @@
 VARIABLE (EKEY-BACK)  -1 (EKEY-BACK) !
 : (EKEY-CHAR) ( -- char ) (EKEY-BACK) @ DUP 0< IF DROP KEY ELSE -1 (EKEY-BACK) ! THEN ;
 : (TERMINAL?) ( -- flag ) 5 (FILE-OP) ;
+\ ACCEPT shows the characters it takes, as the standard has it: on a
+\ terminal the line editor shows them, else they are typed here with a
+\ blank after them, as gforth does. Its input ends at the end of the
+\ line: the rest of a line longer than n is dropped. The rest of a line
+\ that KEY took characters of comes first.
+CREATE (LINE-REST) 256 ALLOT
+: (DROP-LINE-REST) ( -- ) BEGIN 256 (LINE-REST) (HOST-CONSOLE-LINE) SYSCALL2 256 < UNTIL ;
+: (ACCEPT-KEYS) ( addr n -- n' )
+    (KEY-LEN) @ 1- (KEY-POS) @ - MIN >R
+    (KEY-LINE) (KEY-POS) @ + SWAP R@ MOVE  (KEY-LEN) @ (KEY-POS) !  R> ;
+: (ACCEPT-LINE) ( addr n -- n' | -1 )
+    DUP >R SWAP (HOST-CONSOLE-LINE) SYSCALL2
+    DUP R> = OVER 0> AND IF (DROP-LINE-REST) THEN ;
+: ACCEPT ( addr n -- n' )
+    OVER >R (KEY-POS) @ (KEY-LEN) @ < IF (ACCEPT-KEYS) ELSE
+        (ACCEPT-LINE) DUP 0< IF RDROP DROP 0 EXIT THEN
+        (TERMINAL?) IF RDROP EXIT THEN
+    THEN R> OVER TYPE SPACE ;
 \ Whether the next character of a sequence is there: at once from a line
 \ read ahead; on a terminal, within 50 milliseconds, as a terminal sends
 \ a sequence's characters together.

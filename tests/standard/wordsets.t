@@ -358,7 +358,7 @@ tib #tib @ type cr
 0. s" 123x" drop 1- convert c@ emit d.
 --- stdout
  ok
- ok
+hello world  ok
 11 hello world
  ok
 tib #tib @ type cr
