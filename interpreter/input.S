@@ -92,7 +92,7 @@ load_interrupted:
     mov saved_sp, %esp
     mov saved_rp, %ebp
     mov saved_ip, %esi
-    mov $-28, %eax
+    mov $THROW_USER_INTERRUPT, %eax
     jmp machine_throw
 
 from_prelude:

@@ -95,7 +95,7 @@ ENDCODE INTERPRET
     mov %eax, 4(%esp)
     mov s0_block_copy+8, %eax
     mov %eax, 8(%esp)
-    mov $-4, %eax
+    mov $THROW_STACK_UNDERFLOW, %eax
     jmp machine_throw
     END_ROUTINE repair_underflow
 

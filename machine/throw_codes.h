@@ -3,17 +3,18 @@
 #pragma once
 
 #include "fault_context.h"
+#include "throw_code_values.h"
 
-constexpr int kStackOverflow = -3;
-constexpr int kStackUnderflow = -4;
-constexpr int kReturnStackOverflow = -5;
-constexpr int kReturnStackUnderflow = -6;
-constexpr int kDataAreaOverflow = -8;
-constexpr int kInvalidAddress = -9;
-constexpr int kDivisionByZero = -10;
-constexpr int kResultOutOfRange = -11;
-constexpr int kUnsupportedOperation = -21;
-constexpr int kUserInterrupt = -28;
+constexpr int kStackOverflow = THROW_STACK_OVERFLOW;
+constexpr int kStackUnderflow = THROW_STACK_UNDERFLOW;
+constexpr int kReturnStackOverflow = THROW_RETURN_STACK_OVERFLOW;
+constexpr int kReturnStackUnderflow = THROW_RETURN_STACK_UNDERFLOW;
+constexpr int kDataAreaOverflow = THROW_DATA_AREA_OVERFLOW;
+constexpr int kInvalidAddress = THROW_INVALID_ADDRESS;
+constexpr int kDivisionByZero = THROW_DIVISION_BY_ZERO;
+constexpr int kResultOutOfRange = THROW_RESULT_OUT_OF_RANGE;
+constexpr int kUnsupportedOperation = THROW_UNSUPPORTED_OPERATION;
+constexpr int kUserInterrupt = THROW_USER_INTERRUPT;
 
 // The code for a fault signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP,
 // SIGABRT) met at the context's instruction.
