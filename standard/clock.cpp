@@ -11,7 +11,8 @@
 #include "interrupt.h"
 
 // (HOST-CLOCK) fields: the microseconds, low cell then high cell, then the
-// milliseconds modulo 2^32.
+// milliseconds modulo 2^32 ((CLOCK-FIELDS) in standard/lib/08-common.fs
+// reads them by the same order).
 extern "C" Cell standard_clock(Cell* fields) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);

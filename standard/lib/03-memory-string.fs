@@ -21,17 +21,20 @@
 \ REPLACES and SUBSTITUTE: the substitutions are a list of nodes on the
 \ heap: link, name length, the text (length and address), the name.
 VARIABLE (SUBSTITUTIONS)  0 (SUBSTITUTIONS) !
+: (SUB-NAME-LENGTH) ( node -- addr ) CELL+ ;
+: (SUB-TEXT) ( node -- addr ) 2 CELLS + ;   \ for 2@ and 2!
+: (SUB-NAME) ( node -- addr ) 4 CELLS + ;   \ 0 (SUB-NAME) is the size before the name
 : (FIND-SUBSTITUTION) ( addr u -- node | 0 )
     (SUBSTITUTIONS) @ BEGIN DUP WHILE
-        >R 2DUP R@ 4 CELLS + R@ CELL+ @ (NAME=) IF 2DROP R> EXIT THEN R> @
+        >R 2DUP R@ (SUB-NAME) R@ (SUB-NAME-LENGTH) @ (NAME=) IF 2DROP R> EXIT THEN R> @
     REPEAT NIP NIP ;
 : (SAVED-TEXT) ( addr u -- addr' u ) DUP ALLOCATE THROW SWAP 2DUP 2>R CMOVE 2R> ;
 : REPLACES ( text-addr text-u name-addr name-u -- )
     2SWAP (SAVED-TEXT) 2SWAP
-    2DUP (FIND-SUBSTITUTION) ?DUP IF NIP NIP 2 CELLS + 2! EXIT THEN
-    DUP 4 CELLS + ALLOCATE THROW
+    2DUP (FIND-SUBSTITUTION) ?DUP IF NIP NIP (SUB-TEXT) 2! EXIT THEN
+    DUP 0 (SUB-NAME) + ALLOCATE THROW
     (SUBSTITUTIONS) @ OVER ! DUP (SUBSTITUTIONS) !
-    2DUP CELL+ ! DUP >R 4 CELLS + SWAP CMOVE R> 2 CELLS + 2! ;
+    2DUP (SUB-NAME-LENGTH) ! DUP >R (SUB-NAME) SWAP CMOVE R> (SUB-TEXT) 2! ;
 VARIABLE (S-DEST)    \ where SUBSTITUTE writes, and how much room is there
 VARIABLE (S-ROOM)
 VARIABLE (S-LENGTH)  \ the characters of the result so far
@@ -53,7 +56,7 @@ VARIABLE (S-COUNT)   \ the substitutions made
             DUP 0< IF DROP [CHAR] % (S-PUT) ELSE
             DUP 0= IF DROP [CHAR] % (S-PUT) 1 /STRING ELSE
                 >R OVER R@ (FIND-SUBSTITUTION) ?DUP IF
-                    2 CELLS + 2@ (S-PUTS) 1 (S-COUNT) +!
+                    (SUB-TEXT) 2@ (S-PUTS) 1 (S-COUNT) +!
                 ELSE [CHAR] % (S-PUT) OVER R@ (S-PUTS) [CHAR] % (S-PUT) THEN
                 R> 1+ /STRING
             THEN THEN

@@ -49,16 +49,18 @@ CREATE (NEWLINE) 10 C, ALIGN
 
 \ Every file INCLUDED, for REQUIRED: a list of nodes (link, length, name).
 VARIABLE (INCLUDED-LIST)  0 (INCLUDED-LIST) !
+: (INCLUDED-LENGTH) ( node -- addr ) CELL+ ;
+: (INCLUDED-NAME) ( node -- addr ) 2 CELLS + ;   \ 0 (INCLUDED-NAME) is the size before the name
 : (REMEMBER) ( addr u -- addr' u )
-    DUP 2 CELLS + SYS_MALLOC SYSCALL1 ?DUP 0= IF -59 THROW THEN
+    DUP 0 (INCLUDED-NAME) + SYS_MALLOC SYSCALL1 ?DUP 0= IF -59 THROW THEN
     (INCLUDED-LIST) @ OVER ! DUP (INCLUDED-LIST) !
-    2DUP CELL+ ! 2 CELLS + SWAP >R SWAP OVER R@ CMOVE R> ;
+    2DUP (INCLUDED-LENGTH) ! (INCLUDED-NAME) SWAP >R SWAP OVER R@ CMOVE R> ;
 \ ./lib/a.fs and lib/a.fs are the same file.
 : (PLAIN-NAME) ( addr u -- addr' u' )
     BEGIN DUP 2 > WHILE OVER 2 S" ./" COMPARE 0= WHILE 2 /STRING REPEAT THEN ;
 : (INCLUDED?) ( addr u -- flag )
     (PLAIN-NAME) (INCLUDED-LIST) @ BEGIN ?DUP WHILE
-        >R 2DUP R@ 2 CELLS + R@ CELL+ @ (PLAIN-NAME) COMPARE 0= IF 2DROP RDROP TRUE EXIT THEN R> @
+        >R 2DUP R@ (INCLUDED-NAME) R@ (INCLUDED-LENGTH) @ (PLAIN-NAME) COMPARE 0= IF 2DROP RDROP TRUE EXIT THEN R> @
     REPEAT 2DROP FALSE ;
 
 \ A name that starts with ./ or ../ is taken from the directory of the

@@ -9,12 +9,15 @@
 : ON ( addr -- ) TRUE SWAP ! ;
 : OFF ( addr -- ) FALSE SWAP ! ;
 : PERFORM ( i*x addr -- j*x ) @ EXECUTE ;
+\ (HOST-CLOCK)'s fields, as standard_clock (standard/clock.cpp) fills
+\ them: the microseconds, low cell then high cell, then the milliseconds.
 CREATE (CLOCK-FIELDS) 3 CELLS ALLOT
+: (CLOCK-MS) ( -- addr ) [ (CLOCK-FIELDS) 2 CELLS + ] LITERAL ;
 : (READ-CLOCK) ( -- ) (CLOCK-FIELDS) (HOST-CLOCK) SYSCALL1 DROP ;
 \ Microseconds since 1970.
 : UTIME ( -- ud ) (READ-CLOCK) (CLOCK-FIELDS) DUP @ SWAP CELL+ @ ;
 \ Milliseconds of the same clock, modulo 2^32: for intervals.
-: MS@ ( -- u ) (READ-CLOCK) (CLOCK-FIELDS) 2 CELLS + @ ;
+: MS@ ( -- u ) (READ-CLOCK) (CLOCK-MS) @ ;
 \ gforth's conditional compilation on whether a name is defined.
 : [IFDEF] ( "name" -- ) POSTPONE [DEFINED] POSTPONE [IF] ; IMMEDIATE
 : [IFUNDEF] ( "name" -- ) POSTPONE [UNDEFINED] POSTPONE [IF] ; IMMEDIATE
