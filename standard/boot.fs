@@ -214,7 +214,8 @@ VARIABLE (LAST-ADDR)   \ the name being interpreted
 VARIABLE (LAST-LEN)
 \ The float library's numbers ( addr len -- flag ), or 0 (standard/lib/08-float.fs).
 VARIABLE (FLOAT-SYNTAX)  0 (FLOAT-SYNTAX) !
-\ Bit 6 of a header's flags marks a word that cannot be interpreted.
+\ Bit 6 of a header's flags, (F-COMPILE-ONLY) of standard/lib/01-core.fs,
+\ marks a word that cannot be interpreted.
 : (EXECUTE-OR-COMPILE) ( header -- )
     STATE @ IF DUP 4+ C@ F_IMMED AND IF >CFA EXECUTE ELSE >CFA , THEN EXIT THEN
     DUP 4+ C@ 64 AND IF DROP (LAST-ADDR) @ (LAST-LEN) @ (ERR-NAME!) -14 THROW THEN

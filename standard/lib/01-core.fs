@@ -5,6 +5,12 @@
 
 : #! ( "ccc<eol>" -- ) (SKIP-LINE) ; IMMEDIATE   \ a script's first line
 
+\ A header's flags/length byte (HEADER_FLAGS, machine/header_layout.h), and
+\ the bit this mode adds there to F_IMMED, F_HIDDEN and F_LENMASK (read as
+\ 64 before this by (EXECUTE-OR-COMPILE) of standard/boot.fs).
+: (FLAGS) ( header -- addr ) 4 + ;
+: (F-COMPILE-ONLY) ( -- 64 ) 64 ;
+
 \ Compile state is -1 here, as STATE's true flag.
 : ] ( -- ) -1 STATE ! ;
 
@@ -65,7 +71,7 @@
 \ ; ends what : or :NONAME began and makes a named definition visible.
 : ; ( -- )
     (CS-BALANCED) POSTPONE EXIT
-    (DEF-HEADER) @ ?DUP IF 4 + DUP C@ [ F_HIDDEN INVERT ] LITERAL AND SWAP C! 0 (DEF-HEADER) ! THEN
+    (DEF-HEADER) @ ?DUP IF (FLAGS) DUP C@ [ F_HIDDEN INVERT ] LITERAL AND SWAP C! 0 (DEF-HEADER) ! THEN
     0 (LOCAL-COUNT) !  POSTPONE [  (ON-FINISH) @ ?DUP IF EXECUTE THEN ; IMMEDIATE
 
 : :NONAME ( -- xt ) ALIGN 0 (DEF-HEADER) ! HERE DUP DOCOL , (START-DEF) ;
@@ -133,7 +139,7 @@ CREATE (WORD-BUFFER) 258 ALLOT
     R> PARSE 255 MIN DUP (WORD-BUFFER) C! (WORD-BUFFER) 1+ SWAP CMOVE
     BL (WORD-BUFFER) COUNT + C! (WORD-BUFFER) ;
 : FIND ( caddr -- caddr 0 | xt 1 | xt -1 )
-    DUP COUNT (FIND-NAME) ?DUP IF NIP DUP >CFA SWAP 4 + C@ F_IMMED AND IF 1 ELSE -1 THEN ELSE 0 THEN ;
+    DUP COUNT (FIND-NAME) ?DUP IF NIP DUP >CFA SWAP (FLAGS) C@ F_IMMED AND IF 1 ELSE -1 THEN ELSE 0 THEN ;
 : .( ( "ccc<paren>" -- ) 41 (PARSE-STRING) TYPE ; IMMEDIATE
 
 \ ------------------------------------------------------------ strings

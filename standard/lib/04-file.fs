@@ -37,7 +37,7 @@ CREATE (NEWLINE) 10 C, ALIGN
     STATE @ 0= (DEF-SOURCE) @ (SOURCE-SP) @ <> OR IF EXIT THEN
     0 (DEF-SOURCE) !  (DEF-LINE) @ (WARN) 0= IF EXIT THEN
     S" unfinished definition" (ETYPE)
-    (DEF-HEADER) @ ?DUP IF S"  of " (ETYPE) 4 + DUP C@ F_LENMASK AND SWAP 1+ SWAP (ETYPE) THEN (ECR) ;
+    (DEF-HEADER) @ ?DUP IF S"  of " (ETYPE) (FLAGS) DUP C@ F_LENMASK AND SWAP 1+ SWAP (ETYPE) THEN (ECR) ;
 \ Make fileid the input source, named addr u, and interpret it to its end.
 : (INCLUDE-NAMED) ( i*x fileid addr u -- j*x )
     (LINE-MAX) 2 + SYS_MALLOC SYSCALL1 ?DUP 0= IF -59 THROW THEN

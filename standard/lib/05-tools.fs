@@ -93,7 +93,7 @@ CREATE (NATIVE-END-AT)  (NATIVE-END-XT@) ,
     PARSE-NAME (PARSE-DEFINED) >R (HEADER) R@ >CFA DUP @ DUP DOCOL = OVER DODOES = OR SWAP (DOCONST) = OR IF
         DOCOL , COMPILE, POSTPONE EXIT
     ELSE @ , THEN
-    R> 4 + C@ F_IMMED AND IF IMMEDIATE THEN ;
+    R> (FLAGS) C@ F_IMMED AND IF IMMEDIATE THEN ;
 
 \ {: a b | c d -- outputs :} takes a and b from the stack (b on top),
 \ makes c and d zero, and ignores what follows -- up to :}. A second
@@ -178,7 +178,7 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
     POSTPONE THEN R> (XT-LIT,) ; IMMEDIATE
 
 \ Words that only make sense inside a definition: interpreting one is -14.
-: (COMPILE-ONLY) ( "name" -- ) (PARSE-DEFINED) 4 + DUP C@ 64 OR SWAP C! ;
+: (COMPILE-ONLY) ( "name" -- ) (PARSE-DEFINED) (FLAGS) DUP C@ (F-COMPILE-ONLY) OR SWAP C! ;
 (COMPILE-ONLY) IF  (COMPILE-ONLY) ELSE  (COMPILE-ONLY) THEN  (COMPILE-ONLY) BEGIN
 (COMPILE-ONLY) UNTIL  (COMPILE-ONLY) AGAIN  (COMPILE-ONLY) WHILE  (COMPILE-ONLY) REPEAT
 (COMPILE-ONLY) UNLESS  (COMPILE-ONLY) DO  (COMPILE-ONLY) ?DO  (COMPILE-ONLY) LOOP

@@ -35,7 +35,7 @@
     DUP (ORDER-DEPTH) !  0 ?DO I (ORDER-WID) ! LOOP ;
 : WORDLIST ( -- wid ) 1 CELLS ALLOCATE THROW 0 OVER ! ;
 \ FIND's answer for a header.
-: (FOUND) ( header -- xt 1 | xt -1 ) DUP >CFA SWAP 4 + C@ F_IMMED AND IF 1 ELSE -1 THEN ;
+: (FOUND) ( header -- xt 1 | xt -1 ) DUP >CFA SWAP (FLAGS) C@ F_IMMED AND IF 1 ELSE -1 THEN ;
 : (FIND-IN) ( addr u wid -- header | 0 ) (HOST-FIND-IN) SYSCALL3 ;
 : SEARCH-WORDLIST ( addr u wid -- 0 | xt 1 | xt -1 ) (FIND-IN) DUP IF (FOUND) THEN ;
 \ An empty order has no first word list: -50.
@@ -69,12 +69,12 @@ LATEST @ FORTH-WORDLIST !
 : >ORDER ( wid -- ) >R GET-ORDER R> SWAP 1+ SET-ORDER ;
 
 \ ---------------------------------------------------- word lists, TOOLS EXT
-: NAME>STRING ( nt -- addr u ) 4 + DUP C@ F_LENMASK AND SWAP 1+ SWAP ;
+: NAME>STRING ( nt -- addr u ) (FLAGS) DUP C@ F_LENMASK AND SWAP 1+ SWAP ;
 \ A word that cannot be interpreted (bit 6 of its flags) has no
 \ interpretation semantics: 0.
-: NAME>INTERPRET ( nt -- xt | 0 ) DUP 4 + C@ 64 AND IF DROP 0 ELSE >CFA THEN ;
+: NAME>INTERPRET ( nt -- xt | 0 ) DUP (FLAGS) C@ (F-COMPILE-ONLY) AND IF DROP 0 ELSE >CFA THEN ;
 : NAME>COMPILE ( nt -- x xt )
-    DUP >CFA SWAP 4 + C@ F_IMMED AND IF ['] EXECUTE ELSE ['] COMPILE, THEN ;
+    DUP >CFA SWAP (FLAGS) C@ F_IMMED AND IF ['] EXECUTE ELSE ['] COMPILE, THEN ;
 \ Each visible word of wid, the newest first, until xt gives false.
 : TRAVERSE-WORDLIST ( i*x xt wid -- j*x ) {: xt wid | nt :}
     BEGIN nt wid (HOST-NEXT-IN) SYSCALL2 DUP TO nt WHILE nt xt EXECUTE 0= UNTIL THEN ;
