@@ -17,6 +17,23 @@ Loading quiet.fs
 60 114 END OF FILE
 Enter to continue...
 
+=== CATCH in a translated word: the caught word's return, THROW to the frame, a CATCH around a loop of CATCHes, the depth after a THROW
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: RISKY DUP 3 = IF 33 THROW THEN 1+ ;
+: SAFE ['] RISKY CATCH IF DROP 0 THEN ;
+: TRIES 5 0 DO I SAFE . LOOP ;  TRIES
+: NESTED 1 2 ['] TRIES CATCH . . . ;  NESTED
+: DEEP 7 8 9 99 THROW ;  : CAUGHT ['] DEEP CATCH . DEPTH . ;  CAUGHT
+: SPOTS ['] DEPTH CATCH . . ;  SPOTS
+--- stdout noeol
+Loading quiet.fs
+1 2 3 0 5 1 2 3 0 5 0 2 1 99 0 0 0 END OF FILE
+Enter to continue...
+
 === translated words call each other and RECURSE
 --- fixture quiet.fs
 --- args

@@ -56,6 +56,49 @@ see diff
 --- status
 0
 
+=== --standard --native translates locals, double cells, <# #S #>, CATCH in line and a local around CATCH, with the threaded results
+--- args
+--native
+--- stdin
+: gcd ( a b -- g ) {: a b :} begin b while a b mod b to a to b repeat a ;
+: norm ( x y -- n ) { x y -- n } x x * y y * + ;
+: count-up ( n -- n' ) {: n | acc :} n 0 ?do i +to acc loop acc ;
+48 18 gcd . 3 4 norm . 5 count-up .
+: d-ops ( -- ) 7 -3 m* d. -1 -1 um* d. 1. 2. d+ d. 5. 7. d- d. ;  d-ops
+2variable pair  : pairs ( -- ) 11 22 pair 2! pair 2@ . . ;  pairs
+: digits ( n -- ) 0 <# #s #> type space ;  12345 digits  : hexes ( u -- ) base @ >r hex 0 <# # # #> type r> base ! ;  255 hexes
+: risky ( n -- n ) dup 3 = if 33 throw then 1+ ;  : safe ( n -- r ) ['] risky catch if drop 0 then ;
+: tries ( -- ) 5 0 do i safe . loop ;  tries
+: caught-locals ( n -- ) {: n :} n ['] risky catch . . n . ;  3 caught-locals
+see count-up see safe see caught-locals
+--- stdout
+ ok
+ ok
+ ok
+6 25 10  ok
+-21 -8589934591 3 -2  ok
+22 11  ok
+12345 FF ok
+ ok
+1 2 3 0 5  ok
+33 3 3  ok
+\ native code
+: count-up
+  {: n | acc :} n 0
+  ?DO    I acc + TO acc
+  LOOP
+  acc ;
+\ native code
+: safe
+  ['] risky CATCH
+  IF     DROP 0
+  THEN ;
+\ native code
+: caught-locals {: n :} n ['] risky CATCH . . n . ;
+ ok
+--- status
+0
+
 === --standard --native copies ALLOCATE and FREE in line, expands the library's small words (WITHIN), reads a VALUE as a constant's cell and THROWs in line, with the threaded results
 --- args
 --native
