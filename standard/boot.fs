@@ -170,9 +170,10 @@ VARIABLE (N-NEG)    \ true for a minus sign
 
 \ ----------------------------------------------------------- the compiler
 \ Locals of the definition being compiled: up to (MAX-LOCALS) names of up to 31
-\ characters, each a counted string in a slot of 32 bytes.
+\ characters, each a counted string in a slot of (SLOT-SIZE) bytes.
 : (MAX-LOCALS) ( -- n ) 64 ;
-CREATE (LOCAL-NAMES) (MAX-LOCALS) 32 * ALLOT
+: (SLOT-SIZE) ( -- 32 ) 32 ;
+CREATE (LOCAL-NAMES) (MAX-LOCALS) (SLOT-SIZE) * ALLOT
 VARIABLE (LOCAL-COUNT)  0 (LOCAL-COUNT) !
 \ A true byte for each local that is the first of a float local's two
 \ cells (F: in {:), which a fetch makes a float.
@@ -185,7 +186,7 @@ CREATE (LOCAL-FLOATS) (MAX-LOCALS) ALLOT
     LOOP 2DROP TRUE ;
 : (FIND-LOCAL) ( addr len -- index | -1 )
     (LOCAL-COUNT) @ 0 ?DO
-        2DUP I 32 * (LOCAL-NAMES) + COUNT (NAME=) IF 2DROP I UNLOOP EXIT THEN
+        2DUP I (SLOT-SIZE) * (LOCAL-NAMES) + COUNT (NAME=) IF 2DROP I UNLOOP EXIT THEN
     LOOP 2DROP -1 ;
 
 VARIABLE (DEF-HEADER)  0 (DEF-HEADER) !   \ the header : made, revealed by ;

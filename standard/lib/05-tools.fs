@@ -15,11 +15,20 @@ VARIABLE (NOTES-COUNT)  0 (NOTES-COUNT) !
 VARIABLE (NOTES-ROOM)   0 (NOTES-ROOM) !
 VARIABLE (NOTES-IN-DATA)  0 (NOTES-IN-DATA) !   \ true while the table lies in the data space
 VARIABLE (NOTES-MOVED)    0 (NOTES-MOVED) !     \ true once (NOTES-TO-DATA) ran: it runs once
-: (NOTE) ( i -- addr ) 3 * CELLS (NOTES) @ + ;
+: (NOTES-BYTES) ( n -- bytes ) 3 * CELLS ;   \ of n entries
+: (NOTE) ( i -- entry ) (NOTES-BYTES) (NOTES) @ + ;   \ the entry's first cell: the address
+: (NOTE-KIND) ( entry -- addr ) CELL+ ;
+: (NOTE-CELL) ( entry -- addr ) 2 CELLS + ;   \ the cell of data
+\ A locals frame's data: its names for SEE, the count, the zeros and the
+\ base, then (FRAME-NAMES), the slots of (LOCAL-NAMES) (standard/boot.fs).
+: (FRAME-ZEROS) ( record -- addr ) CELL+ ;
+: (FRAME-BASE) ( record -- addr ) 2 CELLS + ;
+: (FRAME-NAMES) ( record -- addr ) 3 CELLS + ;   \ 0 (FRAME-NAMES) is the size before them
+: (FRAME-SLOT) ( i record -- addr ) (FRAME-NAMES) SWAP (SLOT-SIZE) * + ;
 : (NOTES-GROW) ( -- )
-    (NOTES-ROOM) @ 2* 64 MAX DUP 3 * CELLS
+    (NOTES-ROOM) @ 2* 64 MAX DUP (NOTES-BYTES)
     (NOTES-IN-DATA) @ IF   \ the table goes back to the heap, larger
-        ALLOCATE THROW DUP (NOTES) @ SWAP (NOTES-COUNT) @ 3 * CELLS MOVE  0 (NOTES-IN-DATA) !
+        ALLOCATE THROW DUP (NOTES) @ SWAP (NOTES-COUNT) @ (NOTES-BYTES) MOVE  0 (NOTES-IN-DATA) !
     ELSE (NOTES) @ ?DUP IF SWAP RESIZE ELSE ALLOCATE THEN THROW THEN (NOTES) ! (NOTES-ROOM) ! ;
 \ The library's image point (99-start.fs) moves the table and the locals'
 \ names its notes point at into the data space, where the start-up image
@@ -27,13 +36,13 @@ VARIABLE (NOTES-MOVED)    0 (NOTES-MOVED) !     \ true once (NOTES-TO-DATA) ran:
 : (NOTES-TO-DATA) ( -- )
     (NOTES-MOVED) @ IF EXIT THEN  TRUE (NOTES-MOVED) !
     (NOTES-COUNT) @ 0 ?DO
-        I (NOTE) CELL+ @ (NOTE-LOCALS) = IF   \ its data a frame's names, their count first
-            I (NOTE) 2 CELLS + @  DUP @ 32 * 3 CELLS +  HERE >R  DUP ALLOT  OVER R@ ROT MOVE
-            FREE DROP  R> I (NOTE) 2 CELLS + !
+        I (NOTE) (NOTE-KIND) @ (NOTE-LOCALS) = IF   \ its data a frame's names, their count first
+            I (NOTE) (NOTE-CELL) @  DUP @ (SLOT-SIZE) * 0 (FRAME-NAMES) +  HERE >R  DUP ALLOT  OVER R@ ROT MOVE
+            FREE DROP  R> I (NOTE) (NOTE-CELL) !
         THEN
     LOOP
     (NOTES) @ ?DUP 0= IF EXIT THEN
-    HERE (NOTES-COUNT) @ 3 * CELLS DUP ALLOT   ( old new bytes )
+    HERE (NOTES-COUNT) @ (NOTES-BYTES) DUP ALLOT   ( old new bytes )
     OVER >R  2 PICK >R  MOVE  R> FREE DROP  R> (NOTES) !
     (NOTES-COUNT) @ (NOTES-ROOM) !  TRUE (NOTES-IN-DATA) ! ;
 : (SEE-NOTE) ( data addr kind -- )
@@ -41,7 +50,7 @@ VARIABLE (NOTES-MOVED)    0 (NOTES-MOVED) !     \ true once (NOTES-TO-DATA) ran:
     BEGIN (NOTES-COUNT) @ DUP IF 1- (NOTE) @ R@ > ELSE DROP FALSE THEN
     WHILE -1 (NOTES-COUNT) +! REPEAT  R> DROP
     (NOTES-COUNT) @ (NOTES-ROOM) @ = IF (NOTES-GROW) THEN
-    (NOTES-COUNT) @ (NOTE) >R  R@ CELL+ !  R@ !  R> 2 CELLS + !  1 (NOTES-COUNT) +! ;
+    (NOTES-COUNT) @ (NOTE) >R  R@ (NOTE-KIND) !  R@ !  R> (NOTE-CELL) !  1 (NOTES-COUNT) +! ;
 \ CASE OF ENDCASE compile what IF ELSE THEN would; the notes tell them apart.
 : CASE ( -- case-sys ) 0 HERE (NOTE-CASE) (SEE-NOTE) POSTPONE CASE ; IMMEDIATE
 : OF ( case-sys -- case-sys of-sys ) 0 HERE (NOTE-OF) (SEE-NOTE) POSTPONE OF ; IMMEDIATE
@@ -106,14 +115,14 @@ VARIABLE (L-FLOAT)   \ true after F: the next local is a float
 VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
 \ A frame's names for SEE: the count, the zeros, the base, then the names.
 : (LOCALS-NOTE) ( -- )
-    (LOCAL-COUNT) @ 32 * 3 CELLS + ALLOCATE THROW >R
-    (LOCAL-COUNT) @ R@ !  (L-ZEROS) @ R@ CELL+ !  (L-BASE) @ R@ 2 CELLS + !
-    (LOCAL-NAMES) R@ 3 CELLS + (LOCAL-COUNT) @ 32 * MOVE
+    (LOCAL-COUNT) @ (SLOT-SIZE) * 0 (FRAME-NAMES) + ALLOCATE THROW >R
+    (LOCAL-COUNT) @ R@ !  (L-ZEROS) @ R@ (FRAME-ZEROS) !  (L-BASE) @ R@ (FRAME-BASE) !
+    (LOCAL-NAMES) R@ (FRAME-NAMES) (LOCAL-COUNT) @ (SLOT-SIZE) * MOVE
     R> HERE (NOTE-LOCALS) (SEE-NOTE) ;
 : (ADD-LOCAL) ( addr u -- )
     (LOCAL-COUNT) @ (MAX-LOCALS) = IF -270 THROW THEN
     0 (LOCAL-FLOATS) (LOCAL-COUNT) @ + C!
-    31 MIN (LOCAL-NAMES) (LOCAL-COUNT) @ 32 * + 2DUP C! 1+ SWAP CMOVE 1 (LOCAL-COUNT) +! ;
+    (SLOT-SIZE) 1- MIN (LOCAL-NAMES) (LOCAL-COUNT) @ (SLOT-SIZE) * + 2DUP C! 1+ SWAP CMOVE 1 (LOCAL-COUNT) +! ;
 \ A float local is two cells, the float's, the second without a name.
 : (ADD-FLOAT-LOCAL) ( addr u -- )
     (ADD-LOCAL) (LOCAL-COUNT) @ 1- >R  0 0 (ADD-LOCAL)  TRUE (LOCAL-FLOATS) R> + C! ;
@@ -162,12 +171,12 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
 \ The names, then the bytes that mark the float locals.
 : (SAVE-LOCAL-NAMES) ( -- names | 0 )
     (LOCAL-COUNT) @ 0= IF 0 EXIT THEN
-    (MAX-LOCALS) 33 * ALLOCATE THROW DUP >R (LOCAL-NAMES) SWAP (MAX-LOCALS) 32 * MOVE
-    (LOCAL-FLOATS) R@ (MAX-LOCALS) 32 * + (MAX-LOCALS) MOVE R> ;
+    (MAX-LOCALS) (SLOT-SIZE) 1+ * ALLOCATE THROW DUP >R (LOCAL-NAMES) SWAP (MAX-LOCALS) (SLOT-SIZE) * MOVE
+    (LOCAL-FLOATS) R@ (MAX-LOCALS) (SLOT-SIZE) * + (MAX-LOCALS) MOVE R> ;
 : (RESTORE-LOCAL-NAMES) ( names | 0 -- )
     ?DUP IF
-        DUP (LOCAL-NAMES) (MAX-LOCALS) 32 * MOVE
-        DUP (MAX-LOCALS) 32 * + (LOCAL-FLOATS) (MAX-LOCALS) MOVE FREE THROW
+        DUP (LOCAL-NAMES) (MAX-LOCALS) (SLOT-SIZE) * MOVE
+        DUP (MAX-LOCALS) (SLOT-SIZE) * + (LOCAL-FLOATS) (MAX-LOCALS) MOVE FREE THROW
     THEN ;
 : [: ( -- quotation-sys )
     POSTPONE AHEAD (DEF-XT) @ (DEF-DEPTH) @ (LOCAL-COUNT) @ (SAVE-LOCAL-NAMES)
@@ -198,10 +207,10 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
 \ (LOCAL) declares one local a call, its name addr u, and 0 0 ends the
 \ list; the first declared takes the top of the stack, so the names are
 \ turned round before the frame is compiled.
-CREATE (SLOT-TEMP) 32 ALLOT
-: (SLOT) ( i -- addr ) 32 * (LOCAL-NAMES) + ;
+CREATE (SLOT-TEMP) (SLOT-SIZE) ALLOT
+: (SLOT) ( i -- addr ) (SLOT-SIZE) * (LOCAL-NAMES) + ;
 : (SWAP-SLOTS) ( i j -- )
-    (SLOT) SWAP (SLOT) DUP (SLOT-TEMP) 32 CMOVE 2DUP 32 CMOVE DROP (SLOT-TEMP) SWAP 32 CMOVE ;
+    (SLOT) SWAP (SLOT) DUP (SLOT-TEMP) (SLOT-SIZE) CMOVE 2DUP (SLOT-SIZE) CMOVE DROP (SLOT-TEMP) SWAP (SLOT-SIZE) CMOVE ;
 \ The names turned round are those of this list only: a {: or another
 \ list before it in the definition keeps its own.
 VARIABLE (L-MESSAGES)  0 (L-MESSAGES) !   \ the definition whose list is open

@@ -46,11 +46,11 @@ VARIABLE (SEE-PENDING)  \ spaces owed after a structure word, for the next word
 \ Whether there is such a note at all (its data may be 0).
 : (NOTED?) ( addr kind -- flag )
     FALSE (NOTES-COUNT) @ 0 ?DO
-        I (NOTE) @ 3 PICK = I (NOTE) CELL+ @ 3 PICK = AND OR
+        I (NOTE) @ 3 PICK = I (NOTE) (NOTE-KIND) @ 3 PICK = AND OR
     LOOP NIP NIP ;
 : (NOTE-DATA) ( addr kind -- data )
     0 (NOTES-COUNT) @ 0 ?DO
-        I (NOTE) @ 3 PICK = I (NOTE) CELL+ @ 3 PICK = AND IF DROP I (NOTE) 2 CELLS + @ THEN
+        I (NOTE) @ 3 PICK = I (NOTE) (NOTE-KIND) @ 3 PICK = AND IF DROP I (NOTE) (NOTE-CELL) @ THEN
     LOOP NIP NIP ;
 
 \ ------------------------------------------------------------- the cells
@@ -426,20 +426,20 @@ VARIABLE (NEXT-EVENT)
 \ A local by its name, when the frame's names were noted.
 : (PRINT-LOCAL) ( i -- )
     \ the second cell of a float local has no name
-    (SEE-LOCALS) @ ?DUP IF 2DUP @ < IF 3 CELLS + SWAP 32 * + COUNT ?DUP IF (SEE-TYPE) ELSE DROP THEN EXIT THEN DROP THEN
+    (SEE-LOCALS) @ ?DUP IF 2DUP @ < IF (FRAME-SLOT) COUNT ?DUP IF (SEE-TYPE) ELSE DROP THEN EXIT THEN DROP THEN
     S" local" (SEE-TYPE) BASE @ >R DECIMAL 0 <# #S #> R> BASE ! (SEE-RAW) ;
 \ {: arguments | zeros :} of the frame noted at the item.
 \ Whether local i of the frame is the second, nameless cell of a float local.
 : (UNNAMED?) ( i -- flag )
     (SEE-LOCALS) @ ?DUP 0= IF DROP FALSE EXIT THEN
     2DUP @ < 0= IF 2DROP FALSE EXIT THEN
-    3 CELLS + SWAP 32 * + C@ 0= ;
+    (FRAME-SLOT) C@ 0= ;
 : (PRINT-FRAME-LOCAL) ( i -- ) DUP 1+ (UNNAMED?) IF S" F:" (SEE-TYPE) THEN (PRINT-LOCAL) ;
 : (PRINT-FRAME) ( i -- )
     (ITEM) @ (NOTE-LOCALS) (NOTE-DATA) DUP (SEE-LOCALS) !
     S" {:" (SEE-TYPE)
-    DUP @ OVER CELL+ @ - OVER 2 CELLS + @ ?DO I (PRINT-FRAME-LOCAL) LOOP
-    DUP CELL+ @ IF S" |" (SEE-TYPE) DUP @ OVER CELL+ @ - OVER @ SWAP ?DO I (PRINT-FRAME-LOCAL) LOOP THEN
+    DUP @ OVER (FRAME-ZEROS) @ - OVER (FRAME-BASE) @ ?DO I (PRINT-FRAME-LOCAL) LOOP
+    DUP (FRAME-ZEROS) @ IF S" |" (SEE-TYPE) DUP @ OVER (FRAME-ZEROS) @ - OVER @ SWAP ?DO I (PRINT-FRAME-LOCAL) LOOP THEN
     DROP S" :}" (SEE-TYPE) ;
 : (IMMEDIATE-XT?) ( xt -- flag ) CFA> ?DUP IF (FLAGS) C@ F_IMMED AND 0<> ELSE FALSE THEN ;
 : (PRINT-CALL) ( xt -- )
