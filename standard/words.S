@@ -483,8 +483,10 @@ ENDCODE PAREN_PLUSLOOP_STD
 /*
  * Words that do the next cell's work too, for threaded code: I with the
  * fetch, store, + or CELLS that follows it, a comparison or AND with the
- * 0BRANCH of an IF, WHILE or UNTIL. Each looks at the codeword of the cell IP points at; if
- * it is one the word knows, the pair runs here and that cell (with its
+ * 0BRANCH of an IF, WHILE or UNTIL. Each looks at the cell IP points at
+ * (I at its codeword, which tells a colon word first, the commonest cell
+ * after I that it does not know; the others at the cell itself); if it
+ * is one the word knows, the pair runs here and that cell (with its
  * offset) is skipped, which is what running it next would do, one NEXT
  * sooner (a branch target between the two changes nothing: a jump there
  * runs the second word on its own). IP moves past the second cell before
@@ -499,6 +501,8 @@ DEFCODE STD_I
     mov (%esi), %edx
     mov (%edx), %edx
     mov (%ebp), %eax
+    cmp $docol, %edx
+    je 8f
     cmp $code_FETCH, %edx
     je 1f
     cmp $code_FETCHBYTE, %edx
@@ -513,7 +517,7 @@ DEFCODE STD_I
     je 3f
     cmp $code_STORE, %edx
     je 5f
-    push %eax
+8:  push %eax
     jmp 9f
 1:  lea 4(%esi), %esi
     push (%eax)
@@ -554,8 +558,8 @@ DEFCODE \label
 .else
     pop %ecx
 .endif
-    mov (%esi), %edx
-    cmpl $code_ZBRANCH, (%edx)
+    mov record_ZBRANCH, %edx
+    cmp (%esi), %edx
     je 1f
     xor %edx, %edx
     cmp %eax, %ecx
@@ -590,8 +594,8 @@ COMPARE_BRANCH STD_ZLT, g, 1
    taken when they have none */
 DEFCODE STD_AND
     pop %eax
-    mov (%esi), %edx
-    cmpl $code_ZBRANCH, (%edx)
+    mov record_ZBRANCH, %edx
+    cmp (%esi), %edx
     je 1f
     and %eax, (%esp)
     jmp 3f
