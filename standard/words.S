@@ -728,7 +728,8 @@ ENDCODE STD_WITHIN
 
 /* A constant of the threaded mode (standard/lib/98-primitives.fs): its
    body is the colon definition's LIT x EXIT, which SEE lists and >BODY
-   finds, and its code pushes x straight from there. */
+   finds, and its code pushes x straight from there (the cell that
+   (LIT-CELL) of standard/lib/01-core.fs names). */
     ROUTINE_START doconst, machine_code
     push 8(%eax)
     NEXT

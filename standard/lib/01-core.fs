@@ -190,9 +190,11 @@ VARIABLE (ESC-LEN)
 \ A VALUE is LIT x EXIT and then a tag, so that TO knows it from a
 \ constant or a colon definition whose code it would write over.
 : (VALUE-TAG) ( -- ) ;
+: (LIT-CELL) ( xt -- addr ) 2 CELLS + ;   \ the x of a VALUE's LIT x (a CONSTANT's too)
+: (TAG-CELL) ( xt -- addr ) 4 CELLS + ;   \ where a VALUE has its tag
 : VALUE ( x "name" -- ) PARSE-NAME (HEADER) DOCOL , (LIT,) ['] EXIT , ['] (VALUE-TAG) , ;
 \ (A threaded VALUE runs (DOCONST) on that body: 98-primitives.fs.)
-: (VALUE?) ( xt -- flag ) DUP @ DUP DOCOL <> SWAP (DOCONST) <> AND IF DROP FALSE EXIT THEN 4 CELLS + @ ['] (VALUE-TAG) = ;
+: (VALUE?) ( xt -- flag ) DUP @ DUP DOCOL <> SWAP (DOCONST) <> AND IF DROP FALSE EXIT THEN (TAG-CELL) @ ['] (VALUE-TAG) = ;
 : (VALUE-XT) ( xt -- xt ) DUP (VALUE?) 0= IF -32 THROW THEN ;
 : 2CONSTANT ( x1 x2 "name" -- ) CREATE , , DOES> 2@ ;
 : 2VARIABLE ( "name" -- ) CREATE 0 , 0 , ;
@@ -210,7 +212,7 @@ CREATE (2VALUE-DOES) ' 2VALUE (DOES-CODE) ,
     DUP @ DODOES = OVER CELL+ @ (2VALUE-DOES) @ = AND IF
         >BODY STATE @ IF POSTPONE LITERAL POSTPONE 2! ELSE 2! THEN EXIT
     THEN
-    (VALUE-XT) 8 + STATE @ IF POSTPONE LITERAL POSTPONE ! ELSE ! THEN ; IMMEDIATE (STATE-SMART)
+    (VALUE-XT) (LIT-CELL) STATE @ IF POSTPONE LITERAL POSTPONE ! ELSE ! THEN ; IMMEDIATE (STATE-SMART)
 \ +TO adds to a local (its cell fetched, added to and stored) or a VALUE.
 : +TO ( n "name" -- )
     PARSE-NAME (LOCAL-COUNT) @ STATE @ 0<> AND IF
@@ -219,7 +221,7 @@ CREATE (2VALUE-DOES) ' 2VALUE (DOES-CODE) ,
         THEN DROP
     THEN
     2DUP (FIND-NAME) ?DUP 0= IF (UNDEFINED) THEN NIP NIP >CFA
-    (VALUE-XT) 8 + STATE @ IF POSTPONE LITERAL POSTPONE +! ELSE +! THEN ; IMMEDIATE (STATE-SMART)
+    (VALUE-XT) (LIT-CELL) STATE @ IF POSTPONE LITERAL POSTPONE +! ELSE +! THEN ; IMMEDIATE (STATE-SMART)
 : BUFFER: ( u "name" -- ) CREATE ALLOT ;
 : (DEFER-UNSET) ( -- ) -21 THROW ;
 : DEFER ( "name" -- ) CREATE ['] (DEFER-UNSET) , DOES> @ EXECUTE ;
