@@ -128,8 +128,8 @@ low=$(sort -n "$work/symbols" | head -n 1 | cut -d' ' -f1)
 high=$(awk '{ e = $1 + $2; if (e > m) m = e } END { printf "%.0f\n", m }' "$work/symbols")
 "$OBJDUMP" -d --insn-width=16 --start-address="$low" --stop-address="$high" "$binary" \
     > "$work/disasm" || { echo "FAIL: $OBJDUMP failed"; exit 1; }
-# address(decimal) TAB hex bytes without spaces TAB instruction text
-awk -F '\t' '
+# awk without strtonum: a hex string's value, for both awk programs below.
+hexval_function='
     function hexval(h,   i, c, v) {
         v = 0; h = tolower(h)
         for (i = 1; i <= length(h); i++) {
@@ -137,7 +137,9 @@ awk -F '\t' '
             v = v * 16 + c
         }
         return v
-    }
+    }'
+# address(decimal) TAB hex bytes without spaces TAB instruction text
+awk -F '\t' "$hexval_function"'
     /^ *[0-9a-f]+:\t/ {
         a = $1; sub(/^ */, "", a); sub(/:$/, "", a)
         b = $2; gsub(/ /, "", b)
@@ -218,15 +220,7 @@ while read -r name codeword origin; do
     case $not_copyable in
         *" $name "*) ;;
         *)
-            awk -F '\t' -v s="$codeword" -v e="$end" -v w="$name ($label)" '
-                function hexval(h,   i, c, v) {
-                    v = 0; h = tolower(h)
-                    for (i = 1; i <= length(h); i++) {
-                        c = index("0123456789abcdef", substr(h, i, 1)) - 1
-                        v = v * 16 + c
-                    }
-                    return v
-                }
+            awk -F '\t' -v s="$codeword" -v e="$end" -v w="$name ($label)" "$hexval_function"'
                 {
                     split($3, f, " ")
                     m = f[1]
