@@ -18,8 +18,9 @@
 // are given back to the system only when its memory is short (a region
 // whose blocks are all free); a freed block is reused by the next
 // ALLOCATE of its class. FREE refuses a misaligned address inside a
-// region (-60); an aligned one that starts no block, or a block freed
-// twice, is taken for a free block (the standard leaves both undefined).
+// region, and any address in the data area or the return stack (-60);
+// an aligned one that starts no block, or a block freed twice, is taken
+// for a free block (the standard leaves both undefined).
 #include <sys/mman.h>
 
 #include <array>
@@ -30,6 +31,7 @@
 #include "heap.h"
 #include "heap_reserve.h"
 #include "machine_cells.h"
+#include "memory.h"
 #include "memory.h"
 
 namespace {
@@ -138,6 +140,14 @@ bool block_start(Cell block, Cell offset) {
     return (block - region) % kClassSizes[class_of_offset(offset)] == 0;
 }
 
+// The data area and the return stack hold no heap block: FREE or RESIZE
+// of an address there (HERE, a VARIABLE) is refused instead of handed to
+// the C library, whose free ends such a call with an abort.
+bool system_area(Cell address) {
+    return (address >= data_area_start && address < data_area_end) ||
+           (address >= return_stack_start && address < return_stack_end);
+}
+
 void free_small(Cell block, Cell offset) {
     Cell& head = heap_free_lists[offset / 4];
     *reinterpret_cast<Cell*>(block) = head;
@@ -206,6 +216,7 @@ Cell heap_allocate(Cell size) {
 Cell heap_free(Cell block) {
     const Cell offset = class_of_block(block);
     if (offset == 0) {
+        if (system_area(block)) return kHeapFreeRefused;
         std::free(reinterpret_cast<void*>(block));
         return 0;
     }
@@ -218,7 +229,7 @@ Cell heap_resize(Cell block, Cell size) {
     if (block == 0) return heap_allocate(size);
     const Cell offset = class_of_block(block);
     if (offset == 0) {
-        if (!heap_room_for_program()) return 0;
+        if (system_area(block) || !heap_room_for_program()) return 0;
         return reinterpret_cast<Cell>(std::realloc(reinterpret_cast<void*>(block), size == 0 ? 1 : size));
     }
     if (!block_start(block, offset)) return 0;

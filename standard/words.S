@@ -787,7 +787,8 @@ DEFCODE STD_ALLOCATE
 ENDCODE STD_ALLOCATE
 
 /* (FREE) ( addr -- ior ) give a block back to the heap; ior 0, or -60
-   for an address inside the small heap that is not 8-byte aligned. A
+   for an address inside the small heap that is not 8-byte aligned, or
+   one in the data area or the return stack (heap.cpp). A
    small block goes on its class's free list; a misaligned address and
    any other block are the host's work. */
 DEFCODE STD_FREE

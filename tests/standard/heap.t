@@ -82,3 +82,11 @@ results threaded and with --native, which copies the words in line.
 -60 -60 44 0  ok
 --- status
 0
+
+=== FREE and RESIZE of an address in the data space (HERE, a VARIABLE) are refused: -60 and -61, the variable as it was
+--- stdin
+here free .  variable v  5 v !  v free .  v 10 resize . v = .  v @ .
+--- stdout
+-60 -60 -61 -1 5  ok
+--- status
+0
