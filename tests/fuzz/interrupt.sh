@@ -272,32 +272,26 @@ finish 0
 # Cells that go in registers from a branch to its target, and are moved
 # there where the two ways meet: every cell is on the stack after the
 # interrupt (two to four of them, as between any two primitives of the
-# loop; the deepest two are 1 and 2).
-start branches_keep_their_cells
-send ': BR ( a b -- a b ) BEGIN 2DUP < IF SWAP 1+ 1- THEN AGAIN ;'
-send '1 2 BR'
-interrupt_busy 'THROW -28' 1
-send 'DEPTH 2 5 WITHIN . DEPTH 1- PICK DEPTH 2 - PICK + . BYE'
-EXPECTED='Loading quiet.fs
+# loop; the deepest two are 1 and 2). keeps_its_cells NAME DEFINITION RUN
+keeps_its_cells() {
+    start "$1"
+    send "$2"
+    send "$3"
+    interrupt_busy 'THROW -28' 1
+    send 'DEPTH 2 5 WITHIN . DEPTH 1- PICK DEPTH 2 - PICK + . BYE'
+    EXPECTED='Loading quiet.fs
 UNCAUGHT THROW -28 
 -1 3 
 BYE EXECUTED.
 '
-finish 0
-
+    finish 0
+}
+keeps_its_cells branches_keep_their_cells \
+    ': BR ( a b -- a b ) BEGIN 2DUP < IF SWAP 1+ 1- THEN AGAIN ;' '1 2 BR'
 # The same in a DO loop with a branch, whose head keeps its cells in
 # registers from one turn to the next.
-start do_loop_keeps_its_cells
-send ': DI ( a b -- a b ) BEGIN 1000000 0 DO 2DUP < IF SWAP THEN LOOP AGAIN ;'
-send '1 2 DI'
-interrupt_busy 'THROW -28' 1
-send 'DEPTH 2 5 WITHIN . DEPTH 1- PICK DEPTH 2 - PICK + . BYE'
-EXPECTED='Loading quiet.fs
-UNCAUGHT THROW -28 
--1 3 
-BYE EXECUTED.
-'
-finish 0
+keeps_its_cells do_loop_keeps_its_cells \
+    ': DI ( a b -- a b ) BEGIN 1000000 0 DO 2DUP < IF SWAP THEN LOOP AGAIN ;' '1 2 DI'
 
 # A loop that spends its time writing: the interrupt mostly lands in the
 # host's write routine, which finishes before the THROW. The stars are
