@@ -33,8 +33,8 @@ parse_error_reporter:
     cmp machine_s0, %esp
     ja repair_underflow
     mov machine_s0, %eax
-    mov (%eax), %eax
-    cmp s0_block_copy, %eax
+    mov S0_ARGC(%eax), %eax
+    cmp s0_block_copy+S0_ARGC, %eax
     jne repair_underflow
 .endm
 
@@ -89,12 +89,10 @@ ENDCODE INTERPRET
     ROUTINE_START repair_underflow, machine_code
     mov machine_s0, %esp
     mov %esp, var_SZ
-    mov s0_block_copy, %eax
-    mov %eax, (%esp)
-    mov s0_block_copy+4, %eax
-    mov %eax, 4(%esp)
-    mov s0_block_copy+8, %eax
-    mov %eax, 8(%esp)
+    .irp cell, S0_ARGC, S0_ARGV, S0_ENVP
+    mov s0_block_copy+\cell, %eax
+    mov %eax, \cell(%esp)
+    .endr
     mov $THROW_STACK_UNDERFLOW, %eax
     jmp machine_throw
     END_ROUTINE repair_underflow

@@ -69,12 +69,10 @@ mode_records:
     ALIGNED_LEAVE
     mov %esp, var_SZ
     mov %esp, machine_s0
-    mov (%esp), %eax             /* a copy of the S0 block, see INTERPRET */
-    mov %eax, s0_block_copy
-    mov 4(%esp), %eax
-    mov %eax, s0_block_copy+4
-    mov 8(%esp), %eax
-    mov %eax, s0_block_copy+8
+    .irp cell, S0_ARGC, S0_ARGV, S0_ENVP   /* a copy of the S0 block, see INTERPRET */
+    mov \cell(%esp), %eax
+    mov %eax, s0_block_copy+\cell
+    .endr
     ALIGNED_ENTER
     call setup_memory
     call install_fault_handlers

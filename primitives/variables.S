@@ -17,9 +17,9 @@
     .globl scratch_buffer, saved_sp, saved_rp, s0_block_copy, machine_s0
 keybuf:         .skip INPUT_BUFFER_SIZE
 word_buffer:    .skip WORD_BUFFER_SIZE
-scratch_buffer: .skip 4096
+scratch_buffer: .skip SCRATCH_BUFFER_SIZE
 saved_ip:       .skip 4
-s0_block_copy:  .skip 12         /* argc, argv, envp as start-up found them */
+s0_block_copy:  .skip S0_BLOCK_SIZE  /* argc, argv, envp as start-up found them */
 machine_s0:     .skip 4          /* S0 as start-up set it, whatever S0 holds later */
 saved_sp:       .skip 4          /* with saved_ip and saved_rp: the machine */
 saved_rp:       .skip 4          /* as the last recording routine found it */
