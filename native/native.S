@@ -74,9 +74,7 @@ native_resume_in_memory_cfa:
 /* Call the C++ routine fn(data-stack pointer), which returns the new one. */
 .macro CALL_TRANSLATOR fn
     SAVE_MACHINE
-    mov %esp, %ebx
-    lea -16(%esp), %esp
-    and $-16, %esp
+    ALIGNED_ENTER
     mov %ebx, (%esp)
     call \fn
     mov %eax, %esp
