@@ -3,7 +3,7 @@
  *
  * Registers: ESI IP, ESP data stack (top at (%esp)), EBP return stack;
  * EAX ECX EDX scratch. Each routine is at most 13 bytes of straight-line
- * code before its own NEXT. Arithmetic wraps modulo 2^32; comparisons
+ * code before its own NEXT (tests/primitive_code.sh checks that). Arithmetic wraps modulo 2^32; comparisons
  * give -1 or 0.
  * The memory map and the machine model: machine/machine.inc.
  */

@@ -3,7 +3,8 @@
  *
  * Registers: ESI IP, ESP data stack (top at (%esp)), EBP return stack;
  * EAX ECX EDX EBX scratch. Each routine is straight-line code ending in
- * its own NEXT, so INLINE can copy it.
+ * its own NEXT, so INLINE can copy it; those of DROP to ?DUP take at most
+ * 13 bytes before it (tests/primitive_code.sh checks both).
  * ROT is ( a b c -- c a b ) and -ROT ( a b c -- b c a ) in this system.
  * The memory map and the machine model: machine/machine.inc.
  */

@@ -16,7 +16,8 @@
 #   - a routine fit for copying into a code word makes no call or jump by
 #     relative address to anything outside its own bytes (the SYSCALL
 #     words call their service through a register);
-#   - the 37 stack, arithmetic, comparison and logic words have at most 13
+#   - the stack, arithmetic, comparison and logic words of short_words
+#     (below; primitives/stack.S and arithmetic.S say so too, for theirs) have at most 13
 #     bytes before their NEXT.
 # The modes' words whose rows in machine/mode_words.def say COPY are
 # checked the same way, from their code_ routines.
@@ -148,7 +149,7 @@ awk -F '\t' "$hexval_function"'
 ' "$work/disasm" > "$work/insns"
 
 # Words whose routines are not fit for copying (the rows of
-# machine/words.def whose code column is not COPY), and the 37 short words.
+# machine/words.def whose code column is not COPY), and the short words.
 not_copyable=" $(sed -n 's/^BUILTIN("\(.*\)", [A-Z_0-9]*, [A-Z_0-9]*, [A-Z]*, [A-Z]*, \(FIXED\|REFUSED([0-9]*)\), .*/\1/p' "$(dirname "$0")/../machine/words.def" | tr '\n' ' ')"
 short_words=' DROP SWAP DUP OVER ROT -ROT 2DROP 2DUP 2SWAP ?DUP 1+ 1- 4+ 4- + - * /MOD U/MOD = <> < > <= >= 0= 0<> 0< 0> 0<= 0>= AND OR XOR INVERT 2* 2/ '
 
