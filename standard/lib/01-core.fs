@@ -150,7 +150,10 @@ CREATE (WORD-BUFFER) 258 ALLOT
     34 (PARSE-STRING) STATE @ IF (C",) ELSE
         255 MIN (NEXT-SBUF) 2DUP C! DUP >R 1+ SWAP CMOVE R>
     THEN ; IMMEDIATE (STATE-SMART)
-: SLITERAL ( addr u -- ) (SLITERAL,) ; IMMEDIATE
+\ A length the data space cannot hold is -8 before anything is laid down:
+\ the string's cells would move HERE past the dictionary's end.
+: SLITERAL ( addr u -- )
+    DUP 0<  OVER [ 2 CELLS ] LITERAL + UNUSED U>  OR IF -8 THROW THEN (SLITERAL,) ; IMMEDIATE
 : (NEXT-CHAR) ( -- char | -1 ) SOURCE >IN @ > IF >IN @ + C@ 1 >IN +! ELSE DROP -1 THEN ;
 : (HEX-DIGIT) ( char -- n ) (UPPER) 48 - DUP 9 > IF 7 - THEN ;
 : (ESCAPE) ( char -- char' )

@@ -207,6 +207,17 @@ stdin:4: Dictionary overflow
 stdin:5: Dictionary overflow
 stdin:6: warning: redefined again
 
+=== SLITERAL of a length the data space cannot hold is -8, and the dictionary stays whole
+--- stdin
+-52035 -536600000 : w5 sliteral ;
+here -7 : w6 sliteral ;
+' dup ' dup = . : after 3 ; after .
+--- stdout
+-1 3  ok
+--- stderr
+stdin:1: Dictionary overflow
+stdin:2: Dictionary overflow
+
 === REQUIRE knows a file it loaded under a name with ./ in front, or from another file's ./
 --- file lib/util.fs
 .( util loaded) cr
