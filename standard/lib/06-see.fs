@@ -114,7 +114,7 @@ VARIABLE (SEE-REACH)
     SWAP DUP (T-0BRANCH) = SWAP (T-BRANCH) = OR
     IF DUP (SEE-REACH) @ U> IF (SEE-REACH) ! ELSE DROP THEN ELSE DROP THEN ;
 : (ADD-ITEM) ( p type arg -- )
-    (SEE-COUNT) @ (ITEM) >R  R@ 2 CELLS + !  R@ CELL+ !  R@ !  0 R> 3 CELLS + !
+    (SEE-COUNT) @ >R  R@ (I-ARG) !  R@ (I-TYPE) !  R@ (ITEM) !  0 R> (I-ROLE) !
     1 (SEE-COUNT) +! ;
 \ The items from p on, up to end or the EXIT that ends the definition;
 \ the address after the last.
