@@ -80,10 +80,11 @@ CREATE (WIDTHS)
     $F900 , $FAFF , 2 ,   $FE00 , $FE0F , 0 ,   $FE20 , $FE2F , 0 ,
     $FE30 , $FE4F , 2 ,   $FF00 , $FF60 , 2 ,   $FFE0 , $FFE6 , 2 ,
     $1F300 , $1F64F , 2 ,   $1F900 , $1F9FF , 2 ,   $20000 , $3FFFD , 2 ,
-: (WIDTHS-END) ( -- addr ) (WIDTHS) 24 3 * CELLS + ;
+HERE   \ where the table's last row ended, compiled into (WIDTHS-END)
+: (WIDTHS-END) ( -- addr ) [ DUP ] LITERAL ; DROP
 : XC-WIDTH ( xchar -- n )
     DUP $20 U< OVER $7F $A0 WITHIN OR IF DROP 0 EXIT THEN
-    (WIDTHS-END) (WIDTHS) DO
+    (WIDTHS-END) (WIDTHS) DO   \ a row: low (I), high (I CELL+), width (I 2 CELLS +)
         DUP I @ I CELL+ @ 1+ WITHIN IF DROP I 2 CELLS + @ UNLOOP EXIT THEN
     3 CELLS +LOOP DROP 1 ;
 : X-WIDTH ( xc-addr u -- n )
