@@ -32,7 +32,6 @@
 #include "heap_reserve.h"
 #include "machine_cells.h"
 #include "memory.h"
-#include "memory.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ static_assert(kClassSizes.back() == kHeapSmallLimit);
 constexpr Cell kRegionShift = 16;
 constexpr Cell kRegionSize = Cell{1} << kRegionShift;
 constexpr Cell kRegionsAtOnce = 16;
-constexpr Cell kPage = kPageSize;
 // A refill carves this many bytes' worth of blocks at once (one block at
 // least), so the machine code finds the next ones in the list.
 constexpr Cell kRefillBytes = 2048;
@@ -73,7 +71,7 @@ Cell spare_end = 0;
 // larger and trimmed at both ends.
 Cell map_regions(Cell count) {
     const Cell size = count * kRegionSize;
-    const Cell mapped = size + kRegionSize - kPage;
+    const Cell mapped = size + kRegionSize - kPageSize;
     void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return 0;
     const Cell start = reinterpret_cast<Cell>(raw);
