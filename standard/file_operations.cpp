@@ -1,6 +1,7 @@
 // The numbered host operations of (HOST-FILE-OP): one service handle for
 // them all keeps the standard library's words short, each naming its
-// operation by number (standard/lib/04-file.fs and the boot source). The
+// operation by number (through (FILE-OP) of standard/lib/04-file.fs, or
+// (HOST-FILE-OP) itself in the boot source and the tracer). The
 // file operations are here; the others are the clock's (clock.cpp), the
 // terminal's (terminal_keys.cpp), the THROW table's, the start-up image's
 // (image_save.cpp) and the block file's.
@@ -70,43 +71,61 @@ int check_file_argument(const std::string& path) {
     return EISDIR;
 }
 
+// The operation numbers, as the table in file_operations.h lists them and
+// the library's words pass them to (HOST-FILE-OP).
+enum Operation : int {
+    kDelete = 0,
+    kRename = 1,
+    kResize = 2,
+    kSize = 3,
+    kStatus = 4,
+    kTerminal = 5,
+    kArgument = 6,
+    kSleep = 7,
+    kClock = 8,
+    kKeyReady = 9,
+    kFreshLine = 10,
+    kMeaning = 11,
+    kImagePoint = 12,
+};
+
 }  // namespace
 
 extern "C" int standard_file_operation(const Cell* args, int operation) {
     switch (operation) {
-        case 0:
+        case kDelete:
             return ior_of(unlink(text_of(args[1], args[0]).c_str()));
-        case 1:
+        case kRename:
             return ior_of(rename(text_of(args[3], args[2]).c_str(), text_of(args[1], args[0]).c_str()));
-        case 2:
+        case kResize:
             return ior_of(ftruncate(static_cast<int>(args[0]), static_cast<off_t>(args[2])));
-        case 3: {
+        case kSize: {
             struct stat status;
             if (fstat(static_cast<int>(args[0]), &status) != 0) return -1;
             return static_cast<int>(status.st_size);
         }
-        case 4: {
+        case kStatus: {
             struct stat status;
             return ior_of(stat(text_of(args[1], args[0]).c_str(), &status));
         }
-        case 5:
+        case kTerminal:
             return console_is_terminal() ? -1 : 0;
-        case 6:
+        case kArgument:
             return check_file_argument(text_of(args[1], args[0]));
-        case 7:
+        case kSleep:
             sleep_milliseconds(args[0]);
             return 0;
-        case 8:
+        case kClock:
             local_time_fields(reinterpret_cast<Cell*>(args[0]));
             return 0;
-        case 9:
+        case kKeyReady:
             return key_ready() ? -1 : 0;
-        case 10:
+        case kFreshLine:
             start_fresh_output_line();
             return 0;
-        case 11:
+        case kMeaning:
             return static_cast<int>(reinterpret_cast<Cell>(standard_throw_meaning(static_cast<int>(args[0]))));
-        case 12:
+        case kImagePoint:
             return standard_image_point(args[0]);
         default:
             return is_block_operation(operation) ? standard_block_operation(args, operation) : EINVAL;

@@ -5,7 +5,8 @@
 
 : W/O ( -- fam ) O_WRONLY ;
 : BIN ( fam -- fam ) ;
-\ The file operations of file_operations.cpp, on the cells below op.
+\ The host operations of file_operations.cpp, on the cells below op: op is
+\ one of the numbers its table (standard/file_operations.h) lists.
 : (FILE-OP) ( args op -- args result ) DSP@ 4 + (HOST-FILE-OP) SYSCALL2 ;
 : WRITE-FILE ( addr u fileid -- ior ) OVER >R >R SWAP R> SYS_WRITE SYSCALL3 R> <> ;
 CREATE (NEWLINE) 10 C, ALIGN
