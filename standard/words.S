@@ -609,9 +609,32 @@ DEFCODE STD_AND
 3:
 ENDCODE STD_AND
 
-/* (CELLS) ( n -- n*4 ) */
+/* (CELLS) ( n -- n*4 ) followed by a CREATE word without a DOES> part
+   and +, the address n cells into its data, both cells skipped; and by
+   @ after those, the cell there (a table look-up, CELLS TABLE + @).
+   Looks at the next cells as I does (above). */
 DEFCODE STD_CELLS
-    shll $2, (%esp)
+    mov (%esi), %edx
+    cmpl $dodoes, (%edx)
+    jne 8f
+    cmpl $0, 4(%edx)
+    jne 8f
+    mov record_ADD, %ecx
+    cmp 4(%esi), %ecx
+    jne 8f
+    pop %eax
+    lea 8(%edx,%eax,4), %eax
+    lea 8(%esi), %esi
+    mov record_FETCH, %ecx
+    cmp (%esi), %ecx
+    jne 7f
+    lea 4(%esi), %esi
+    push (%eax)
+    jmp 9f
+7:  push %eax
+    jmp 9f
+8:  shll $2, (%esp)
+9:
 ENDCODE STD_CELLS
 
 /* (CHARS) ( n -- n ) a character is one address unit */

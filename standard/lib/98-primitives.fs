@@ -9,7 +9,8 @@
 (MODES) 4 AND 0= [IF]   \ 4 is native mode (machine/modes.h)
 : CELLS ( n -- n*4 ) ; ' (CELLS) (CODE-OF)
 \ I with the fetch, store, + or CELLS after it, a comparison or AND with
-\ the 0BRANCH of its IF, WHILE or UNTIL, in one NEXT (standard/words.S)
+\ the 0BRANCH of its IF, WHILE or UNTIL, CELLS with TABLE + @ after it,
+\ in one NEXT (standard/words.S)
 : I ( -- x ) ; ' (I) (CODE-OF)  (COMPILE-ONLY) I
 : > ( n1 n2 -- flag ) ; ' (>) (CODE-OF)
 : < ( n1 n2 -- flag ) ; ' (<) (CODE-OF)

@@ -179,3 +179,28 @@ odd even even odd 2 5 -2147483648  ok
 stdin:3: Stack underflow
 --- status
 0
+
+=== CELLS before a CREATE word and + (and @): the address or the cell as before; a CREATE word with a DOES> part, a fault and an underflow as before
+--- stdin
+create tab 10 , 20 , 30 ,  variable v  7 v !
+: look ( n -- x ) cells tab + @ ;  : addr ( n -- a ) cells tab + ;  : vv ( -- x ) 0 cells v + @ ;
+0 look . 2 look . 1 addr tab - . vv . -1 addr tab - .
+: plain ( n -- n' ) cells ;  3 plain .  : later ( n -- a ) cells tab ;  1 later tab = . .
+\ a CREATE word with a DOES> part is no table
+: maker ( -- ) create 5 , does> @ 1+ ;  maker made  : m ( n -- x ) cells made + ;  0 m .
+: wraps ( -- ) 1073741824 cells tab + @ . ;  wraps  : bad ( -- ) 536870912 cells tab + @ . ;  bad
+: under ( -- ) cells tab + @ ;  under
+1 2 3 depth .
+--- stdout
+ ok
+ ok
+10 30 4 7 -4  ok
+12 -1 4  ok
+ ok
+6  ok
+10 3  ok
+--- stderr
+stdin:7: Invalid memory address
+stdin:8: Stack underflow
+--- status
+0
