@@ -181,38 +181,53 @@ private:
     int fd_ = -1;
 };
 
+// The operation numbers, as the table in block_file.h lists them.
+enum BlockOperation : int {
+    kBlock = 40,
+    kBuffer = 41,
+    kUpdate = 42,
+    kSave = 43,
+    kEmpty = 44,
+    kOpen = 45,
+    kPin = 46,
+    kUnpin = 47,
+    kUnpinAll = 48,
+    kUpdated = 49,
+    kName = 50,
+};
+
 }  // namespace
 
-bool is_block_operation(int operation) { return operation >= 40 && operation <= 50; }
+bool is_block_operation(int operation) { return operation >= kBlock && operation <= kName; }
 
 extern "C" int standard_block_operation(const Cell* args, int operation) {
     BlockFile& file = BlockFile::instance();
     switch (operation) {
-        case 40:
+        case kBlock:
             return file.block(args[0], true);
-        case 41:
+        case kBuffer:
             return file.block(args[0], false);
-        case 42:
+        case kUpdate:
             return file.update();
-        case 43:
+        case kSave:
             return file.save();
-        case 44:
+        case kEmpty:
             file.empty();
             return 0;
-        case 45:
+        case kOpen:
             return file.open(std::string(reinterpret_cast<const char*>(args[1]), args[0]));
-        case 46:
+        case kPin:
             file.pin(args[0], 1);
             return 0;
-        case 47:
+        case kUnpin:
             file.pin(args[0], -1);
             return 0;
-        case 48:
+        case kUnpinAll:
             file.unpin_all();
             return 0;
-        case 49:
+        case kUpdated:
             return file.current_updated() ? -1 : 0;
-        case 50:
+        case kName:
             return static_cast<int>(reinterpret_cast<Cell>(file.name()));
         default:
             return EINVAL;
