@@ -22,9 +22,9 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     dd(kNativeMark);
     dd(body_end);
     // The codeword's way in takes the top cell to EAX. Native callers
-    // come in with a CALL (kNativeWayIn), the cell already there: the
-    // return address it pushed is the return record. With every cell in
-    // memory (cells_in_memory_) the cache starts empty.
+    // come in with a CALL (the native way in, calls.cpp), the cell already
+    // there: the return address it pushed is the return record. With every
+    // cell in memory (cells_in_memory_) the cache starts empty.
     const Cell entry = here();
     lay_down_entry();
     if (cells_in_memory_) {

@@ -1,6 +1,6 @@
 // The standard mode's heap: ALLOCATE, FREE and RESIZE.
 //
-// A block of at most kSmallLimit bytes comes from a size class: each class
+// A block of at most kHeapSmallLimit bytes comes from a size class: each class
 // keeps a list of its free blocks, linked through their first cell, and
 // carves new ones from 64 KiB regions mapped from the system (sixteen at a
 // time when the system has them). A region serves one class for good, so

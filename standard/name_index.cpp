@@ -10,10 +10,10 @@
 // word list that is current then; anything else (FORGET, a MARKER, a
 // program storing into LATEST) rebuilds the index, keeping the word list
 // of every header that stays. SET-CURRENT brings the index up to date
-// before it changes the current word list (standard_sync_index), so a
-// definition belongs to the list that was current when it was made. The
-// hidden bit is read at each search, so : and ; need not tell the index
-// anything.
+// before it changes the current word list ((SYNC-INDEX), through
+// standard_wordlist_of), so a definition belongs to the list that was
+// current when it was made. The hidden bit is read at each search, so :
+// and ; need not tell the index anything.
 //
 // The word lists' headers stay out of the dictionary: the default mode's
 // header layout is shared and has no room for them.

@@ -30,7 +30,7 @@ public:
 
     // The program's exit status once it has ended; nothing if it is still
     // running after the timeout, or ended through a signal (then
-    // ended_by_signal is set).
+    // terminating_signal() names it).
     std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
 
     // Once it has, everything the program wrote has been collected.
