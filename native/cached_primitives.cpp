@@ -212,7 +212,7 @@ bool Emitter::cached_primitive(const Word& word) {
             store(cached->op, cached->n == 1);
             break;
         case Form::Index: {
-            const int held = cached->n == 0 ? loop_register_ : outer_index_register_;
+            const int held = registers_.index_register(cached->n == 0 ? 0 : 1);
             if (held >= 0) {
                 share(held);
                 push_register(held);

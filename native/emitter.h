@@ -281,10 +281,6 @@ private:
     Label self_entry_;
     Cell does_ip_ = 0;
     bool unreachable_ = false;  // after an unconditional jump, until the next label
-    // In a register loop: the registers holding I and J, which the cells
-    // I and J share (the loop holds them: any change of such a cell copies).
-    int loop_register_ = -1;
-    int outer_index_register_ = -1;
     std::vector<Item> cache_;
     StackPoints points_;
     RegisterSet registers_;

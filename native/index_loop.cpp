@@ -66,7 +66,7 @@ bool index_loop_fits(const WordTable& words, const Operations& operations, std::
 
 void Emitter::index_loop() {
     // Never inside another loop that holds EDI: such a body opens no loop.
-    if (registers_.holding() || loop_register_ >= 0) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    if (registers_.holding() || registers_.index_register(0) >= 0) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
     // (DO) as the primitive lays it down, the index also in EDI.
     const Item index = open_loop();
     const Reg32 counter(kLoopRegister);
@@ -77,7 +77,7 @@ void Emitter::index_loop() {
     else if (index.reg != kLoopRegister) mov(counter, Reg32(index.reg));
     release(index);
     registers_.hold(kLoopRegister);
-    loop_register_ = kLoopRegister;
+    registers_.index_in(0, kLoopRegister);
 }
 
 // Its (LOOP): the cells the head keeps back in their registers, EDI
@@ -90,7 +90,7 @@ void Emitter::index_loop_step(const Operation& operation, Labels& labels) {
     cmp(counter, ptr[ebp + 4]);
     jne(head.label, T_NEAR);
     lea(ebp, ptr[ebp + 8]);
-    loop_register_ = -1;
+    registers_.index_in(0, -1);
     // The head's cells are in registers of their own: no cell is in EDI.
     registers_.let_go(kLoopRegister);
 }

@@ -108,19 +108,20 @@ void Emitter::register_loop(const Operations& operations, const Step& loop) {
         uses_j |= operations[i].word.kind == WordKind::Copy && is(operations[i].word, record_J);
     unsigned reserved = 1u << kLoopRegister;
     if (uses_j && registers_.any_free()) {
-        outer_index_register_ = allocate();
-        mov(Reg32(outer_index_register_), ptr[ebp + 8]);
-        reserved |= 1u << outer_index_register_;
+        const int outer = allocate();
+        mov(Reg32(outer), ptr[ebp + 8]);
+        reserved |= 1u << outer;
+        registers_.index_in(1, outer);
     }
 
     Label turn;
     L(turn);
-    loop_register_ = kLoopRegister;
+    registers_.index_in(0, kLoopRegister);
     // The body is straight code: its steps are its operations, each with
     // its point, as in any part.
     Label no_exit;
     part(operations, do_at + 1, end, Exits{&no_exit, nullptr, nullptr}, nullptr);
-    loop_register_ = -1;
+    registers_.index_in(0, -1);
     reshape_cache(at_head, reserved);
     inc(counter);
     // A known limit is compared as it is: nothing in the body can change
@@ -130,7 +131,7 @@ void Emitter::register_loop(const Operations& operations, const Step& loop) {
     jne(turn, T_NEAR);
     lea(ebp, ptr[ebp + 8]);
     registers_.give_back(reserved);
-    outer_index_register_ = -1;
+    registers_.index_in(1, -1);
 }
 
 // Make the cache hold `wanted` (registers only) again: by moves when it

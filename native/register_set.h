@@ -1,6 +1,7 @@
 // The stack cache's registers: which are free, how many cells beyond the
-// first share each one (DUP, OVER, I), and the one an index loop holds,
-// which no cell owns while the loop runs. Registers are xbyak's indexes.
+// first share each one (DUP, OVER, I), the one an index loop holds, which
+// no cell owns while the loop runs, and the ones a loop's body finds I and
+// J in. Registers are xbyak's indexes.
 #pragma once
 
 #include <bit>
@@ -63,8 +64,16 @@ public:
         free_ |= bit(reg);
     }
 
+    // While a register loop's or an index loop's body is laid down: the
+    // register that holds I (`depth` 0) or J (1), which the cells I and J
+    // share (any change of such a cell copies), or -1 where the index is
+    // in its return-stack cell. The loop that set one clears it.
+    void index_in(int depth, int reg) { index_[depth] = reg; }
+    int index_register(int depth) const { return index_[depth]; }
+
 private:
     Mask free_ = kAll;
+    int index_[2] = {-1, -1};
     Mask held_ = 0;
     unsigned char extra_uses_[8] = {};  // cells in a register beyond the first
 };

@@ -417,6 +417,25 @@ Loading quiet.fs
 END OF FILE
 Enter to continue...
 
+=== a constant added before a call that takes the top in EAX, where the cell is known (no register to add it to): the add, a point of the map, then the call, with the results and the stack after a fault in the callee that threaded code has
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: K1 ( n -- ) DUP 9 = IF 1 SWAP 0 @ THEN DROP 8 1+ RECURSE ;  0 K1 .S CR DROPALL
+: K2 ( n -- ) DUP 7 = IF 1 SWAP 0 @ THEN DROP 4 3 + RECURSE ;  0 K2 .S CR DROPALL
+: K3 ( n -- n ) DUP 0> IF EXIT THEN DROP 5 1- RECURSE 2 + ;  0 K3 . -3 ' K3 EXECUTE . 9 K3 .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
+UNCAUGHT THROW -9 
+( 1 9 ) 
+UNCAUGHT THROW -9 
+( 1 7 ) 
+6 6 ( 9 ) 
+END OF FILE
+Enter to continue...
+
 === register loops: sums, pushes, SWAP and ROT cycles, cells taken from below, a deep reach
 --- fixture quiet.fs
 --- args
