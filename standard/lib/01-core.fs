@@ -246,15 +246,15 @@ CREATE (DEFER-DOES) ' DEFER (DOES-CODE) ,
 \ ------------------------------------------------------------- input
 \ The console's lines, for KEY when the console is no terminal: each
 \ comes with its newline.
-: (KEY-LINE-ROOM) ( -- u ) 4096 ;
-CREATE (KEY-LINE) (KEY-LINE-ROOM) CELL+ ALLOT   \ the line and its newline
+: (CONSOLE-LINE-ROOM) ( -- u ) 4096 ;
+CREATE (KEY-LINE) (CONSOLE-LINE-ROOM) CELL+ ALLOT   \ the line and its newline
 VARIABLE (KEY-POS)  0 (KEY-POS) !
 VARIABLE (KEY-LEN)  0 (KEY-LEN) !
 \ On a terminal each key comes as it is pressed.
 : KEY ( -- char )
     (HOST-KEY) SYSCALL0 DUP -2 <> IF DUP 0< IF BYE THEN EXIT THEN DROP
     (KEY-POS) @ (KEY-LEN) @ < 0= IF
-        (KEY-LINE-ROOM) (KEY-LINE) (HOST-CONSOLE-LINE) SYSCALL2 DUP 0< IF BYE THEN
+        (CONSOLE-LINE-ROOM) (KEY-LINE) (HOST-CONSOLE-LINE) SYSCALL2 DUP 0< IF BYE THEN
         DUP (KEY-LINE) + 10 SWAP C! 1+ (KEY-LEN) ! 0 (KEY-POS) !
     THEN (KEY-LINE) (KEY-POS) @ + C@ 1 (KEY-POS) +! ;
 \ The string comes off the stack first: an underflow after the push would

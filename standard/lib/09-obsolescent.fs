@@ -9,9 +9,9 @@ VARIABLE SPAN  0 SPAN !
 : EXPECT ( c-addr +n -- ) ACCEPT SPAN ! ;
 \ At the console, the next line; elsewhere a console line read into a
 \ buffer of its own becomes the input buffer.
-CREATE (QUERY-LINE) 4096 ALLOT
+CREATE (QUERY-LINE) (CONSOLE-LINE-ROOM) ALLOT
 : QUERY ( -- )
     SOURCE-ID 0= BLK @ 0= AND IF REFILL DROP EXIT THEN
-    (QUERY-LINE) DUP 4096 ACCEPT (SOURCE!) ;
+    (QUERY-LINE) DUP (CONSOLE-LINE-ROOM) ACCEPT (SOURCE!) ;
 \ The digits from c-addr1 + 1 on; c-addr2 is the first character that is none.
 : CONVERT ( ud1 c-addr1 -- ud2 c-addr2 ) CHAR+ $7FFFFFFF >NUMBER DROP ;
