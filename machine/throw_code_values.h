@@ -1,5 +1,6 @@
 /* The standard throw codes the machine itself throws, read by the
- * assembler (machine.inc) and by C++ (throw_codes.h) alike. */
+ * assembler (machine.inc) and by C++ (throw_codes.h, and the standard
+ * mode's floating-point words) alike. */
 #ifndef TARNWICK_THROW_CODE_VALUES_H
 #define TARNWICK_THROW_CODE_VALUES_H
 #define THROW_STACK_OVERFLOW          (-3)
@@ -12,4 +13,6 @@
 #define THROW_RESULT_OUT_OF_RANGE     (-11)
 #define THROW_UNSUPPORTED_OPERATION   (-21)
 #define THROW_USER_INTERRUPT          (-28)
+#define THROW_FLOAT_STACK_OVERFLOW    (-44)
+#define THROW_FLOAT_STACK_UNDERFLOW   (-45)
 #endif

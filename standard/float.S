@@ -97,12 +97,12 @@ scale_up:
 .endm
 
     ROUTINE float_underflow
-    mov $-45, %eax
+    mov $THROW_FLOAT_STACK_UNDERFLOW, %eax
     jmp machine_throw
     END_ROUTINE float_underflow
 
     ROUTINE float_overflow
-    mov $-44, %eax
+    mov $THROW_FLOAT_STACK_OVERFLOW, %eax
     jmp machine_throw
     END_ROUTINE float_overflow
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "float_text.h"
+#include "throw_code_values.h"
 
 extern "C" {
 extern std::uint32_t var_FSP;
@@ -18,9 +19,9 @@ namespace {
 
 using Cell = std::uint32_t;
 
-constexpr int kUnderflow = -45;
-constexpr int kOverflow = -44;
-constexpr int kOutOfRange = -11;
+constexpr int kUnderflow = THROW_FLOAT_STACK_UNDERFLOW;
+constexpr int kOverflow = THROW_FLOAT_STACK_OVERFLOW;
+constexpr int kOutOfRange = THROW_RESULT_OUT_OF_RANGE;
 
 // The unit's control word for the words: 53-bit significands, so that
 // each operation rounds once, as IEEE doubles do; rounding to nearest;
