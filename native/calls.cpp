@@ -89,8 +89,7 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     part(operations, from, to, Exits{&exit, &exit_with_top, &exit_unframed}, guard);
     top_in_eax();
     L(exit_with_top);
-    top_is_eax();
-    mark_point();
+    way_point(Way::TopInEax);
     if (native_callers_only) {
         cache_.clear();
         registers_in_use(0);
@@ -101,7 +100,7 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
         push(esi);
         ret();
         L(exit);
-        mark_point();
+        way_point(Way::Flushed);
         pop(eax);
         jmp(exit_with_top);
         return;
@@ -112,7 +111,8 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     mov(esi, ptr[ebp]);
     lea(ebp, ptr[ebp + 4]);
     L(exit_unframed);
-    mark_point();
+    way_point(Way::TopInEax);
+    // What follows hands EAX over as it is: it uses no cell of the cache.
     cache_.clear();
     registers_in_use(0);
     cmp(dword[esi], address_of(native_resume_top_cfa));
@@ -123,7 +123,7 @@ void Emitter::whole_part(const Operations& operations, std::size_t from, std::si
     push(eax);
     return_past_record();
     L(exit);
-    mark_point();
+    way_point(Way::Flushed);
     pop(eax);
     jmp(exit_with_top);
 }
@@ -136,14 +136,12 @@ void Emitter::whole_part_in_memory(const Operations& operations, std::size_t fro
     part(operations, from, to, Exits{&exit, nullptr, nullptr}, nullptr);
     flush();
     L(exit);
-    mark_point();
-    cache_.clear();
-    registers_in_use(0);
+    way_point(Way::Flushed);
     close_locals_frame();
     Label not_called;
     mov(esi, ptr[ebp]);
     lea(ebp, ptr[ebp + 4]);
-    mark_point();
+    way_point(Way::Flushed);
     cmp(dword[esi], address_of(native_resume_in_memory_cfa));
     jne(not_called);
     push(esi);

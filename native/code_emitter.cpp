@@ -27,13 +27,7 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
     // cell in memory (cells_in_memory_) the cache starts empty.
     const Cell entry = here();
     lay_down_entry();
-    if (cells_in_memory_) {
-        cache_.clear();
-        registers_in_use(0);
-    } else {
-        top_is_eax();
-    }
-    mark_point();
+    way_point(cells_in_memory_ ? Way::Flushed : Way::TopInEax);
     const std::size_t first_end = does_at < operations.size() ? does_at + 1 : operations.size();
     // The guard's shortcut tests the top cell in EAX.
     std::optional<RecursionGuard> found = cells_in_memory_ ? std::nullopt : find_guard(operations, first_end);
@@ -52,8 +46,7 @@ NativeBlock Emitter::word(Cell body_end, const Operations& operations) {
         // the copies, native ones, so its exit returns to them without a test.
         L(guard->entry);
         pop(esi);
-        top_is_eax();
-        mark_point();
+        way_point(Way::TopInEax);
         push_frame();
         whole_part(operations, guard->frame_before, first_end, true, guard);
     }

@@ -189,6 +189,13 @@ private:
     // that lays down an instruction that may fault.
     // A point of the stack map here: the cache as it stands.
     void mark_point();
+    // A way into or out of the word's code (its entry, the guarded copy's,
+    // an exit's label): the cache as every way there brings it, the top
+    // cell in EAX or every cell in memory, and its point. No instruction of
+    // those ways may fault but the return cell's push, whose point is
+    // may_fault's (push_frame).
+    enum class Way { TopInEax, Flushed };
+    void way_point(Way way);
     void mark_point(const std::vector<Item>& cells, std::size_t operands);
     // An instruction that may fault (a fetch or store through an address
     // the code computed, a cell pushed on the return stack): a point right
