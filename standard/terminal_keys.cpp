@@ -49,7 +49,7 @@ bool key_ready() {
 }
 
 extern "C" int standard_terminal_key() {
-    constexpr int kNotTerminal = -2;
+    constexpr int kNotTerminal = -2;  // KEY of standard/lib/01-core.fs tests for it
     if (!console_is_terminal()) return kNotTerminal;
     unsigned char key = 0;
     ssize_t got;
