@@ -88,6 +88,9 @@ void Emitter::lay_down(const Step& step, const Operations& operations, std::size
         case StepKind::IndexLoopStep:
             index_loop_step(first, labels);
             break;
+        case StepKind::FloatRun:
+            float_run(operations, step.at, step.end);
+            break;
     }
 }
 

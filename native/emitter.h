@@ -219,6 +219,12 @@ private:
     bool double_cell_primitive(const Word& word);
     void value_to(int reg, const Item& item);
 
+    // float_cache.cpp: the FloatRun step, the standard mode's float words
+    // of a straight run on the float stack's cells, checked once.
+    struct FloatRun;
+    void float_run(const Operations& operations, std::size_t from, std::size_t to);
+    void lay_down_float_run(const Operations& operations, std::size_t from, std::size_t to);
+
     // cached_primitives.cpp: the primitives the cache runs.
     // Emits the primitive from the cache and returns true, or returns
     // false for one the cache does not know.

@@ -45,6 +45,7 @@ enum class StepKind {
     RegisterLoop,   // DO ... LOOP, straight code: index and cells in registers (register_loop.cpp)
     IndexLoop,      // (DO) of a loop that branches but calls nothing (index_loop.cpp)
     IndexLoopStep,  // its (LOOP)
+    FloatRun,       // the standard mode's float words and literals, straight (float_cache.cpp)
 };
 
 struct Step {
@@ -76,6 +77,10 @@ bool register_loop_fits(const WordTable& words, const Operations& operations, st
 // index_loop.cpp: the (DO) at do_at opens an index loop, whose (LOOP) is at end.
 bool index_loop_fits(const WordTable& words, const Operations& operations, std::size_t do_at, std::size_t to,
                      std::size_t& end);
+// float_cache.cpp: the end of the run of float words from at (at itself
+// if there is none); no target of a branch but at lies inside it.
+std::size_t float_run_end(const Operations& operations, std::size_t at, std::size_t to,
+                          const std::unordered_set<Cell>& targets);
 // comparisons.cpp: the operands a comparison the cache runs takes (1 for
 // those with zero), or 0 for any other word.
 int comparison_operands(const Word& word);

@@ -40,6 +40,7 @@ single_scratch:
     .fill 1, 8, 0
 
     .section .rodata
+    .globl float_scale_down, float_scale_up  /* native/float_cache.cpp's F* and F/ too */
     .balign 16
 /* 2^-15360 and 2^15360 as 80-bit floats. A product or quotient is formed
    scaled down by the first, so that one whose double would be subnormal
@@ -47,11 +48,11 @@ single_scratch:
    denormal, with the bits a double has there; the second scales it
    back, exactly. Sums, differences and square roots need no such care:
    a subnormal sum is exact, a square root never subnormal. */
-scale_down:
+float_scale_down:
     .quad 0x8000000000000000
     .word 0x03FF
     .balign 16
-scale_up:
+float_scale_up:
     .quad 0x8000000000000000
     .word 0x7BFF
 
@@ -252,10 +253,10 @@ ENDCODE FMINUS
 /* F* ( F: r1 r2 -- r1*r2 ) the product, rounded to nearest, also where it is subnormal */
 DEFCODE_SAVED FSTAR
     FLOATS 2
-    fldt scale_down
+    fldt float_scale_down
     fmull 8(%edx)
     fmull (%edx)
-    fldt scale_up
+    fldt float_scale_up
     fmulp
     fstpl 8(%edx)
     FSP_BY 1
@@ -264,10 +265,10 @@ ENDCODE FSTAR
 /* F/ ( F: r1 r2 -- r1/r2 ) the quotient, rounded to nearest; a zero r2 gives an infinity (or a NaN for 0/0) */
 DEFCODE_SAVED FSLASH
     FLOATS 2
-    fldt scale_down
+    fldt float_scale_down
     fmull 8(%edx)
     fdivl (%edx)
-    fldt scale_up
+    fldt float_scale_up
     fmulp
     fstpl 8(%edx)
     FSP_BY 1

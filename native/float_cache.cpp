@@ -1,0 +1,492 @@
+// The float cache: a run of the standard mode's common floating-point
+// words (rewrite.h's FloatRun step: stack words, the four operations,
+// FSQRT, sign changes, comparisons, S>F and float literals) laid down as
+// one piece of code. The floating-point stack pointer is read once and
+// the run's needs are checked once, as each word would check its own:
+// the depth it reaches below its start (-45 unless there) and the room
+// each word asks for above it (-44). If either fails, the words run one
+// by one through their codewords, so the report is the one threaded code
+// gives. Otherwise the stack words only move names of floats (an input's
+// slot, a result's scratch cell, a literal's cell laid down in the code);
+// each operation is the x87 code of its word (standard/float.S) on those
+// cells, with the result rounded to its double in a scratch cell; and the
+// floats the run leaves are written to their slots, bit for bit (moves
+// through XMM registers, which keep a signalling NaN as it is), before
+// the pointer's one store. Nothing in a run may fault (F@ and F! end
+// one), and no point of the stack map lies inside it, so a fault or
+// Ctrl-C finds the float stack as threaded code leaves it.
+#include <cstdint>
+
+#include "emitter.h"
+#include "modes.h"
+
+extern "C" {
+extern Cell var_FSP;
+extern char float_stack[], float_stack_end[];
+extern char float_scale_down[], float_scale_up[];  // standard/float.S
+}
+
+using Xbyak::Reg32;
+using Xbyak::Reg8;
+using Xbyak::Xmm;
+
+namespace {
+
+enum class FloatOp {
+    Drop, Dup, Over, Swap, Rot, MinusRot,
+    Plus, Minus, Star, Slash, Sqrt, Negate, Abs,
+    ZeroEquals, ZeroLess, Less, Equals,
+    FromCell, Literal,
+};
+
+// A word of the run: the floats it takes (and checks for), the room it
+// checks for above them, the floats and cells it leaves.
+struct FloatWord {
+    const WordRecord* record;
+    FloatOp op;
+    int in;
+    int room;
+    int out;
+};
+
+const FloatWord kFloatWords[] = {
+    {&record_FDROP, FloatOp::Drop, 1, 0, 0},
+    {&record_FDUP, FloatOp::Dup, 1, 1, 2},
+    {&record_FOVER, FloatOp::Over, 2, 1, 3},
+    {&record_FSWAP, FloatOp::Swap, 2, 0, 2},
+    {&record_FROT, FloatOp::Rot, 3, 0, 3},
+    {&record_FMINUSROT, FloatOp::MinusRot, 3, 0, 3},
+    {&record_FPLUS, FloatOp::Plus, 2, 0, 1},
+    {&record_FMINUS, FloatOp::Minus, 2, 0, 1},
+    {&record_FSTAR, FloatOp::Star, 2, 0, 1},
+    {&record_FSLASH, FloatOp::Slash, 2, 0, 1},
+    {&record_FSQRT, FloatOp::Sqrt, 1, 0, 1},
+    {&record_FNEGATE, FloatOp::Negate, 1, 0, 1},
+    {&record_FABS, FloatOp::Abs, 1, 0, 1},
+    {&record_FZEROEQ, FloatOp::ZeroEquals, 1, 0, 0},
+    {&record_FZEROLESS, FloatOp::ZeroLess, 1, 0, 0},
+    {&record_FLESS, FloatOp::Less, 2, 0, 0},
+    {&record_FEQUAL, FloatOp::Equals, 2, 0, 0},
+    {&record_STOF, FloatOp::FromCell, 0, 1, 1},
+    {&record_FLIT, FloatOp::Literal, 0, 1, 1},
+};
+
+const FloatWord* float_word(const Word& word) {
+    for (const FloatWord& row : kFloatWords)
+        if (is(word, *row.record)) return &row;
+    return nullptr;
+}
+
+// The operations of the run's item at i: a float word, or LIT lo LIT hi
+// (FLIT), as FLITERAL compiles a literal; 0 for anything else.
+std::size_t item_length(const Operations& operations, std::size_t i, std::size_t to,
+                        const std::unordered_set<Cell>& targets) {
+    const FloatWord* row = float_word(operations[i].word);
+    if (row != nullptr) return row->op == FloatOp::Literal ? 0 : 1;
+    if (i + 2 < to && operations[i].word.kind == WordKind::Literal &&
+        operations[i + 1].word.kind == WordKind::Literal && targets.count(operations[i + 1].at) == 0 &&
+        targets.count(operations[i + 2].at) == 0) {
+        row = float_word(operations[i + 2].word);
+        if (row != nullptr && row->op == FloatOp::Literal) return 3;
+    }
+    return 0;
+}
+
+// The scratch cells of a run's results: runs never nest nor call, so
+// one set serves every run.
+constexpr std::size_t kMostItems = 32;
+alignas(16) double run_scratch[kMostItems];
+
+constexpr std::size_t kMostMoves = 8;  // the XMM registers
+constexpr int kMostTakenCells = 2;
+constexpr int kMostFlags = 2;
+constexpr std::uint64_t kSignBit = 0x8000000000000000ull;
+
+}  // namespace
+
+std::size_t float_run_end(const Operations& operations, std::size_t at, std::size_t to,
+                          const std::unordered_set<Cell>& targets) {
+    if (!mode_active(MODE_STANDARD)) return at;
+    std::size_t end = at, items = 0;
+    while (end < to && items < kMostItems && (end == at || targets.count(operations[end].at) == 0)) {
+        const std::size_t length = item_length(operations, end, to, targets);
+        if (length == 0) break;
+        end += length;
+        ++items;
+    }
+    return end;
+}
+
+// A float of the run: the slot of an input (0 the top one at the start),
+// a result's scratch cell, or a literal's cell in the code.
+struct FloatName {
+    enum Kind { Input, Scratch, Constant } kind;
+    int index;
+};
+
+struct Emitter::FloatRun {
+    FloatRun(Emitter& emitter, const Operations& body) : code(emitter), operations(body) {}
+    Emitter& code;
+    const Operations& operations;
+    // What the run knows as it goes, the same when planned and laid down.
+    std::vector<FloatName> floats;  // deepest first
+    int inputs = 0;
+    int growth = 0;  // the most room a word asks for above the start
+    int scratch = 0;
+    int cells_taken = 0;
+    int flags = 0;
+    std::vector<std::uint64_t> constants;
+    // Laid down only:
+    bool emit = false;
+    int fsp = -1;
+    Cell constants_at = 0;
+    std::vector<Item> taken;  // the cells S>F takes, the top one first
+
+    int net() const { return static_cast<int>(floats.size()) - inputs; }
+
+    int constant(std::uint64_t bits) {
+        for (std::size_t k = 0; k < constants.size(); ++k)
+            if (constants[k] == bits) return static_cast<int>(k);
+        constants.push_back(bits);
+        return static_cast<int>(constants.size()) - 1;
+    }
+
+    Xbyak::RegExp where(const FloatName& name) const {
+        switch (name.kind) {
+            case FloatName::Input:
+                return Reg32(fsp) + 8 * name.index;
+            case FloatName::Scratch:
+                return Xbyak::RegExp(address_of(&run_scratch[name.index]));
+            case FloatName::Constant:
+                break;
+        }
+        return Xbyak::RegExp(constants_at + 8 * name.index);
+    }
+
+    FloatName pop() {
+        const FloatName top = floats.back();
+        floats.pop_back();
+        return top;
+    }
+
+    // A new scratch cell for a result.
+    FloatName result() { return FloatName{FloatName::Scratch, scratch++}; }
+
+    // The final floats that are not in their slots: each is written there.
+    std::size_t moves() const {
+        std::size_t count = 0;
+        const int out = static_cast<int>(floats.size());
+        for (int j = 0; j < out; ++j) {
+            const FloatName& name = floats[out - 1 - j];
+            if (name.kind != FloatName::Input || name.index != inputs - out + j) ++count;
+        }
+        return count;
+    }
+
+    // The item at i onto the run; false (nothing changed) if the run
+    // cannot take it here.
+    bool take(std::size_t i, std::size_t length, std::size_t cells_cached) {
+        const FloatWord& row = *float_word(operations[i + length - 1].word);
+        const bool flag = row.op == FloatOp::ZeroEquals || row.op == FloatOp::ZeroLess ||
+                          row.op == FloatOp::Less || row.op == FloatOp::Equals;
+        if (flag && flags == kMostFlags) return false;
+        // S>F takes a cell the cache holds, none the run pushed.
+        if (row.op == FloatOp::FromCell &&
+            (flags > 0 || cells_taken == kMostTakenCells || static_cast<std::size_t>(cells_taken) >= cells_cached))
+            return false;
+        if (row.room > 0) growth = std::max(growth, net() + row.room);
+        while (static_cast<int>(floats.size()) < row.in)
+            floats.insert(floats.begin(), FloatName{FloatName::Input, inputs++});
+        apply(row, i);
+        return true;
+    }
+
+    void apply(const FloatWord& row, std::size_t i) {
+        const std::size_t n = floats.size();
+        switch (row.op) {
+            case FloatOp::Drop:
+                floats.pop_back();
+                break;
+            case FloatOp::Dup:
+                floats.push_back(floats[n - 1]);
+                break;
+            case FloatOp::Over:
+                floats.push_back(floats[n - 2]);
+                break;
+            case FloatOp::Swap:
+                std::swap(floats[n - 1], floats[n - 2]);
+                break;
+            case FloatOp::Rot: {
+                const FloatName third = floats[n - 3];
+                floats.erase(floats.end() - 3);
+                floats.push_back(third);
+                break;
+            }
+            case FloatOp::MinusRot: {
+                const FloatName top = pop();
+                floats.insert(floats.end() - 2, top);
+                break;
+            }
+            case FloatOp::Plus:
+            case FloatOp::Minus:
+            case FloatOp::Star:
+            case FloatOp::Slash: {
+                const FloatName r2 = pop(), r1 = pop();
+                const FloatName r = result();
+                if (emit) arithmetic(row.op, r1, r2, r);
+                floats.push_back(r);
+                break;
+            }
+            case FloatOp::Sqrt: {
+                const FloatName r1 = pop();
+                const FloatName r = result();
+                if (emit) {
+                    code.fld(code.qword[where(r1)]);
+                    code.fsqrt();
+                    code.fstp(code.qword[where(r)]);
+                }
+                floats.push_back(r);
+                break;
+            }
+            case FloatOp::Negate:
+            case FloatOp::Abs: {
+                // The sign bit flipped or cleared, as the words do it on
+                // the cell's bits.
+                const FloatName r1 = pop();
+                const bool negate = row.op == FloatOp::Negate;
+                const int mask = constant(negate ? kSignBit : ~kSignBit);
+                const FloatName r = result();
+                if (emit) {
+                    code.movq(code.xmm0, code.qword[where(r1)]);
+                    code.movq(code.xmm1, code.qword[where(FloatName{FloatName::Constant, mask})]);
+                    if (negate) code.pxor(code.xmm0, code.xmm1);
+                    else code.pand(code.xmm0, code.xmm1);
+                    code.movq(code.qword[where(r)], code.xmm0);
+                }
+                floats.push_back(r);
+                break;
+            }
+            case FloatOp::ZeroEquals:
+            case FloatOp::ZeroLess:
+            case FloatOp::Less:
+            case FloatOp::Equals:
+                comparison(row.op);
+                break;
+            case FloatOp::FromCell: {
+                const FloatName r = result();
+                if (emit) {
+                    const Item cell = taken[cells_taken];
+                    if (cell.constant) code.push(cell.value);
+                    else code.push(Reg32(cell.reg));
+                    code.fild(code.dword[code.esp]);
+                    code.lea(code.esp, code.ptr[code.esp + 4]);
+                    code.fstp(code.qword[where(r)]);
+                    code.release(cell);
+                }
+                ++cells_taken;
+                floats.push_back(r);
+                break;
+            }
+            case FloatOp::Literal: {
+                // LIT lo LIT hi (FLIT)
+                const std::uint64_t bits = (std::uint64_t(operations[i + 1].value) << 32) | operations[i].value;
+                floats.push_back(FloatName{FloatName::Constant, constant(bits)});
+                break;
+            }
+        }
+    }
+
+    // fldt at an address (xbyak's fld takes 32- and 64-bit operands only).
+    void load_extended(Cell at) {
+        constexpr unsigned char kFldExtended = 0xDB, kModRmAbsolute5 = 0x2D;  // DB /5, disp32
+        code.db(kFldExtended);
+        code.db(kModRmAbsolute5);
+        code.dd(at);
+    }
+
+    void arithmetic(FloatOp op, const FloatName& r1, const FloatName& r2, const FloatName& r) {
+        const auto first = code.qword[where(r1)];
+        const auto second = code.qword[where(r2)];
+        switch (op) {
+            case FloatOp::Plus:
+                code.fld(first);
+                code.fadd(second);
+                break;
+            case FloatOp::Minus:
+                code.fld(first);
+                code.fsub(second);
+                break;
+            default:
+                // Scaled as F* and F/ are, so that a subnormal result is
+                // rounded once (float.S).
+                load_extended(address_of(float_scale_down));
+                code.fmul(first);
+                if (op == FloatOp::Star) code.fmul(second);
+                else code.fdiv(second);
+                load_extended(address_of(float_scale_up));
+                code.fmulp();
+                break;
+        }
+        code.fstp(code.qword[where(r)]);
+    }
+
+    void comparison(FloatOp op) {
+        const FloatName r2 = pop();
+        const bool two = op == FloatOp::Less || op == FloatOp::Equals;
+        const FloatName r1 = two ? pop() : r2;
+        ++flags;
+        if (!emit) return;
+        if (op == FloatOp::ZeroEquals) {
+            // true for +0 and -0: the bits but the sign's all zero
+            const Reg32 flag(code.allocate());
+            code.cannot_fault();  // a float of the run
+            code.mov(flag, code.dword[where(r1) + 4]);
+            code.and_(flag, 0x7FFFFFFF);
+            code.cannot_fault();
+            code.or_(flag, code.dword[where(r1)]);
+            code.sub(flag, 1);
+            code.sbb(flag, flag);
+            code.push_register(flag.getIdx());
+            return;
+        }
+        const int reg = code.allocate(true);
+        code.fld(code.qword[where(r1)]);
+        if (op == FloatOp::ZeroLess) code.fldz();
+        else code.fld(code.qword[where(r2)]);
+        code.fucomip(code.st0, code.st1);
+        code.fstp(code.st0);
+        if (op == FloatOp::Equals) {
+            // equal and ordered: a NaN equals nothing
+            Label ordered;
+            code.sete(Reg8(reg));
+            code.jnp(ordered);
+            code.mov(Reg8(reg), 0);
+            code.L(ordered);
+        } else {
+            code.seta(Reg8(reg));
+        }
+        code.movzx(Reg32(reg), Reg8(reg));
+        code.neg(Reg32(reg));
+        code.push_register(reg);
+    }
+
+    // The words as threaded code runs them: literals pushed, the others
+    // called through their codewords, each at a point of the stack map.
+    static void through_codewords(Emitter& code, const Operations& operations, std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            if (operations[k].word.kind == WordKind::Literal) {
+                code.push_constant(operations[k].value);
+                continue;
+            }
+            code.mark_point();
+            code.flush();
+            code.mov(code.eax, operations[k].word.cfa);
+            code.through_threaded_code();
+        }
+    }
+
+    // The floats left written to their slots, then the pointer.
+    void write_back() {
+        const int out = static_cast<int>(floats.size());
+        std::vector<std::pair<int, int>> writes;  // (slot, XMM register)
+        for (int j = 0; j < out; ++j) {
+            const FloatName& name = floats[out - 1 - j];
+            const int slot = inputs - out + j;
+            if (name.kind == FloatName::Input && name.index == slot) continue;
+            const int reg = static_cast<int>(writes.size());
+            code.movq(Xmm(reg), code.qword[where(name)]);
+            writes.push_back({slot, reg});
+        }
+        for (const auto& [slot, reg] : writes) code.movq(code.qword[Reg32(fsp) + 8 * slot], Xmm(reg));
+        if (inputs == out) return;
+        code.lea(Reg32(fsp), code.ptr[Reg32(fsp) + 8 * (inputs - out)]);
+        code.cannot_fault();  // the machine's variable
+        code.mov(code.ptr[address_of(&var_FSP)], Reg32(fsp));
+    }
+};
+
+void Emitter::float_run(const Operations& operations, std::size_t from, std::size_t to) {
+    static const std::unordered_set<Cell> no_targets;
+    for (std::size_t i = from; i < to;) {
+        // The longest run from i the cache can take here.
+        FloatRun plan{*this, operations};
+        std::size_t end = i, good_end = i;
+        while (end < to) {
+            const std::size_t length = item_length(operations, end, to, no_targets);
+            if (!plan.take(end, length, cache_.size())) break;
+            end += length;
+            if (plan.moves() <= kMostMoves) good_end = end;
+        }
+        if (i != from) mark_point();
+        if (good_end == i) {
+            // A word it cannot take goes through its codeword.
+            const std::size_t length = item_length(operations, i, to, no_targets);
+            FloatRun::through_codewords(*this, operations, i, i + length);
+            i += length;
+            continue;
+        }
+        lay_down_float_run(operations, i, good_end);
+        i = good_end;
+    }
+}
+
+// The run as planned: the cells S>F takes out of the cache, the rest of
+// it in memory; the literals' cells; the check; the code; and the way
+// through the codewords when the check fails, which ends with the cache
+// the run leaves.
+void Emitter::lay_down_float_run(const Operations& operations, std::size_t from, std::size_t to) {
+    static const std::unordered_set<Cell> no_targets;
+    FloatRun plan{*this, operations};
+    for (std::size_t k = from; k < to;) {
+        const std::size_t length = item_length(operations, k, to, no_targets);
+        plan.take(k, length, cache_.size());
+        k += length;
+    }
+    FloatRun run{*this, operations};
+    run.emit = true;
+    for (int k = 0; k < plan.cells_taken; ++k) run.taken.push_back(pop_item());
+    flush();
+    const CacheState before = cache_state();
+    run.fsp = allocate();
+    if (!plan.constants.empty()) {
+        Label past;
+        jmp(past, T_NEAR);
+        align(8);
+        run.constants_at = here();
+        for (const std::uint64_t bits : plan.constants) {
+            dd(static_cast<std::uint32_t>(bits));
+            dd(static_cast<std::uint32_t>(bits >> 32));
+        }
+        L(past);
+    }
+    const Reg32 fsp(run.fsp);
+    cannot_fault();  // the machine's variable
+    mov(fsp, ptr[address_of(&var_FSP)]);
+    Label threaded, done;
+    if (plan.inputs > 0) {
+        cmp(fsp, address_of(float_stack_end) - 8 * plan.inputs);
+        ja(threaded, T_NEAR);
+    }
+    if (plan.growth > 0) {
+        cmp(fsp, address_of(float_stack) + 8 * plan.growth);
+        jb(threaded, T_NEAR);
+    }
+    for (std::size_t k = from; k < to;) {
+        const std::size_t length = item_length(operations, k, to, no_targets);
+        run.take(k, length, run.taken.size());
+        k += length;
+    }
+    run.write_back();
+    release(Item{false, 0, run.fsp});
+    const CacheState after = cache_state();
+    jmp(done, T_NEAR);
+
+    L(threaded);
+    restore(before);
+    for (std::size_t k = run.taken.size(); k-- > 0;) cache_.push_back(run.taken[k]);
+    FloatRun::through_codewords(*this, operations, from, to);
+    flush();
+    restore(after);
+    for (std::size_t j = cache_.size(); j-- > 0;) pop(Reg32(cache_[j].reg));
+    L(done);
+}
