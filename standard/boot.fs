@@ -223,10 +223,12 @@ VARIABLE (FLOAT-SYNTAX)  0 (FLOAT-SYNTAX) !
     >CFA EXECUTE ;
 : (LITERALS) ( x 1 | d 2 -- )
     STATE @ IF 2 = IF SWAP (LIT,) THEN (LIT,) ELSE DROP THEN ;
-\ The fetch of local k; of a float local, its two cells made a float.
+\ The fetch of local k; of a float local, its two cells made a float; of
+\ a double local, its two cells.
 : (LOCAL,) ( k -- )
-    DUP (LOCAL-FLOATS) + C@ IF ['] (L@) , DUP , ['] (L@) , 1+ , ['] (FLIT) , EXIT THEN
-    ['] (L@) , , ;
+    DUP (LOCAL-FLOATS) + C@ ?DUP IF
+        ['] (L@) , OVER , ['] (L@) , SWAP 1+ , 1 = IF ['] (FLIT) , THEN EXIT
+    THEN ['] (L@) , , ;
 \ One name: a local (while compiling), a word, a number, or -13.
 : (INTERPRET-NAME) ( addr len -- )
     2DUP (LAST-LEN) ! (LAST-ADDR) !

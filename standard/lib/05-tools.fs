@@ -111,7 +111,7 @@ CREATE (NATIVE-END-AT)  (NATIVE-END-XT@) ,
 VARIABLE (L-PHASE)   \ 0 arguments, 1 after |, 2 after --
 VARIABLE (L-ZEROS)
 VARIABLE (L-BASE)    \ the locals declared before this {:
-VARIABLE (L-FLOAT)   \ true after F: the next local is a float
+VARIABLE (L-FLOAT)   \ after F: 1, the next local is a float; after D: 2, a double
 VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
 \ A frame's names for SEE: the count, the zeros, the base, then the names.
 : (LOCALS-NOTE) ( -- )
@@ -123,9 +123,12 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
     (LOCAL-COUNT) @ (MAX-LOCALS) = IF -270 THROW THEN
     0 (LOCAL-FLOATS) (LOCAL-COUNT) @ + C!
     (SLOT-SIZE) 1- MIN (LOCAL-NAMES) (LOCAL-COUNT) @ (SLOT-SIZE) * + 2DUP C! 1+ SWAP CMOVE 1 (LOCAL-COUNT) +! ;
-\ A float local is two cells, the float's, the second without a name.
-: (ADD-FLOAT-LOCAL) ( addr u -- )
-    (ADD-LOCAL) (LOCAL-COUNT) @ 1- >R  0 0 (ADD-LOCAL)  TRUE (LOCAL-FLOATS) R> + C! ;
+\ A float local is two cells, the float's, the second without a name;
+\ so is a double local (gforth's D:). (LOCAL-FLOATS) has the kind, 1 or 2,
+\ at the first, and for SEE the nameless slot has it after its count.
+: (ADD-FLOAT-LOCAL) ( addr u kind -- )
+    >R (ADD-LOCAL) (LOCAL-COUNT) @ 1- R@ OVER (LOCAL-FLOATS) + C!
+    0 0 (ADD-LOCAL)  R> SWAP 1+ (SLOT-SIZE) * (LOCAL-NAMES) + 1+ C! ;
 \ At run time: the top float's two cells go under the u cells of the
 \ later arguments.
 : (F>SLOT) ( i*x u -- lo hi i*x ) ( F: r -- )
@@ -133,7 +136,7 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
 \ The float arguments come from the floating-point stack, the last one first.
 : (FLOAT-ARGUMENTS) ( -- )
     (L-BASE) @ (L-ARG-END) @ 2DUP < IF
-        1- DO (LOCAL-FLOATS) I + C@ IF (L-ARG-END) @ I - 2 - POSTPONE LITERAL POSTPONE (F>SLOT) THEN -1 +LOOP
+        1- DO (LOCAL-FLOATS) I + C@ 1 = IF (L-ARG-END) @ I - 2 - POSTPONE LITERAL POSTPONE (F>SLOT) THEN -1 +LOOP
     ELSE 2DROP THEN ;
 : (KEEP-LOCALS) ( -- ) \ at run time: the earlier locals under the new ones
     (LOCAL-COUNT) @ (L-BASE) @ - POSTPONE LITERAL POSTPONE N>R
@@ -151,14 +154,17 @@ VARIABLE (L-ARG-END) \ the locals up to the end of the arguments
         2DUP 2R@ (NAME=) IF 2DROP 2R> 2DROP (END-LOCALS) EXIT THEN
         2DUP S" |" (NAME=) IF 2DROP (ARGUMENTS-END) 1 (L-PHASE) ! ELSE
         2DUP S" --" (NAME=) IF 2DROP (ARGUMENTS-END) 2 (L-PHASE) ! ELSE
-        2DUP S" F:" (NAME=) IF 2DROP TRUE (L-FLOAT) ! ELSE
+        2DUP S" F:" (NAME=) IF 2DROP 1 (L-FLOAT) ! ELSE
+        2DUP S" D:" (NAME=) IF 2DROP 2 (L-FLOAT) ! ELSE
+        \ gforth's W: and C: name a cell local, as no prefix does
+        2DUP S" W:" (NAME=) >R 2DUP S" C:" (NAME=) R> OR IF 2DROP ELSE
         (L-PHASE) @ 2 = IF 2DROP ELSE
-            (L-FLOAT) @ IF
+            (L-FLOAT) @ ?DUP IF
                 (L-PHASE) @ 1 = IF 2 (L-ZEROS) +! THEN (ADD-FLOAT-LOCAL)
             ELSE
                 (L-PHASE) @ 1 = IF 1 (L-ZEROS) +! THEN (ADD-LOCAL)
             THEN
-        THEN 0 (L-FLOAT) ! THEN THEN THEN THEN
+        THEN 0 (L-FLOAT) ! THEN THEN THEN THEN THEN THEN
     AGAIN ;
 : {: ( "names :}" -- ) S" :}" (LOCALS-UNTIL) ; IMMEDIATE
 \ gforth's older form of the same, { a b -- c }, which its programs use.

@@ -434,7 +434,9 @@ VARIABLE (NEXT-EVENT)
     (SEE-LOCALS) @ ?DUP 0= IF DROP FALSE EXIT THEN
     2DUP @ < 0= IF 2DROP FALSE EXIT THEN
     (FRAME-SLOT) C@ 0= ;
-: (PRINT-FRAME-LOCAL) ( i -- ) DUP 1+ (UNNAMED?) IF S" F:" (SEE-TYPE) THEN (PRINT-LOCAL) ;
+: (PAIR-PREFIX) ( i -- addr u ) \ of local i, the second cell of a pair: 2 after its count is D:
+    (SEE-LOCALS) @ (FRAME-SLOT) 1+ C@ 2 = IF S" D:" ELSE S" F:" THEN ;
+: (PRINT-FRAME-LOCAL) ( i -- ) DUP 1+ (UNNAMED?) IF DUP 1+ (PAIR-PREFIX) (SEE-TYPE) THEN (PRINT-LOCAL) ;
 : (PRINT-FRAME) ( i -- )
     (ITEM) @ (NOTE-LOCALS) (NOTE-DATA) DUP (SEE-LOCALS) !
     S" {:" (SEE-TYPE)
@@ -465,7 +467,8 @@ VARIABLE (NEXT-EVENT)
         (T-+LOOP) OF DUP (ITEM) @ @ CFA> (SEE-NAME) (PRINT-OPERAND) ENDOF
         (T-EXIT) OF DROP S" EXIT" (SEE-TYPE) ENDOF
         (T-L@) OF (I-ARG) @ (PRINT-LOCAL) ENDOF
-        (T-L!) OF S" TO" (SEE-TYPE) (I-ARG) @ (PRINT-LOCAL) ENDOF
+        \ a double local's store is two, the first into its nameless cell
+        (T-L!) OF DUP (I-ARG) @ (UNNAMED?) IF DROP ELSE S" TO" (SEE-TYPE) (I-ARG) @ (PRINT-LOCAL) THEN ENDOF
         (T-LOCALS) OF S" (LOCALS)" (PRINT-OPERAND) ENDOF
         SWAP (I-ARG) @ (SEE-CELL)
     ENDCASE ;

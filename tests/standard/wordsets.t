@@ -115,6 +115,19 @@ stdin:7: Undefined word: nowhere
 --- status
 0
 
+=== LOCALS: gforth's D: for a double local beside F: and cells, W: and C: for cell locals, TO of a double local, SEE
+--- stdin
+: dl { d: d w: a c: c } d d. a . c . ; 12345. 7 8 dl
+: mix {: d: x f: r d: y | d: z :} x d. r f. y d. z d. 99. to z z d. ; 1. 3e -2. mix
+see mix
+--- stdout
+12345 7 8  ok
+1 3. -2 0 99  ok
+: mix {: D: x F: r D: y | D: z :} x D. r F. y D. z D. 99 0 TO z z D. ;
+ ok
+--- status
+0
+
 === TOOLS EXT: gforth's [IFDEF] and [IFUNDEF]
 --- stdin
 [IFDEF] dup .( dup) [ELSE] .( no dup) [THEN]

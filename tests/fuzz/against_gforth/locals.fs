@@ -21,7 +21,7 @@
 4 upd . cr
 : in-catch { x } x ['] negate catch drop x + ;
 5 in-catch . cr
-: dl { dlo dhi } dlo dhi d. ;
+: dl { d: dd } dd d. 7. to dd dd d. ;
 12345. dl cr
 : fl { f: r } r r f* f. ;
 3e fl cr
