@@ -86,6 +86,7 @@ VARIABLE (SEE-COUNT)
 : (I-ROLE) ( i -- addr ) (ITEM) 3 CELLS + ;
 : (I-CALL?) ( i xt -- flag ) OVER (I-TYPE) @ (T-CALL) = ROT (I-ARG) @ ROT = AND ;
 : (BRANCH-TARGET) ( p -- addr ) CELL+ DUP @ + ;
+: (PAST-OPERAND) ( p -- p' ) 2 CELLS + ;   \ past a cell and its in-line operand
 : (STRING-END) ( p -- p' ) CELL+ DUP @ + CELL+ ALIGNED ;
 \ One cell's item at p: its type, operand and the address after it. The
 \ words an operand follows are those of the word table's operand column
@@ -93,19 +94,19 @@ VARIABLE (SEE-COUNT)
 \ checks that this list has each of them.
 : (CELL-ITEM) ( p -- type arg p' )
     DUP @ CASE
-        ['] LIT OF (T-LIT) OVER CELL+ @ ROT 2 CELLS + ENDOF
-        (TICK-CELL) @ OF (T-TICK) OVER CELL+ @ ROT 2 CELLS + ENDOF
+        ['] LIT OF (T-LIT) OVER CELL+ @ ROT (PAST-OPERAND) ENDOF
+        (TICK-CELL) @ OF (T-TICK) OVER CELL+ @ ROT (PAST-OPERAND) ENDOF
         ['] LITSTRING OF (T-STRING) OVER DUP (STRING-END) >R ROT DROP R> ENDOF
-        ['] 0BRANCH OF (T-0BRANCH) OVER (BRANCH-TARGET) ROT 2 CELLS + ENDOF
-        ['] BRANCH OF (T-BRANCH) OVER (BRANCH-TARGET) ROT 2 CELLS + ENDOF
+        ['] 0BRANCH OF (T-0BRANCH) OVER (BRANCH-TARGET) ROT (PAST-OPERAND) ENDOF
+        ['] BRANCH OF (T-BRANCH) OVER (BRANCH-TARGET) ROT (PAST-OPERAND) ENDOF
         ['] (DO) OF (T-DO) 0 ROT CELL+ ENDOF
-        ['] (LOOP) OF (T-LOOP) OVER (BRANCH-TARGET) ROT 2 CELLS + ENDOF
-        ['] (+LOOP) OF (T-+LOOP) OVER (BRANCH-TARGET) ROT 2 CELLS + ENDOF
-        ['] (+LOOP-STD) OF (T-+LOOP) OVER (BRANCH-TARGET) ROT 2 CELLS + ENDOF
+        ['] (LOOP) OF (T-LOOP) OVER (BRANCH-TARGET) ROT (PAST-OPERAND) ENDOF
+        ['] (+LOOP) OF (T-+LOOP) OVER (BRANCH-TARGET) ROT (PAST-OPERAND) ENDOF
+        ['] (+LOOP-STD) OF (T-+LOOP) OVER (BRANCH-TARGET) ROT (PAST-OPERAND) ENDOF
         ['] EXIT OF (T-EXIT) 0 ROT CELL+ ENDOF
-        ['] (L@) OF (T-L@) OVER CELL+ @ ROT 2 CELLS + ENDOF
-        ['] (L!) OF (T-L!) OVER CELL+ @ ROT 2 CELLS + ENDOF
-        ['] (LOCALS) OF (T-LOCALS) OVER CELL+ @ ROT 2 CELLS + ENDOF
+        ['] (L@) OF (T-L@) OVER CELL+ @ ROT (PAST-OPERAND) ENDOF
+        ['] (L!) OF (T-L!) OVER CELL+ @ ROT (PAST-OPERAND) ENDOF
+        ['] (LOCALS) OF (T-LOCALS) OVER CELL+ @ ROT (PAST-OPERAND) ENDOF
         >R DUP @ DUP CFA> IF (T-CALL) ELSE (T-CELL) THEN SWAP ROT CELL+ R>
     ENDCASE ;
 \ The farthest forward branch target so far: an EXIT before it is no end.
@@ -184,7 +185,7 @@ VARIABLE (SEE-END)
 : (LOOP-END) ( i -- addr )
     DUP (ITEM) @ CELL+ SWAP (SEE-COUNT) @ SWAP ?DO
         I (I-TYPE) @ DUP (T-LOOP) = SWAP (T-+LOOP) = OR I (I-ARG) @ 2 PICK = AND
-        IF DROP I (ITEM) @ 2 CELLS + UNLOOP EXIT THEN
+        IF DROP I (ITEM) @ (PAST-OPERAND) UNLOOP EXIT THEN
     LOOP (TANGLED) ;
 : (HIDE) ( i -- ) (R-HIDDEN) SWAP (I-ROLE) ! ;
 : (ROLE!) ( i role -- ) SWAP (I-ROLE) ! ;
@@ -235,7 +236,7 @@ VARIABLE (SEE-END)
     0 (CS-KIND) (K-DEST) <> IF (TANGLED) THEN
     0 (CS-ADDR) OVER <> IF (TANGLED) THEN
     (CS-DROP)
-    0 (CS-KIND) (K-WHILE) = IF 0 (CS-ADDR) OVER (ITEM) @ 2 CELLS + = ELSE FALSE THEN
+    0 (CS-KIND) (K-WHILE) = IF 0 (CS-ADDR) OVER (ITEM) @ (PAST-OPERAND) = ELSE FALSE THEN
     IF (CS-DROP) (R-REPEAT) ELSE (R-AGAIN) THEN (ROLE!) ;
 \ The innermost DO's end, or 0.
 : (DO-END) ( -- addr | 0 )
@@ -258,7 +259,7 @@ VARIABLE (SEE-END)
     DUP (QUOTATION?) IF (WALK-QUOTATION) EXIT THEN
     DUP 0> IF DUP 1- ['] UNLOOP (I-CALL?) ELSE FALSE THEN
     OVER (I-ARG) @ (DO-END) = AND IF DUP 1- (HIDE) (R-LEAVE) (ROLE!) EXIT THEN
-    DUP (ITEM) @ 2 CELLS + >R                               ( i ) ( R: after )
+    DUP (ITEM) @ (PAST-OPERAND) >R                               ( i ) ( R: after )
     0 (CS-KIND) DUP (K-IF) = SWAP (K-WHILE) = OR IF 0 (CS-ADDR) R@ = ELSE FALSE THEN IF
         R> DROP (CS-DROP) DUP (I-ARG) @ (K-IF) (CS-PUSH) (R-ELSE) (ROLE!) EXIT
     THEN
@@ -273,7 +274,7 @@ VARIABLE (SEE-END)
     ELSE (R-DO) (ROLE!) THEN ;
 : (WALK-LOOP) ( i -- )
     0 (CS-KIND) (K-DO) <> IF (TANGLED) THEN
-    DUP (ITEM) @ 2 CELLS + 0 (CS-ADDR) <> IF (TANGLED) THEN
+    DUP (ITEM) @ (PAST-OPERAND) 0 (CS-ADDR) <> IF (TANGLED) THEN
     (CS-DROP) DUP (I-TYPE) @ (T-LOOP) = IF (R-LOOP) ELSE (R-+LOOP) THEN (ROLE!) ;
 : (WALK-OF) ( i -- )
     0 (CS-KIND) (K-CASE) <> IF (TANGLED) THEN

@@ -26,8 +26,8 @@ while read -r name operand; do
         *) line=$(grep -F "['] $name OF" "$work/see") ;;
     esac
     case $operand in
-        CELL) reads='OVER CELL+ @ ROT 2 CELLS +' ;;
-        OFFSET) reads='OVER (BRANCH-TARGET) ROT 2 CELLS +' ;;
+        CELL) reads='OVER CELL+ @ ROT (PAST-OPERAND)' ;;
+        OFFSET) reads='OVER (BRANCH-TARGET) ROT (PAST-OPERAND)' ;;
         STRING) reads='(STRING-END)' ;;
     esac
     if [ -z "$line" ]; then
