@@ -61,10 +61,11 @@ VARIABLE (PENDING-COUNT)  0 (PENDING-COUNT) !
 \ The block's size in bytes: SOURCE_CELLS of standard/words.S.
 : (SOURCE-SIZE) ( -- u ) 10 CELLS ;
 
-CREATE (SOURCE-STACK) (SOURCE-SIZE) 64 * ALLOT
+: (SOURCE-DEPTH) ( -- n ) 64 ;   \ the sources that may be saved at once
+CREATE (SOURCE-STACK) (SOURCE-SIZE) (SOURCE-DEPTH) * ALLOT
 VARIABLE (SOURCE-SP)  (SOURCE-STACK) (SOURCE-SP) !
 : (PUSH-SOURCE) ( -- )
-    (SOURCE-SP) @ (SOURCE-STACK) (SOURCE-SIZE) 63 * + U< 0= IF -5 THROW THEN
+    (SOURCE-SP) @ (SOURCE-STACK) (SOURCE-SIZE) (SOURCE-DEPTH) 1- * + U< 0= IF -5 THROW THEN
     (SOURCE-BLOCK) (SOURCE-SP) @ (SOURCE-SIZE) CMOVE  (SOURCE-SIZE) (SOURCE-SP) +! ;
 \ Close and free what the current source owns, then return to the saved one.
 : (POP-SOURCE) ( -- )
