@@ -158,6 +158,14 @@ struct NameIndex {
         follower.catch_up(*this);
         before_clear.clear();
     }
+
+    // The entry of header once the index is up to date, or nullptr for a
+    // header not in the dictionary.
+    const Entry* entry_of(Cell header) {
+        bring_up_to_date();
+        const auto it = std::lower_bound(chain.begin(), chain.end(), header, lower_header);
+        return it != chain.end() && it->header == header ? &*it : nullptr;
+    }
 };
 
 NameIndex index;
@@ -252,20 +260,16 @@ Cell standard_default_words(Cell newest) {
 // the dictionary (also brings the index up to date, as SET-CURRENT and
 // MARKER need before they change the current word list or LATEST).
 Cell standard_wordlist_of(Cell header) {
-    index.bring_up_to_date();
-    const auto& chain = index.chain;
-    const auto it = std::lower_bound(chain.begin(), chain.end(), header, lower_header);
-    return it != chain.end() && it->header == header ? it->wordlist : 0;
+    const Entry* entry = index.entry_of(header);
+    return entry != nullptr ? entry->wordlist : 0;
 }
 
 // (HOST-GIVES-WAY?) true if header is one of the default mode's words
 // that give way in the search order: the redefinition warning leaves such
 // a name alone, since the program's own word takes its place everywhere.
 Cell standard_gives_way(Cell header) {
-    index.bring_up_to_date();
-    const auto& chain = index.chain;
-    const auto it = std::lower_bound(chain.begin(), chain.end(), header, lower_header);
-    return it != chain.end() && it->header == header && it->gives_way ? ~Cell{0} : 0;
+    const Entry* entry = index.entry_of(header);
+    return entry != nullptr && entry->gives_way ? ~Cell{0} : 0;
 }
 
 }  // extern "C"
