@@ -247,7 +247,8 @@ std::optional<Operations> WordTable::does_part(Cell cfa) const {
 }
 
 // Straight code, branches, calls of translated words and EXECUTE (a
-// DEFER's @ EXECUTE), no return-stack use, at most 40 operations.
+// DEFER's @ EXECUTE), no return-stack use, at most kLongestProgramInline
+// operations.
 bool WordTable::does_part_expandable(Cell cfa) const {
     const auto operations = does_part(cfa);
     return operations && operations->size() <= kLongestProgramInline && expandable_operations(*operations, true) &&

@@ -51,12 +51,14 @@ failures=0
 
 # ---------------------------------------------------------------- the walk
 # One line per header, newest first: the name, a space, then the stack
-# print "( header codeword ) ". The first line gives DOCOL's value.
+# print "( header codeword ) ". The first line gives DOCOL's value. The
+# bare machine's dictionary is the rows of machine/words.def.
+builtins=$(grep -c '^BUILTIN(' "$(dirname "$0")/../machine/words.def")
 {
     echo 'DOCOL .S DROP 10 EMIT'
     echo 'LATEST @'
     i=0
-    while [ $i -lt 140 ]; do
+    while [ $i -lt "$builtins" ]; do
         echo 'DUP 5 + OVER 4+ C@ 31 AND TELL 32 EMIT DUP >CFA @ .S DROP 10 EMIT @'
         i=$((i + 1))
     done
@@ -72,32 +74,34 @@ if [ $status -ne 10 ] || [ -s "$work/walk.err" ]; then
 fi
 
 # name codeword (unsigned decimal), one per line; the DOCOL value first.
-awk '
+awk -v last=$((builtins + 1)) '
     function unsigned(v) { v = v + 0; return v < 0 ? v + 4294967296 : v }
     NR == 1 { printf "=DOCOL %.0f\n", unsigned($2); next }
-    NR <= 141 {
+    NR <= last {
         p = index($0, " ( ")
         name = substr($0, 1, p - 1)
         split(substr($0, p + 3), f, " ")
         printf "%s %.0f\n", name, unsigned(f[2])
         next
     }
-    NR == 142 { print "END", $0 }
+    NR == last + 1 { print "END", $0 }
 ' "$work/walk.out" > "$work/words"
 
 docol=$(awk '$1 == "=DOCOL" { print $2 }' "$work/words")
 if ! grep -q '^END ( 0 ) END OF FILE' "$work/words"; then
-    fail "the walk from LATEST does not end with a zero link after 140 words"
+    fail "the walk from LATEST does not end with a zero link after $builtins words"
 fi
 sed -e '1d' -e '/^END /d' "$work/words" > "$work/entries"
 count=$(wc -l < "$work/entries")
-if [ "$count" -ne 140 ]; then
-    fail "the walk gave $count words instead of 140"
+if [ "$count" -ne "$builtins" ]; then
+    fail "the walk gave $count words instead of $builtins"
 fi
 
-# The five colon words, and only they, have DOCOL as their codeword.
+# The colon words of the table (: ; >DFA HIDE QUIT), and only they, have
+# DOCOL as their codeword.
 awk -v d="$docol" '$2 == d { print $1 }' "$work/entries" | sort > "$work/colon"
-printf '%s\n' ':' ';' '>DFA' 'HIDE' 'QUIT' | sort > "$work/colon.expected"
+sed -n 's/^BUILTIN("\(.*\)", [A-Z_0-9]*, [A-Z_0-9]*, COLON, .*/\1/p' "$(dirname "$0")/../machine/words.def" |
+    sort > "$work/colon.expected"
 if ! cmp -s "$work/colon" "$work/colon.expected"; then
     fail "the words with DOCOL as codeword are: $(tr '\n' ' ' < "$work/colon")"
 fi
@@ -261,8 +265,9 @@ done <<EOF_ENTRIES
 $(cat "$work/entries" "$work/mode_entries")
 EOF_ENTRIES
 
-if [ "$checked" -ne 135 ]; then
-    fail "$checked words with a codeword other than DOCOL, expected 135"
+primitives=$((builtins - $(wc -l < "$work/colon.expected")))
+if [ "$checked" -ne "$primitives" ]; then
+    fail "$checked words with a codeword other than DOCOL, expected $primitives"
 fi
 
 if [ "$failures" -ne 0 ]; then
