@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "emitter.h"
+#include "memory.h"
 #include "modes.h"
 
 extern "C" {
@@ -36,7 +37,7 @@ enum class FloatOp {
     Drop, Dup, Over, Swap, Rot, MinusRot,
     Plus, Minus, Star, Slash, Sqrt, Negate, Abs,
     ZeroEquals, ZeroLess, Less, Equals,
-    FromCell, Literal,
+    FromCell, Literal, Fetch, Store,
 };
 
 // A word of the run: the floats it takes (and checks for), the room it
@@ -69,6 +70,8 @@ const FloatWord kFloatWords[] = {
     {&record_FEQUAL, FloatOp::Equals, 2, 0, 0},
     {&record_STOF, FloatOp::FromCell, 0, 1, 1},
     {&record_FLIT, FloatOp::Literal, 0, 1, 1},
+    {&record_FFETCH, FloatOp::Fetch, 0, 1, 1},
+    {&record_FSTORE, FloatOp::Store, 1, 0, 0},
 };
 
 const FloatWord* float_word(const Word& word) {
@@ -77,15 +80,47 @@ const FloatWord* float_word(const Word& word) {
     return nullptr;
 }
 
-// The operations of the run's item at i: a float word, or LIT lo LIT hi
-// (FLIT), as FLITERAL compiles a literal; 0 for anything else.
-std::size_t item_length(const Operations& operations, std::size_t i, std::size_t to,
+// The known address a word pushes without code of its own: a CREATE or
+// VARIABLE word's, or an FVARIABLE's (its DOES> part FALIGNED, `7 + -8
+// AND`, on its data address).
+bool known_address(const WordTable& words, const Operation& operation, Cell& address) {
+    const Word& word = operation.word;
+    if (word.kind == WordKind::Created) {
+        address = word.cfa + 8;
+        return true;
+    }
+    if (word.kind != WordKind::DoesInline) return false;
+    const auto does = words.does_part(word.cfa);
+    if (!does || does->size() != 2 || (*does)[0].word.kind != WordKind::Inline) return false;
+    const Cell aligned = (*does)[0].word.cfa;
+    const auto body = read_body(words, aligned + 4, words.body_end(aligned));
+    constexpr Cell kFloat = 8;
+    if (!body || body->size() != 5 || (*body)[0].word.kind != WordKind::Literal || (*body)[0].value != kFloat - 1 ||
+        !is((*body)[1].word, record_ADD) || (*body)[2].word.kind != WordKind::Literal ||
+        (*body)[2].value != Cell(-kFloat) || !is((*body)[3].word, record_AND))
+        return false;
+    address = (word.cfa + 8 + kFloat - 1) & Cell(-kFloat);
+    return true;
+}
+
+// A float at the address cannot fault: it lies in the data area.
+bool safe_float_address(Cell address) { return address >= data_area_start && address <= data_area_end - 8; }
+
+// The operations of the run's item at i: a float word; LIT lo LIT hi
+// (FLIT), as FLITERAL compiles a literal; or a known address and F@ or
+// F!; 0 for anything else.
+std::size_t item_length(const WordTable& words, const Operations& operations, std::size_t i, std::size_t to,
                         const std::unordered_set<Cell>& targets) {
     const FloatWord* row = float_word(operations[i].word);
     if (row != nullptr) return row->op == FloatOp::Literal ? 0 : 1;
+    if (i + 1 >= to || targets.count(operations[i + 1].at) != 0) return 0;
+    Cell address = 0;
+    row = float_word(operations[i + 1].word);
+    if (row != nullptr && (row->op == FloatOp::Fetch || row->op == FloatOp::Store) &&
+        (operations[i].word.kind == WordKind::Literal || known_address(words, operations[i], address)))
+        return 2;
     if (i + 2 < to && operations[i].word.kind == WordKind::Literal &&
-        operations[i + 1].word.kind == WordKind::Literal && targets.count(operations[i + 1].at) == 0 &&
-        targets.count(operations[i + 2].at) == 0) {
+        operations[i + 1].word.kind == WordKind::Literal && targets.count(operations[i + 2].at) == 0) {
         row = float_word(operations[i + 2].word);
         if (row != nullptr && row->op == FloatOp::Literal) return 3;
     }
@@ -104,12 +139,12 @@ constexpr std::uint64_t kSignBit = 0x8000000000000000ull;
 
 }  // namespace
 
-std::size_t float_run_end(const Operations& operations, std::size_t at, std::size_t to,
+std::size_t float_run_end(const WordTable& words, const Operations& operations, std::size_t at, std::size_t to,
                           const std::unordered_set<Cell>& targets) {
     if (!mode_active(MODE_STANDARD)) return at;
     std::size_t end = at, items = 0;
     while (end < to && items < kMostItems && (end == at || targets.count(operations[end].at) == 0)) {
-        const std::size_t length = item_length(operations, end, to, targets);
+        const std::size_t length = item_length(words, operations, end, to, targets);
         if (length == 0) break;
         end += length;
         ++items;
@@ -183,25 +218,71 @@ struct Emitter::FloatRun {
         return count;
     }
 
+    // The k-th cell the run takes from the cache (0 the top one): from
+    // the cache as it stands when planned, from those taken when laid down.
+    bool cell(std::size_t k, const std::vector<Item>* cache, Item& item) const {
+        if (cache == nullptr) {
+            item = taken[k];
+            return true;
+        }
+        if (k >= cache->size()) return false;
+        item = (*cache)[cache->size() - 1 - k];
+        return true;
+    }
+
     // The item at i onto the run; false (nothing changed) if the run
-    // cannot take it here.
-    bool take(std::size_t i, std::size_t length, std::size_t cells_cached) {
+    // cannot take it here. cache: the stack cache when planned.
+    bool take(std::size_t i, std::size_t length, const std::vector<Item>* cache) {
         const FloatWord& row = *float_word(operations[i + length - 1].word);
         const bool flag = row.op == FloatOp::ZeroEquals || row.op == FloatOp::ZeroLess ||
                           row.op == FloatOp::Less || row.op == FloatOp::Equals;
         if (flag && flags == kMostFlags) return false;
-        // S>F takes a cell the cache holds, none the run pushed.
-        if (row.op == FloatOp::FromCell &&
-            (flags > 0 || cells_taken == kMostTakenCells || static_cast<std::size_t>(cells_taken) >= cells_cached))
-            return false;
+        const bool access = row.op == FloatOp::Fetch || row.op == FloatOp::Store;
+        Cell address = 0;
+        Item item{};
+        if (access && length == 2) {
+            if (!known_address(code.words_, operations[i], address)) address = operations[i].value;
+            if (!safe_float_address(address)) return false;
+        }
+        // S>F, and F@ or F! of a known address, take a cell the cache
+        // holds, none the run pushed.
+        const bool takes_cell = row.op == FloatOp::FromCell || (access && length == 1);
+        if (takes_cell) {
+            if (flags > 0 || cells_taken == kMostTakenCells || !cell(cells_taken, cache, item)) return false;
+            if (access) {
+                if (!item.constant || !safe_float_address(item.value)) return false;
+                address = item.value;
+            }
+        }
         if (row.room > 0) growth = std::max(growth, net() + row.room);
         while (static_cast<int>(floats.size()) < row.in)
             floats.insert(floats.begin(), FloatName{FloatName::Input, inputs++});
-        apply(row, i);
+        if (access && length == 1) ++cells_taken;
+        apply(row, i, address);
         return true;
     }
 
-    void apply(const FloatWord& row, std::size_t i) {
+    // F@ and F! at a known address in the data area, which cannot fault:
+    // the float's 64 bits moved.
+    void access_at(FloatOp op, Cell address) {
+        if (op == FloatOp::Fetch) {
+            const FloatName r = result();
+            if (emit) {
+                code.movq(code.xmm0, code.qword[address]);
+                code.movq(code.qword[where(r)], code.xmm0);
+            }
+            floats.push_back(r);
+            return;
+        }
+        const FloatName r = pop();
+        if (emit) {
+            code.movq(code.xmm0, code.qword[where(r)]);
+            code.movq(code.qword[address], code.xmm0);
+        }
+    }
+
+    // address: F@'s and F!'s.
+    void apply(const FloatWord& row, std::size_t i, Cell address) {
         const std::size_t n = floats.size();
         switch (row.op) {
             case FloatOp::Drop:
@@ -287,6 +368,10 @@ struct Emitter::FloatRun {
                 floats.push_back(r);
                 break;
             }
+            case FloatOp::Fetch:
+            case FloatOp::Store:
+                access_at(row.op, address);
+                break;
             case FloatOp::Literal: {
                 // LIT lo LIT hi (FLIT)
                 const std::uint64_t bits = (std::uint64_t(operations[i + 1].value) << 32) | operations[i].value;
@@ -374,8 +459,13 @@ struct Emitter::FloatRun {
     // called through their codewords, each at a point of the stack map.
     static void through_codewords(Emitter& code, const Operations& operations, std::size_t from, std::size_t to) {
         for (std::size_t k = from; k < to; ++k) {
+            Cell address = 0;
             if (operations[k].word.kind == WordKind::Literal) {
                 code.push_constant(operations[k].value);
+                continue;
+            }
+            if (known_address(code.words_, operations[k], address)) {
+                code.push_constant(address);
                 continue;
             }
             code.mark_point();
@@ -412,15 +502,15 @@ void Emitter::float_run(const Operations& operations, std::size_t from, std::siz
         FloatRun plan{*this, operations};
         std::size_t end = i, good_end = i;
         while (end < to) {
-            const std::size_t length = item_length(operations, end, to, no_targets);
-            if (!plan.take(end, length, cache_.size())) break;
+            const std::size_t length = item_length(words_, operations, end, to, no_targets);
+            if (!plan.take(end, length, &cache_)) break;
             end += length;
             if (plan.moves() <= kMostMoves) good_end = end;
         }
         if (i != from) mark_point();
         if (good_end == i) {
             // A word it cannot take goes through its codeword.
-            const std::size_t length = item_length(operations, i, to, no_targets);
+            const std::size_t length = item_length(words_, operations, i, to, no_targets);
             FloatRun::through_codewords(*this, operations, i, i + length);
             i += length;
             continue;
@@ -438,8 +528,8 @@ void Emitter::lay_down_float_run(const Operations& operations, std::size_t from,
     static const std::unordered_set<Cell> no_targets;
     FloatRun plan{*this, operations};
     for (std::size_t k = from; k < to;) {
-        const std::size_t length = item_length(operations, k, to, no_targets);
-        plan.take(k, length, cache_.size());
+        const std::size_t length = item_length(words_, operations, k, to, no_targets);
+        plan.take(k, length, &cache_);
         k += length;
     }
     FloatRun run{*this, operations};
@@ -472,8 +562,8 @@ void Emitter::lay_down_float_run(const Operations& operations, std::size_t from,
         jb(threaded, T_NEAR);
     }
     for (std::size_t k = from; k < to;) {
-        const std::size_t length = item_length(operations, k, to, no_targets);
-        run.take(k, length, run.taken.size());
+        const std::size_t length = item_length(words_, operations, k, to, no_targets);
+        run.take(k, length, nullptr);
         k += length;
     }
     run.write_back();

@@ -127,7 +127,7 @@ Steps rewrite(const WordTable& words, const Operations& operations, std::size_t 
             i += 2;
             continue;
         }
-        const std::size_t run_end = float_run_end(operations, i, to, targets);
+        const std::size_t run_end = float_run_end(words, operations, i, to, targets);
         if (run_end != i) {
             add(StepKind::FloatRun, i, run_end);
             i = run_end;

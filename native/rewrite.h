@@ -79,7 +79,7 @@ bool index_loop_fits(const WordTable& words, const Operations& operations, std::
                      std::size_t& end);
 // float_cache.cpp: the end of the run of float words from at (at itself
 // if there is none); no target of a branch but at lies inside it.
-std::size_t float_run_end(const Operations& operations, std::size_t at, std::size_t to,
+std::size_t float_run_end(const WordTable& words, const Operations& operations, std::size_t at, std::size_t to,
                           const std::unordered_set<Cell>& targets);
 // comparisons.cpp: the operands a comparison the cache runs takes (1 for
 // those with zero), or 0 for any other word.

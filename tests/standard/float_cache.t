@@ -84,3 +84,30 @@ stdin:11: Floating-point stack overflow
 --- status
 0
 
+=== F@ and F! of FVARIABLEs and CREATE words inside a run; F! of a bad address as the threaded word faults
+--- stdin
+fvariable fv  variable cv  create buf 3 floats allot
+: keep ( F: r -- r ) fdup fv f! 2e fv f@ f* fv f! fv f@ ;
+1.5e keep f. fv f@ f. fdepth .
+: cells! ( F: r -- ) fdup buf f! fdup buf float+ f! fnegate buf 2 floats + f! ;
+3e cells! buf f@ f. buf float+ f@ f. buf 2 floats + f@ f. fdepth .
+: bad! ( F: r -- ) 1e f+ 16 f! ;
+1e bad! fdepth .
+1e ' bad! catch . fdepth .
+: odd ( F: r -- ) 1e f+ cv 1+ f! cv 1+ f@ ;
+2e odd f. fdepth .
+--- stdout
+ ok
+ ok
+3. 3. 1  ok
+ ok
+3. 3. -3. 1  ok
+ ok
+-9 1  ok
+ ok
+3. 1  ok
+--- stderr
+stdin:7: Invalid memory address
+--- status
+0
+
