@@ -24,6 +24,11 @@
 #include "heap.h"
 
 #define SOURCE_CELLS 10          /* (SOURCE-SIZE) in standard/boot.fs */
+/* The cells of the block the machine code here reads, as byte offsets
+   ((SRC-LENGTH) and >IN in standard/boot.fs). */
+#define SRC_ADDRESS 0
+#define SRC_LENGTH  4
+#define SRC_IN      8
 
     .data
     .balign 4
@@ -54,9 +59,9 @@ DEFVAR LP
    then take the bytes up to the next blank; >IN moves past that blank.
    At the end of the source the length is 0. */
 DEFCODE PARSE_NAME
-    mov std_source, %ebx
-    mov std_source+4, %ecx
-    mov std_source+8, %edx
+    mov std_source+SRC_ADDRESS, %ebx
+    mov std_source+SRC_LENGTH, %ecx
+    mov std_source+SRC_IN, %edx
 1:  cmp %ecx, %edx
     jae 4f
     cmpb $32, (%ebx,%edx)
@@ -76,7 +81,7 @@ DEFCODE PARSE_NAME
     mov %edi, %eax
     jmp 6f
 5:  lea (%ebx,%edx), %eax
-6:  mov %edx, std_source+8
+6:  mov %edx, std_source+SRC_IN
     sub %edi, %eax
     push %edi
     push %eax
@@ -87,13 +92,13 @@ ENDCODE PARSE_NAME
    A blank as char also stops at any other byte up to 32. */
 DEFCODE PAREN_PARSE
     pop %edx
-    mov std_source+4, %ecx
-    mov std_source+8, %eax
+    mov std_source+SRC_LENGTH, %ecx
+    mov std_source+SRC_IN, %eax
     cmp %ecx, %eax
     jle 1f
     mov %ecx, %eax
-1:  add std_source, %eax
-    add std_source, %ecx
+1:  add std_source+SRC_ADDRESS, %eax
+    add std_source+SRC_ADDRESS, %ecx
     mov %eax, %edi
 2:  mov %ecx, %ebx
     sub %eax, %ebx
@@ -109,16 +114,16 @@ DEFCODE PAREN_PARSE
 3:  inc %eax
     jmp 2b
 4:  lea 1(%eax), %ebx
-    sub std_source, %ebx
-    mov %ebx, std_source+8
+    sub std_source+SRC_ADDRESS, %ebx
+    mov %ebx, std_source+SRC_IN
     sub %edi, %eax
     push %edi
     push %eax
     push $-1
     jmp 6f
 5:  mov %ecx, %ebx
-    sub std_source, %ebx
-    mov %ebx, std_source+8
+    sub std_source+SRC_ADDRESS, %ebx
+    mov %ebx, std_source+SRC_IN
     sub %edi, %ecx
     push %edi
     push %ecx
