@@ -29,6 +29,11 @@
 #define SRC_ADDRESS 0
 #define SRC_LENGTH  4
 #define SRC_IN      8
+/* The locals frame's cells, as byte offsets from LP (native/locals.cpp
+   counts the same cells, kOldLocalsCell ...). */
+#define FRAME_OLD_LP 0
+#define FRAME_COUNT  4
+#define FRAME_LOCALS 8   /* local 0; the bytes of the frame's head */
 
     .data
     .balign 4
@@ -389,10 +394,10 @@ DEFCODE LOCALS_ENTER
     pop %eax
     mov %eax, (%ebp,%ecx,4)
     jmp 1b
-2:  lea -8(%ebp), %ebp
-    mov %edx, 4(%ebp)
+2:  lea -FRAME_LOCALS(%ebp), %ebp
+    mov %edx, FRAME_COUNT(%ebp)
     mov var_LP, %eax
-    mov %eax, (%ebp)
+    mov %eax, FRAME_OLD_LP(%ebp)
     mov %ebp, var_LP
     lea -4(%ebp), %ebp
     movl $locals_release, (%ebp)
@@ -402,7 +407,7 @@ ENDCODE LOCALS_ENTER
 DEFCODE LOCAL_FETCH
     lodsl
     mov var_LP, %edx
-    push 8(%edx,%eax,4)
+    push FRAME_LOCALS(%edx,%eax,4)
 ENDCODE LOCAL_FETCH
 
 /* (L!) ( x -- ) store into local number k (in-line) */
@@ -410,17 +415,17 @@ DEFCODE LOCAL_STORE
     lodsl
     mov var_LP, %edx
     pop %ecx
-    mov %ecx, 8(%edx,%eax,4)
+    mov %ecx, FRAME_LOCALS(%edx,%eax,4)
 ENDCODE LOCAL_STORE
 
 /* Closing a locals frame: threaded code of two cells, each the address
    of a codeword of its own, run by the EXIT of a definition with locals. */
     ROUTINE_START close_locals_frame, machine_code
     mov var_LP, %ebp
-    mov (%ebp), %eax
+    mov FRAME_OLD_LP(%ebp), %eax
     mov %eax, var_LP
-    mov 4(%ebp), %eax
-    lea 8(%ebp,%eax,4), %ebp
+    mov FRAME_COUNT(%ebp), %eax
+    lea FRAME_LOCALS(%ebp,%eax,4), %ebp
     NEXT
     END_ROUTINE close_locals_frame
 
@@ -469,8 +474,8 @@ ENDCODE NRFROM
    then; a pass between 2^31-1 and -2^31 is no crossing. */
 DEFCODE PAREN_PLUSLOOP_STD
     pop %ecx
-    mov (%ebp), %eax
-    sub 4(%ebp), %eax
+    mov LOOP_INDEX(%ebp), %eax
+    sub LOOP_LIMIT(%ebp), %eax
     add $0x80000000, %eax
     add %ecx, %eax
     jo 1f
@@ -505,7 +510,7 @@ ENDCODE PAREN_PLUSLOOP_STD
 DEFCODE STD_I
     mov (%esi), %edx
     mov (%edx), %edx
-    mov (%ebp), %eax
+    mov LOOP_INDEX(%ebp), %eax
     cmp $docol, %edx
     je 8f
     cmp $code_FETCH, %edx
