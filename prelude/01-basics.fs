@@ -46,7 +46,9 @@
 
 \ [COMPILE] ( "name" -- ) compile the next word, immediate or not.
 \ An unknown name is reported as "name ?" and the rest of the input line
-\ is dropped; the interpreter restarts, as after a parse error.
+\ is dropped; the interpreter restarts, as after a parse error. The
+\ 0BRANCH's offset, 36 bytes, skips its own cell and the eight cells of
+\ that report (TELL to QUIT) to land on ROT.
 : [COMPILE] IMMEDIATE
     WORD 2DUP (FIND) ?DUP 0= 0BRANCH [ 36 , ]
     TELL SPACE [CHAR] ? EMIT CR ABEND QUIT

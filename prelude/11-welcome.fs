@@ -54,7 +54,7 @@ VARIABLE FILEARG   \ the next command-line argument to look at
 : LOAD-ARG ( -- )
     FILEARG @ ARGC >= IF EXIT THEN
     FILEARG @ ARGV 2DUP =/f: IF
-        3 - SWAP 3 + SWAP
+        3 - SWAP 3 + SWAP   \ the name after /f:
         ." Loading " 2DUP TELL CR
         LOAD-FILE DROP 1 FILEARG +!
     ELSE
