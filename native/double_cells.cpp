@@ -1,7 +1,8 @@
 // The standard mode's double-cell primitives on the cache: D+ and D- as
 // an add and an add with carry on the cells' registers, M* and UM* as one
-// multiplication into EDX:EAX, (2@) and (2!) as two accesses, each with
-// the primitive's result exactly (standard/words.S).
+// multiplication into EDX:EAX, /MOD (/) (MOD) as one division of it,
+// (2@) and (2!) as two accesses, each with the primitive's result exactly
+// (standard/words.S, primitives/arithmetic.S).
 #include "emitter.h"
 
 #include "header.h"
@@ -64,6 +65,38 @@ bool Emitter::double_cell_primitive(const Word& word) {
         registers_in_use(RegisterSet::bit(kEax) | RegisterSet::bit(kEdx));
         push_register(kEax);
         push_register(kEdx);
+        return true;
+    }
+    if (is(word, record_DIVMOD) || is(word, record_STD_SLASH) || is(word, record_STD_MOD)) {
+        // ( n1 n2 -- rem quot ), ( -- quot ) or ( -- rem ): n1 to EAX, n2
+        // to ECX, the division of EDX:EAX, as M* lays them down. A
+        // division by zero or of the most negative number by -1 faults in
+        // IDIV, its operands where the primitive leaves them.
+        fill(2);
+        const Item n2 = pop_item(), n1 = pop_item();
+        flush();
+        const bool n1_in_ecx = !n1.constant && n1.reg == kEcx;
+        const bool n2_in_eax = !n2.constant && n2.reg == kEax;
+        if (n1_in_ecx && n2_in_eax) {
+            xchg(eax, ecx);
+        } else if (n1_in_ecx) {
+            value_to(kEax, n1);
+            value_to(kEcx, n2);
+        } else {
+            value_to(kEcx, n2);
+            value_to(kEax, n1);
+        }
+        cdq();
+        may_fault({Item{false, 0, kEax}, Item{false, 0, kEcx}}, [&] { idiv(ecx); });
+        if (is(word, record_DIVMOD)) {
+            registers_in_use(RegisterSet::bit(kEax) | RegisterSet::bit(kEdx));
+            push_register(kEdx);
+            push_register(kEax);
+        } else {
+            const int result = is(word, record_STD_SLASH) ? kEax : kEdx;
+            registers_in_use(RegisterSet::bit(result));
+            push_register(result);
+        }
         return true;
     }
     if (is(word, record_STD_TWO_FETCH)) {

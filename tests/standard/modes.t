@@ -99,6 +99,20 @@ see count-up see safe see caught-locals
 --- status
 0
 
+=== --standard --native divides on the cache (/ MOD /MOD, one IDIV); a division by zero or out of range is caught with the operands where threaded code leaves them
+--- args
+--native
+--- stdin
+: divs ( a b -- ) 2dup mod . 2dup / . /mod . . ;  7 2 divs -7 2 divs 7 -2 divs
+: try-div ( a b -- ) ['] divs catch . . . ;  3 0 try-div -2147483648 -1 try-div
+: mods ( a b c -- r ) mod mod ;  100 33 7 mods .  : kept ( a b -- a r ) over swap mod ;  50 7 kept . .
+--- stdout
+1 3 3 1 -1 -3 -3 -1 1 -3 -3 1  ok
+-10 0 3 -11 -1 -2147483648  ok
+0 1 50  ok
+--- status
+0
+
 === --standard --native copies ALLOCATE and FREE in line, expands the library's small words (WITHIN), reads a VALUE as a constant's cell and THROWs in line, with the threaded results
 --- args
 --native
