@@ -70,6 +70,7 @@ check() {
     fi
 }
 switches="$*"
+# The core suite and POSTPONE's tests: hayes_postpone_tests in tests/CMakeLists.txt.
 check postpone 824 coretest.fs postpone.fs
 check dbltest 716 dbltest.fs
 check string 7 string.fs
