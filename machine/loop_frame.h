@@ -1,7 +1,7 @@
 /* A running DO loop's cells on the return stack, as (DO) leaves them: the
  * index on top, the limit under it. Read by the assembler (machine.inc)
- * and by C++ alike; the native translator's loop code (native/loops.cpp,
- * index_loop.cpp, register_loop.cpp) writes the same offsets as numbers. */
+ * and by the native translator's loop code (native/loops.cpp,
+ * index_loop.cpp, register_loop.cpp) alike. */
 #ifndef TARNWICK_LOOP_FRAME_H
 #define TARNWICK_LOOP_FRAME_H
 #define LOOP_INDEX 0   /* the index, at 0(%ebp) */

@@ -5,6 +5,7 @@
 // (no R@, no word with a return cell of its own), so it keeps the start
 // value, as in a register loop; UNLOOP, EXIT and LEAVE drop it as ever.
 #include "emitter.h"
+#include "loop_frame.h"
 
 using Xbyak::Reg32;
 
@@ -87,9 +88,9 @@ void Emitter::index_loop_step(const Operation& operation, Labels& labels) {
     to_target(head);
     const Reg32 counter(kLoopRegister);
     inc(counter);
-    cmp(counter, ptr[ebp + 4]);
+    cmp(counter, ptr[ebp + LOOP_LIMIT]);
     jne(head.label, T_NEAR);
-    lea(ebp, ptr[ebp + 8]);
+    lea(ebp, ptr[ebp + LOOP_CELLS]);
     registers_.index_in(0, -1);
     // The head's cells are in registers of their own: no cell is in EDI.
     registers_.let_go(kLoopRegister);

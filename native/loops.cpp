@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "emitter.h"
+#include "loop_frame.h"
 
 using Xbyak::Reg32;
 
@@ -87,14 +88,14 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
         // goes through another (there is one: the head keeps three).
         to_target(labels[operation.target]);
         const Reg32 index(allocate());
-        mov(index, ptr[ebp]);
+        mov(index, ptr[ebp + LOOP_INDEX]);
         inc(index);
         cannot_fault();  // the loop's own cell
-        mov(ptr[ebp], index);
-        cmp(index, ptr[ebp + 4]);
+        mov(ptr[ebp + LOOP_INDEX], index);
+        cmp(index, ptr[ebp + LOOP_LIMIT]);
         registers_.give_back(RegisterSet::bit(index.getIdx()));
         jne(body, T_NEAR);
-        lea(ebp, ptr[ebp + 8]);
+        lea(ebp, ptr[ebp + LOOP_CELLS]);
         return;
     }
     // (+LOOP): the cells the head keeps (two at most) stay in their
@@ -124,8 +125,8 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
         else add(to, Reg32(step.reg));
     };
     Label done;
-    mov(offset, ptr[ebp]);
-    sub(offset, ptr[ebp + 4]);
+    mov(offset, ptr[ebp + LOOP_INDEX]);
+    sub(offset, ptr[ebp + LOOP_LIMIT]);
     if (operation.word.cfa == record_PAREN_PLUSLOOP_STD.cfa ||
         is(operation.word, record_PAREN_PLUSLOOP_STD)) {
         // index-limit moved by 2^31 overflows exactly at the crossing
@@ -140,11 +141,11 @@ void Emitter::loop_step(const Operation& operation, Labels& labels) {
         js(done, T_NEAR);
     }
     cannot_fault();  // the loop's own cell
-    if (step.constant) add(dword[ebp], step.value);
-    else add(ptr[ebp], Reg32(step.reg));
+    if (step.constant) add(dword[ebp + LOOP_INDEX], step.value);
+    else add(ptr[ebp + LOOP_INDEX], Reg32(step.reg));
     jmp(head.label, T_NEAR);
     L(done);
-    lea(ebp, ptr[ebp + 8]);
+    lea(ebp, ptr[ebp + LOOP_CELLS]);
     registers_in_use(head_registers);
 }
 

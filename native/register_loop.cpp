@@ -4,6 +4,7 @@
 // return-stack cell, which nothing in the body can read, and the cells
 // its body reaches below its start in the same registers at every turn.
 #include "emitter.h"
+#include "loop_frame.h"
 
 #include <algorithm>
 #include <bit>
@@ -109,7 +110,7 @@ void Emitter::register_loop(const Operations& operations, const Step& loop) {
     unsigned reserved = 1u << kLoopRegister;
     if (uses_j && registers_.any_free()) {
         const int outer = allocate();
-        mov(Reg32(outer), ptr[ebp + 8]);
+        mov(Reg32(outer), ptr[ebp + LOOP_CELLS + LOOP_INDEX]);
         reserved |= 1u << outer;
         registers_.index_in(1, outer);
     }
@@ -127,9 +128,9 @@ void Emitter::register_loop(const Operations& operations, const Step& loop) {
     // A known limit is compared as it is: nothing in the body can change
     // the return-stack cell that holds it.
     if (limit.constant) cmp(counter, limit.value);
-    else cmp(counter, ptr[ebp + 4]);
+    else cmp(counter, ptr[ebp + LOOP_LIMIT]);
     jne(turn, T_NEAR);
-    lea(ebp, ptr[ebp + 8]);
+    lea(ebp, ptr[ebp + LOOP_CELLS]);
     registers_.give_back(reserved);
     registers_.index_in(1, -1);
 }
