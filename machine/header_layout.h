@@ -14,8 +14,9 @@
 #define F_LENMASK 31
 /* A CREATE word's cells after its code field (dodoes, machine/inner.S):
    the does-cell, the threaded code DOES> gave the word or 0, then the
-   data. The native translator (control_flow.cpp, word_table.cpp) and the
-   standard mode's >BODY (standard/lib/01-core.fs) write these as numbers. */
+   data (also the native translator's, control_flow.cpp and
+   float_cache.cpp). The standard mode's >BODY (standard/lib/01-core.fs)
+   writes CREATE_BODY as a number. */
 #define CREATE_DOES_CELL 4
 #define CREATE_BODY      8
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "emitter.h"
+#include "header_layout.h"
 #include "modes.h"
 
 void Emitter::part(const Operations& operations, std::size_t from, std::size_t to, const Exits& exits,
@@ -197,7 +198,7 @@ void Emitter::operation(const Operation& operation, Labels& labels, const Exits&
             break;
         }
         case WordKind::Created:
-            push_constant(word.cfa + 8);
+            push_constant(word.cfa + CREATE_BODY);
             break;
         case WordKind::Inline: {
             if (word.cfa == pick_cfa && pick_from_cache()) break;
@@ -210,7 +211,7 @@ void Emitter::operation(const Operation& operation, Labels& labels, const Exits&
             // The data address DODOES pushes, known, then the DOES> part.
             const auto does = words_.does_part(word.cfa);
             if (!does) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
-            push_constant(word.cfa + 8);
+            push_constant(word.cfa + CREATE_BODY);
             expand(*does);
             break;
         }

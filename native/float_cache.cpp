@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "emitter.h"
+#include "header_layout.h"
 #include "memory.h"
 #include "modes.h"
 
@@ -86,7 +87,7 @@ const FloatWord* float_word(const Word& word) {
 bool known_address(const WordTable& words, const Operation& operation, Cell& address) {
     const Word& word = operation.word;
     if (word.kind == WordKind::Created) {
-        address = word.cfa + 8;
+        address = word.cfa + CREATE_BODY;
         return true;
     }
     if (word.kind != WordKind::DoesInline) return false;
@@ -99,7 +100,7 @@ bool known_address(const WordTable& words, const Operation& operation, Cell& add
         !is((*body)[1].word, record_ADD) || (*body)[2].word.kind != WordKind::Literal ||
         (*body)[2].value != Cell(-kFloat) || !is((*body)[3].word, record_AND))
         return false;
-    address = (word.cfa + 8 + kFloat - 1) & Cell(-kFloat);
+    address = (word.cfa + CREATE_BODY + kFloat - 1) & Cell(-kFloat);
     return true;
 }
 
