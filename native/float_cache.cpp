@@ -1,21 +1,27 @@
 // The float cache: a run of the standard mode's common floating-point
 // words (rewrite.h's FloatRun step: stack words, the four operations,
-// FSQRT, sign changes, comparisons, S>F and float literals) laid down as
-// one piece of code. The floating-point stack pointer is read once and
-// the run's needs are checked once, as each word would check its own:
-// the depth it reaches below its start (-45 unless there) and the room
-// each word asks for above it (-44). If either fails, the words run one
-// by one through their codewords, so the report is the one threaded code
-// gives. Otherwise the stack words only move names of floats (an input's
-// slot, a result's scratch cell, a literal's cell laid down in the code);
-// each operation is the x87 code of its word (standard/float.S) on those
-// cells, with the result rounded to its double in a scratch cell; and the
-// floats the run leaves are written to their slots, bit for bit (moves
-// through XMM registers, which keep a signalling NaN as it is), before
-// the pointer's one store. Nothing in a run may fault (F@ and F! end
-// one), and no point of the stack map lies inside it, so a fault or
-// Ctrl-C finds the float stack as threaded code leaves it.
+// FSQRT, sign changes, comparisons, S>F, float literals, and F@ and F!
+// at known addresses) laid down as one piece of code. The floating-point
+// stack pointer is read once and the run's needs are checked once, as
+// each word would check its own: the depth it reaches below its start
+// (-45 unless there) and the room each word asks for above it (-44). If
+// either fails, the words run one by one through their codewords, so the
+// report is the one threaded code gives. Otherwise the stack words only
+// rename floats (an input's slot, a scratch cell, a literal's cell laid
+// down in the code, a value kept on the x87 stack); each operation is the
+// x87 code of its word (standard/float.S) with the same operands in the
+// same roles, its result kept on the x87 stack (a double exactly: the
+// unit rounds to 53 bits, and a result past the double's range is
+// rounded through memory to an infinity, as the word's store would); and
+// the floats the run leaves are written to their slots, bit for bit (a
+// cell's through an XMM register, which keeps a signalling NaN as it
+// is), before the pointer's one store. Nothing in a run may fault, and no
+// point of the stack map lies inside it, so a fault or Ctrl-C finds the
+// float stack as threaded code leaves it. docs/native.md, "The float
+// cache".
+#include <algorithm>
 #include <cstdint>
+#include <list>
 
 #include "emitter.h"
 #include "header_layout.h"
@@ -28,6 +34,7 @@ extern char float_stack[], float_stack_end[];
 extern char float_scale_down[], float_scale_up[];  // standard/float.S
 }
 
+using Xbyak::Fpu;
 using Xbyak::Reg32;
 using Xbyak::Reg8;
 using Xbyak::Xmm;
@@ -131,12 +138,18 @@ std::size_t item_length(const WordTable& words, const Operations& operations, st
 // The scratch cells of a run's results: runs never nest nor call, so
 // one set serves every run.
 constexpr std::size_t kMostItems = 32;
-alignas(16) double run_scratch[kMostItems];
+alignas(16) double run_scratch[2 * kMostItems];  // a result or spill each, at most two an item
+// Where a result past the double's range is rounded to an infinity.
+alignas(8) double overflow_scratch;
 
 constexpr std::size_t kMostMoves = 8;  // the XMM registers
 constexpr int kMostTakenCells = 2;
 constexpr int kMostFlags = 2;
 constexpr std::uint64_t kSignBit = 0x8000000000000000ull;
+constexpr std::uint64_t kLargestDouble = 0x7FEFFFFFFFFFFFFFull;
+// The x87 registers: values the run keeps, at most kMostKept before a
+// word loads (it loads two at most and its result's check takes two).
+constexpr std::size_t kMostKept = 4;
 
 }  // namespace
 
@@ -154,10 +167,12 @@ std::size_t float_run_end(const WordTable& words, const Operations& operations, 
 }
 
 // A float of the run: the slot of an input (0 the top one at the start),
-// a result's scratch cell, or a literal's cell in the code.
+// a scratch cell, a literal's cell in the code, or a value on the x87
+// stack (by number), an operation's result, a double exactly.
 struct FloatName {
-    enum Kind { Input, Scratch, Constant } kind;
+    enum Kind { Input, Scratch, Constant, Register } kind;
     int index;
+    bool in_register() const { return kind == Register; }
 };
 
 struct Emitter::FloatRun {
@@ -172,11 +187,18 @@ struct Emitter::FloatRun {
     int cells_taken = 0;
     int flags = 0;
     std::vector<std::uint64_t> constants;
+    std::vector<int> x87;  // the values on the x87 stack, the top one last
+    int values = 0;
     // Laid down only:
     bool emit = false;
     int fsp = -1;
     Cell constants_at = 0;
     std::vector<Item> taken;  // the cells S>F takes, the top one first
+    // The way off for a result past the double's range, and back.
+    struct Overflow {
+        Label to, back;
+    };
+    std::list<Overflow> overflows;
 
     int net() const { return static_cast<int>(floats.size()) - inputs; }
 
@@ -194,6 +216,7 @@ struct Emitter::FloatRun {
             case FloatName::Scratch:
                 return Xbyak::RegExp(address_of(&run_scratch[name.index]));
             case FloatName::Constant:
+            case FloatName::Register:
                 break;
         }
         return Xbyak::RegExp(constants_at + 8 * name.index);
@@ -208,15 +231,75 @@ struct Emitter::FloatRun {
     // A new scratch cell for a result.
     FloatName result() { return FloatName{FloatName::Scratch, scratch++}; }
 
-    // The final floats that are not in their slots: each is written there.
+    // The final floats in memory that are not in their slots: each moves there.
     std::size_t moves() const {
         std::size_t count = 0;
         const int out = static_cast<int>(floats.size());
         for (int j = 0; j < out; ++j) {
             const FloatName& name = floats[out - 1 - j];
-            if (name.kind != FloatName::Input || name.index != inputs - out + j) ++count;
+            if (!name.in_register() && (name.kind != FloatName::Input || name.index != inputs - out + j)) ++count;
         }
         return count;
+    }
+
+    // The x87 stack: st(k) of a value, whether a float of the run names it.
+    int depth(int value) const {
+        for (std::size_t k = 0; k < x87.size(); ++k)
+            if (x87[x87.size() - 1 - k] == value) return static_cast<int>(k);
+        throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    }
+    Fpu st(const FloatName& name) const { return Fpu(depth(name.index)); }
+    bool named(int value) const {
+        return std::any_of(floats.begin(), floats.end(),
+                           [&](const FloatName& name) { return name.in_register() && name.index == value; });
+    }
+    // A new value on top (what the instruction laid down pushed).
+    FloatName pushed() {
+        x87.push_back(values++);
+        return FloatName{FloatName::Register, x87.back()};
+    }
+    // The top value exchanged with st(k).
+    void exchange(int k) {
+        if (k == 0) return;
+        if (emit) code.fxch(Fpu(k));
+        std::swap(x87.back(), x87[x87.size() - 1 - k]);
+    }
+    void pop_top() {
+        if (emit) code.fstp(code.st0);
+        x87.pop_back();
+    }
+    // A copy of the float on top of the x87 stack, as a new value.
+    FloatName load(const FloatName& name) {
+        if (emit) {
+            if (name.in_register()) code.fld(st(name));
+            else code.fld(code.qword[where(name)]);
+        }
+        return pushed();
+    }
+    // Values no float names any more leave the x87 stack, each brought
+    // to the top by an exchange (which costs the others nothing).
+    void drop_unnamed() {
+        for (std::size_t k = 0; k < x87.size();) {
+            if (named(x87[x87.size() - 1 - k])) {
+                ++k;
+                continue;
+            }
+            exchange(static_cast<int>(k));
+            pop_top();
+            k = 0;
+        }
+    }
+    // Room for a word's loads: the deepest values kept go to scratch cells.
+    void make_room() {
+        while (x87.size() > kMostKept) {
+            const int value = x87.front();
+            exchange(static_cast<int>(x87.size()) - 1);
+            const FloatName cell = result();
+            if (emit) code.fstp(code.qword[where(cell)]);
+            x87.pop_back();
+            for (FloatName& name : floats)
+                if (name.in_register() && name.index == value) name = cell;
+        }
     }
 
     // The k-th cell the run takes from the cache (0 the top one): from
@@ -275,7 +358,15 @@ struct Emitter::FloatRun {
             floats.push_back(r);
             return;
         }
+        make_room();
         const FloatName r = pop();
+        if (r.in_register()) {
+            load(r);
+            if (emit) code.fstp(code.qword[address]);
+            x87.pop_back();
+            drop_unnamed();
+            return;
+        }
         if (emit) {
             code.movq(code.xmm0, code.qword[where(r)]);
             code.movq(code.qword[address], code.xmm0);
@@ -313,29 +404,37 @@ struct Emitter::FloatRun {
             case FloatOp::Minus:
             case FloatOp::Star:
             case FloatOp::Slash: {
+                make_room();
                 const FloatName r2 = pop(), r1 = pop();
-                const FloatName r = result();
-                if (emit) arithmetic(row.op, r1, r2, r);
-                floats.push_back(r);
+                floats.push_back(arithmetic(row.op, r1, r2));
+                drop_unnamed();
                 break;
             }
             case FloatOp::Sqrt: {
+                make_room();
                 const FloatName r1 = pop();
-                const FloatName r = result();
-                if (emit) {
-                    code.fld(code.qword[where(r1)]);
-                    code.fsqrt();
-                    code.fstp(code.qword[where(r)]);
-                }
+                const FloatName r = load(r1);
+                if (emit) code.fsqrt();
                 floats.push_back(r);
+                drop_unnamed();
                 break;
             }
             case FloatOp::Negate:
             case FloatOp::Abs: {
-                // The sign bit flipped or cleared, as the words do it on
-                // the cell's bits.
+                make_room();
                 const FloatName r1 = pop();
                 const bool negate = row.op == FloatOp::Negate;
+                if (r1.in_register()) {
+                    // A result: never a signalling NaN, so the unit's own
+                    // sign change gives the bits the word's gives.
+                    const FloatName r = load(r1);
+                    if (emit) negate ? code.fchs() : code.fabs();
+                    floats.push_back(r);
+                    drop_unnamed();
+                    break;
+                }
+                // The sign bit flipped or cleared, as the words do it on
+                // the cell's bits.
                 const int mask = constant(negate ? kSignBit : ~kSignBit);
                 const FloatName r = result();
                 if (emit) {
@@ -355,18 +454,17 @@ struct Emitter::FloatRun {
                 comparison(row.op);
                 break;
             case FloatOp::FromCell: {
-                const FloatName r = result();
+                make_room();
                 if (emit) {
                     const Item cell = taken[cells_taken];
                     if (cell.constant) code.push(cell.value);
                     else code.push(Reg32(cell.reg));
                     code.fild(code.dword[code.esp]);
                     code.lea(code.esp, code.ptr[code.esp + 4]);
-                    code.fstp(code.qword[where(r)]);
                     code.release(cell);
                 }
                 ++cells_taken;
-                floats.push_back(r);
+                floats.push_back(pushed());
                 break;
             }
             case FloatOp::Fetch:
@@ -390,39 +488,86 @@ struct Emitter::FloatRun {
         code.dd(at);
     }
 
-    void arithmetic(FloatOp op, const FloatName& r1, const FloatName& r2, const FloatName& r) {
-        const auto first = code.qword[where(r1)];
-        const auto second = code.qword[where(r2)];
+    // st0 = st0 op the float.
+    void combine(FloatOp op, const FloatName& name) {
+        if (!emit) return;
+        if (name.in_register()) {
+            const Fpu other = st(name);
+            switch (op) {
+                case FloatOp::Plus: code.fadd(code.st0, other); break;
+                case FloatOp::Minus: code.fsub(code.st0, other); break;
+                case FloatOp::Star: code.fmul(code.st0, other); break;
+                default: code.fdiv(code.st0, other); break;
+            }
+            return;
+        }
+        const auto operand = code.qword[where(name)];
         switch (op) {
-            case FloatOp::Plus:
-                code.fld(first);
-                code.fadd(second);
-                break;
-            case FloatOp::Minus:
-                code.fld(first);
-                code.fsub(second);
-                break;
-            default:
-                // Scaled as F* and F/ are, so that a subnormal result is
-                // rounded once (float.S).
-                load_extended(address_of(float_scale_down));
-                code.fmul(first);
-                if (op == FloatOp::Star) code.fmul(second);
-                else code.fdiv(second);
+            case FloatOp::Plus: code.fadd(operand); break;
+            case FloatOp::Minus: code.fsub(operand); break;
+            case FloatOp::Star: code.fmul(operand); break;
+            default: code.fdiv(operand); break;
+        }
+    }
+
+    // The word's own operations, r1 the first operand each time, as in
+    // float.S; the result stays on the x87 stack.
+    FloatName arithmetic(FloatOp op, const FloatName& r1, const FloatName& r2) {
+        FloatName r{};
+        if (op == FloatOp::Plus || op == FloatOp::Minus) {
+            r = load(r1);
+            combine(op, r2);
+        } else {
+            // Scaled as F* and F/ are, so that a subnormal result is
+            // rounded once (float.S).
+            if (emit) load_extended(address_of(float_scale_down));
+            r = pushed();
+            combine(FloatOp::Star, r1);
+            combine(op, r2);
+            if (emit) {
                 load_extended(address_of(float_scale_up));
                 code.fmulp();
-                break;
+            }
         }
-        code.fstp(code.qword[where(r)]);
+        check_range();
+        return r;
+    }
+
+    // The result on top is a double in all but its range: one above the
+    // largest double goes off to be rounded to an infinity, as the
+    // word's store rounds it. A NaN is unordered and stays.
+    void check_range() {
+        const int largest = constant(kLargestDouble);
+        if (!emit) return;
+        code.fld(code.qword[where(FloatName{FloatName::Constant, largest})]);
+        code.fld(code.st1);
+        code.fabs();
+        code.fucomip(code.st0, code.st1);
+        code.fstp(code.st0);
+        overflows.emplace_back();
+        code.ja(overflows.back().to, Emitter::T_NEAR);
+        code.L(overflows.back().back);
+    }
+
+    // After the run's code: each way off, the top value rounded to a
+    // double through memory, and back.
+    void lay_down_overflows() {
+        for (Overflow& overflow : overflows) {
+            code.L(overflow.to);
+            code.fstp(code.qword[address_of(&overflow_scratch)]);
+            code.fld(code.qword[address_of(&overflow_scratch)]);
+            code.jmp(overflow.back, Emitter::T_NEAR);
+        }
     }
 
     void comparison(FloatOp op) {
+        make_room();
         const FloatName r2 = pop();
         const bool two = op == FloatOp::Less || op == FloatOp::Equals;
         const FloatName r1 = two ? pop() : r2;
         ++flags;
-        if (!emit) return;
-        if (op == FloatOp::ZeroEquals) {
+        if (op == FloatOp::ZeroEquals && !r1.in_register()) {
+            if (!emit) return;
             // true for +0 and -0: the bits but the sign's all zero
             const Reg32 flag(code.allocate());
             code.cannot_fault();  // a float of the run
@@ -435,25 +580,34 @@ struct Emitter::FloatRun {
             code.push_register(flag.getIdx());
             return;
         }
-        const int reg = code.allocate(true);
-        code.fld(code.qword[where(r1)]);
-        if (op == FloatOp::ZeroLess) code.fldz();
-        else code.fld(code.qword[where(r2)]);
-        code.fucomip(code.st0, code.st1);
-        code.fstp(code.st0);
-        if (op == FloatOp::Equals) {
-            // equal and ordered: a NaN equals nothing
-            Label ordered;
-            code.sete(Reg8(reg));
-            code.jnp(ordered);
-            code.mov(Reg8(reg), 0);
-            code.L(ordered);
+        const int reg = emit ? code.allocate(true) : 0;
+        // As float.S compares: the second operand on top, the first below.
+        FloatName first = r1;
+        if (!first.in_register()) first = load(r1);
+        if (op == FloatOp::ZeroLess || op == FloatOp::ZeroEquals) {
+            if (emit) code.fldz();
+            pushed();
         } else {
-            code.seta(Reg8(reg));
+            load(r2);
         }
-        code.movzx(Reg32(reg), Reg8(reg));
-        code.neg(Reg32(reg));
-        code.push_register(reg);
+        if (emit) code.fucomip(code.st0, st(first));
+        x87.pop_back();
+        if (emit) {
+            if (op == FloatOp::Equals || op == FloatOp::ZeroEquals) {
+                // equal and ordered: a NaN equals nothing
+                Label ordered;
+                code.sete(Reg8(reg));
+                code.jnp(ordered);
+                code.mov(Reg8(reg), 0);
+                code.L(ordered);
+            } else {
+                code.seta(Reg8(reg));
+            }
+            code.movzx(Reg32(reg), Reg8(reg));
+            code.neg(Reg32(reg));
+            code.push_register(reg);
+        }
+        drop_unnamed();
     }
 
     // The words as threaded code runs them: literals pushed, the others
@@ -476,19 +630,27 @@ struct Emitter::FloatRun {
         }
     }
 
-    // The floats left written to their slots, then the pointer.
+    // The floats left written to their slots, then the pointer; the x87
+    // stack empty again.
     void write_back() {
         const int out = static_cast<int>(floats.size());
-        std::vector<std::pair<int, int>> writes;  // (slot, XMM register)
+        std::vector<std::pair<int, int>> moved;  // (slot, XMM register)
         for (int j = 0; j < out; ++j) {
             const FloatName& name = floats[out - 1 - j];
             const int slot = inputs - out + j;
-            if (name.kind == FloatName::Input && name.index == slot) continue;
-            const int reg = static_cast<int>(writes.size());
+            if (name.in_register() || (name.kind == FloatName::Input && name.index == slot)) continue;
+            const int reg = static_cast<int>(moved.size());
             code.movq(Xmm(reg), code.qword[where(name)]);
-            writes.push_back({slot, reg});
+            moved.push_back({slot, reg});
         }
-        for (const auto& [slot, reg] : writes) code.movq(code.qword[Reg32(fsp) + 8 * slot], Xmm(reg));
+        for (int j = 0; j < out; ++j) {
+            const FloatName& name = floats[out - 1 - j];
+            if (!name.in_register()) continue;
+            code.fld(st(name));
+            code.fstp(code.qword[Reg32(fsp) + 8 * (inputs - out + j)]);
+        }
+        for (const auto& [slot, reg] : moved) code.movq(code.qword[Reg32(fsp) + 8 * slot], Xmm(reg));
+        while (!x87.empty()) pop_top();
         if (inputs == out) return;
         code.lea(Reg32(fsp), code.ptr[Reg32(fsp) + 8 * (inputs - out)]);
         code.cannot_fault();  // the machine's variable
@@ -571,6 +733,7 @@ void Emitter::lay_down_float_run(const Operations& operations, std::size_t from,
     release(Item{false, 0, run.fsp});
     const CacheState after = cache_state();
     jmp(done, T_NEAR);
+    run.lay_down_overflows();
 
     L(threaded);
     restore(before);

@@ -23,7 +23,9 @@
  * is empty again before any instruction that can fault: no fault leaves a
  * value on it. The unit works with 53-bit significands, rounding to
  * nearest, every exception masked (host operation 0, kFloatStart, sets
- * it when the library starts).
+ * it when the library starts, and again after the image point of
+ * standard/lib/99-start.fs, which a start from the image runs;
+ * native/float_cache.cpp keeps results on the unit in this mode).
  * The memory map and the machine model: machine/machine.inc.
  */
 #include "machine.inc"

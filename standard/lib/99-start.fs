@@ -51,6 +51,7 @@ VARIABLE (IMAGE-REST-LINE)   \ and the number of the one before it
     (NOTES-TO-DATA)  (SRC-POSITION) @ (IMAGE-REST) ! (SRC-LINE) @ (IMAGE-REST-LINE) !
     (SBUF) @ 0 (SBUF) !  ['] (IMAGE-BOOT) 12 (FILE-OP) 2DROP  (SBUF) ! ;   \ 12: written when the build makes one
 (IMAGE-POINT)
+0 (FOP)   \ the x87 unit's mode (08-float.fs), which a start from the image has not set
 \ With --native, : notes each definition and ; has it translated.
 (MODES) 4 AND [IF] :NONAME (OPENED) ; (ON-OPEN) !  :NONAME (FINISHED) ; (ON-FINISH) ! [THEN]   \ 4 is native mode
 -1 (PROMPTS) !

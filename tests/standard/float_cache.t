@@ -111,3 +111,13 @@ stdin:7: Invalid memory address
 --- status
 0
 
+=== the x87 unit rounds to doubles in a start from the image as in one that reads the library, and a run's results with it
+--- stdin
+: near ( F: -- r ) 1e 1.1102230246251567e-16 f+ 1e f- ;
+near fs. 1e 1.1102230246251567e-16 f+ 1e f- fs.
+--- stdout
+ ok
+2.22044604925031E-16 2.22044604925031E-16  ok
+--- status
+0
+
