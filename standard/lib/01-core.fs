@@ -94,7 +94,7 @@
 : */ ( n1 n2 n3 -- quot ) */MOD NIP ;
 : M+ ( d n -- d' ) S>D D+ ;
 : WITHIN ( x low high -- flag ) OVER - >R - R> U< ;
-: >BODY ( xt -- addr ) 8 + ;
+: >BODY ( xt -- addr ) 8 + ;   \ CREATE_BODY of machine/header_layout.h
 : UNUSED ( -- u ) GET-BRK HERE - ;
 \ Data space may be given back down to the latest definition's data
 \ field, no further: a release into the definitions would let the next
