@@ -5,7 +5,10 @@
 #ifndef TARNWICK_HEADER_LAYOUT_H
 #define TARNWICK_HEADER_LAYOUT_H
 
-#define HEADER_FLAGS 4                   /* the flags/length byte, after the link */
+/* the flags/length byte, after the link ((FLAGS) of standard/lib/01-core.fs
+   and the prelude's 4+ C@, as in prelude/04-dictionary-tools.fs, write it
+   as a number) */
+#define HEADER_FLAGS 4
 #define HEADER_NAME  (HEADER_FLAGS + 1)  /* the name's first byte */
 
 /* The bits of the flags/length byte. */
