@@ -6,16 +6,9 @@
 #include <vector>
 
 #include "emitter.h"
+#include "native_resume.h"
 
 using Xbyak::Reg32;
-
-extern "C" {
-extern Cell native_resume_cfa;
-// Not a Cell: its address ends in the byte 3D (native.S), not on a cell.
-extern char native_resume_top_cfa[];
-// The same layout, for a call that hands every cell over in memory.
-extern char native_resume_in_memory_cfa[];
-}
 
 namespace {
 

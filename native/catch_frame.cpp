@@ -6,12 +6,9 @@
 // the frame and pushes 0, what CATCH's EXIT and EXCEPTION-MARKER's body
 // do in threaded code.
 #include "emitter.h"
+#include "native_resume.h"
 
 using Xbyak::Reg32;
-
-extern "C" {
-extern Cell native_resume_cfa;
-}
 
 void Emitter::catch_in_line() {
     // ( i*x xt -- j*x 0 | i*x n ): every cell in memory, the xt on top,
