@@ -1,8 +1,9 @@
 #!/bin/sh
 # gforth as the oracle: ordinary standard programs run under gforth and
 # under Tarnwick's standard mode, threaded and with --native, with the same
-# command line (FILE... -e LINE); standard output and the exit status must
-# be gforth's, and Tarnwick writes nothing to standard error.
+# command line (FILE... -e LINE), and this directory's programs also as
+# scripts (--script FILE); standard output and the exit status must be
+# gforth's, and Tarnwick writes nothing to standard error.
 #
 #   against_gforth.sh BINARY [NAME...]     (default: every program)
 #
@@ -41,10 +42,15 @@ compare() {
         failures=$((failures + 1))
         return
     fi
-    for switches in "--standard" "--standard --native"; do
+    for switches in "--standard" "--standard --native" $scripts; do
         count=$((count + 1))
-        # shellcheck disable=SC2086
-        (cd "$work" && "$binary" $switches "$@" <"$input" >"$name.out" 2>"$name.err")
+        case $switches in
+            *--script) # the program alone, as a script: its end is the run's end
+                # shellcheck disable=SC2046
+                (cd "$work" && "$binary" $(printf %s "$switches" | tr + ' ') "$program" <"$input" >"$name.out" 2>"$name.err") ;;
+            *)  # shellcheck disable=SC2086
+                (cd "$work" && "$binary" $switches "$@" <"$input" >"$name.out" 2>"$name.err") ;;
+        esac
         status=$?
         if cmp -s "$work/$name.gforth" "$work/$name.out" && [ ! -s "$work/$name.err" ] &&
            [ $status -eq $expected_status ]; then
@@ -72,8 +78,11 @@ for program in "$programs"/*.fs; do
     wanted "$name" $asked || continue
     input=/dev/null
     [ -f "$programs/$name.in" ] && input=$programs/$name.in
+    # also as a script, in each mode (+ joins a switch set's words here)
+    scripts="--standard+--script --standard+--native+--script"
     compare "$name" "$input" "$program" -e bye
 done
+scripts=""
 
 # gforth's own programs, each with the line that runs it.
 g=$gforth_dir
