@@ -24,13 +24,12 @@
 #include <list>
 
 #include "emitter.h"
+#include "float_stack.h"
 #include "header_layout.h"
 #include "memory.h"
 #include "modes.h"
 
 extern "C" {
-extern Cell var_FSP;
-extern char float_stack[], float_stack_end[];
 extern char float_scale_down[], float_scale_up[];  // standard/float.S
 }
 

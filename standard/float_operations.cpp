@@ -6,14 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "float_stack.h"
 #include "float_text.h"
 #include "throw_code_values.h"
-
-extern "C" {
-extern std::uint32_t var_FSP;
-extern char float_stack[];
-extern char float_stack_end[];
-}
 
 namespace {
 
