@@ -5,9 +5,9 @@
  * comparisons and the conversions from integers. The functions and the
  * conversions to and from text are host helpers (float_operations.cpp).
  *
- * Registers: ESI IP, ESP data stack, EBP return stack; EAX EBX ECX EDI
- * scratch; EDX holds the floating-point stack pointer (var_FSP) inside a
- * word. Every word here but the variable and the constants lives in
+ * Registers: ESI IP, ESP data stack, EBP return stack; EAX EBX ECX EDI,
+ * XMM0-XMM2 scratch; EDX holds the floating-point stack pointer
+ * (var_FSP) inside a word. Every word here but the variable and the constants lives in
  * machine_saved and starts with SAVE_MACHINE, so that a fault (a fetch
  * from a bad address) resumes from that record; the section also keeps
  * the native translator from copying them, since they jump to the
@@ -18,8 +18,8 @@
  * is the address of the top one, float_stack_end when it is empty. A
  * word checks the depth it needs and the room it takes before it changes
  * anything: too few is -45, too many -44. Floats move through integer
- * registers or as 64-bit integers through the x87 unit (a signalling NaN
- * stays as it is either way), and the x87 register stack
+ * registers or whole through XMM0-XMM2 (moves only, never arithmetic; a
+ * signalling NaN stays as it is either way), and the x87 register stack
  * is empty again before any instruction that can fault: no fault leaves a
  * value on it. The unit works with 53-bit significands, rounding to
  * nearest, every exception masked (host operation 0, kFloatStart, sets
@@ -76,12 +76,14 @@ float_scale_up:
 .endm
 
 /* Copy the float at offset from(EDX) to offset to(EDX) as one 64-bit
-   integer (FILD and FISTP keep every bit pattern, NaNs too): a float
-   written as two 32-bit halves and then read whole by F+ or F* waits
-   for both writes to reach the cache, a whole one is forwarded. */
+   move through an XMM register (a move, no arithmetic: every bit pattern
+   stays, a signalling NaN's too): a float written as two 32-bit halves
+   and then read whole by F+ or F* waits for both writes to reach the
+   cache, a whole one is forwarded; FILD and FISTP, which did the same,
+   take several times as long. */
 .macro FMOVE from, to
-    fildll \from(%edx)
-    fistpll \to(%edx)
+    movq \from(%edx), %xmm0
+    movq %xmm0, \to(%edx)
 .endm
 
 /* Push the flag of the last FUCOMIP: true when its first operand was
@@ -147,32 +149,32 @@ ENDCODE FOVER
 /* FSWAP ( F: r1 r2 -- r2 r1 ) exchange the top two floats */
 DEFCODE_SAVED FSWAP
     FLOATS 2
-    fildll 8(%edx)
-    fildll (%edx)
-    fistpll 8(%edx)
-    fistpll (%edx)
+    movq 8(%edx), %xmm0
+    movq (%edx), %xmm1
+    movq %xmm1, 8(%edx)
+    movq %xmm0, (%edx)
 ENDCODE FSWAP
 
 /* FROT ( F: r1 r2 r3 -- r2 r3 r1 ) the third float to the top */
 DEFCODE_SAVED FROT
     FLOATS 3
-    fildll 16(%edx)
-    fildll 8(%edx)
-    fildll (%edx)
-    fistpll 8(%edx)
-    fistpll 16(%edx)
-    fistpll (%edx)
+    movq 16(%edx), %xmm0
+    movq 8(%edx), %xmm1
+    movq (%edx), %xmm2
+    movq %xmm2, 8(%edx)
+    movq %xmm1, 16(%edx)
+    movq %xmm0, (%edx)
 ENDCODE FROT
 
 /* F-ROT ( F: r1 r2 r3 -- r3 r1 r2 ) the top float to the third place (gforth's word) */
 DEFCODE_SAVED FMINUSROT
     FLOATS 3
-    fildll 16(%edx)
-    fildll 8(%edx)
-    fildll (%edx)
-    fistpll 16(%edx)
-    fistpll (%edx)
-    fistpll 8(%edx)
+    movq 16(%edx), %xmm0
+    movq 8(%edx), %xmm1
+    movq (%edx), %xmm2
+    movq %xmm2, 16(%edx)
+    movq %xmm1, (%edx)
+    movq %xmm0, 8(%edx)
 ENDCODE FMINUSROT
 
 /* FPICK ( u -- ) ( F: ru ... r0 -- ru ... r0 ru ) a copy of the float u below the top */
@@ -185,8 +187,8 @@ DEFCODE_SAVED FPICK
     cmp $float_stack_end, %ecx
     ja float_underflow
     pop %eax
-    fildll (%edx,%eax,8)
-    fistpll -8(%edx)
+    movq (%edx,%eax,8), %xmm0
+    movq %xmm0, -8(%edx)
     FSP_BY -1
 ENDCODE FPICK
 
@@ -194,9 +196,9 @@ ENDCODE FPICK
 DEFCODE_SAVED FFETCH
     FLOATS 0, 1
     mov (%esp), %ebx
-    fildll (%ebx)    /* a fault here leaves the x87 stack empty */
+    movq (%ebx), %xmm0    /* a fault here has changed nothing */
     pop %ebx
-    fistpll -8(%edx)
+    movq %xmm0, -8(%edx)
     FSP_BY -1
 ENDCODE FFETCH
 
