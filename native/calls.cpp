@@ -232,6 +232,37 @@ void Emitter::through_threaded_code() {
         native_resume_cfa);
 }
 
+void Emitter::open_expansion_frame(Label& record) {
+    const Item cell{false, 0, allocate()};
+    mov(Reg32(cell.reg), record);
+    to_return_stack({cell}, {});
+    release(cell);
+}
+
+void Emitter::close_expansion_frame(Label& record) {
+    if ((address_of(native_resume_in_memory_cfa) & 0xFF) != kCmpEaxImmediateOpcode)
+        throw Xbyak::Error(Xbyak::ERR_INTERNAL);
+    lea(ebp, ptr[ebp + 4]);
+    L(record);
+    dd(address_of(native_resume_in_memory_cfa));
+    nop(1, false);
+}
+
+// Not through memory: the jump waits for the xt, and when the processor
+// foresaw another word (a table of xts run in turn), the sooner the xt is
+// there, the less a wrong guess costs.
+void Emitter::execute() {
+    if (cache_.empty()) {
+        pop(eax);
+    } else {
+        const Item xt = pop_item();
+        flush();
+        value_to(eax.getIdx(), xt);
+        release(xt);
+    }
+    through_threaded_code();
+}
+
 void Emitter::throw_unless_zero() {
     const Item code = pop_item();
     if (code.constant && code.value == 0) return;

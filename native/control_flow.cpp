@@ -2,6 +2,7 @@
 // each kind of step and of each kind of operation, the labels at branch
 // targets and the jumps to the exit, and the in-line expansion of small
 // words.
+#include <algorithm>
 #include <cstring>
 
 #include "emitter.h"
@@ -132,9 +133,7 @@ void Emitter::operation(const Operation& operation, Labels& labels, const Exits&
             loop_step(operation, labels);
             break;
         case WordKind::Execute:
-            flush();
-            pop(eax);
-            through_threaded_code();
+            execute();
             break;
         case WordKind::Does:
             // DOES>: the does-cell of the newest word gets the DOES> part;
@@ -204,7 +203,10 @@ void Emitter::operation(const Operation& operation, Labels& labels, const Exits&
             if (word.cfa == pick_cfa && pick_from_cache()) break;
             const auto body = read_body(words_, word.cfa + 4, words_.body_end(word.cfa));
             if (!body) throw Xbyak::Error(Xbyak::ERR_INTERNAL);
-            expand(*body);
+            const bool executes = std::any_of(body->begin(), body->end(), [](const Operation& step) {
+                return step.word.kind == WordKind::Execute;
+            });
+            expand(*body, executes);
             break;
         }
         case WordKind::DoesInline: {
@@ -228,13 +230,21 @@ void Emitter::operation(const Operation& operation, Labels& labels, const Exits&
 }
 
 // A word's operations in line: its EXIT is the end of the expansion.
-void Emitter::expand(const Operations& body) {
+// A program's word that EXECUTEs is expanded framed: a return cell on
+// the return stack while it runs, as its threaded call pushes, so that
+// the word it runs sees the stack threaded code has under its own return
+// cell (one that drops that cell and returns, R> DROP, comes back past
+// the expansion through the frame's record, as it would to the word's
+// caller), and the depth is threaded code's.
+void Emitter::expand(const Operations& body, bool framed) {
     bool returns_early = false;
     for (std::size_t i = 0; i + 1 < body.size(); ++i)
         if (body[i].word.kind == WordKind::Exit) returns_early = true;
-    Label after;
+    Label after, frame_record;
+    if (framed) open_expansion_frame(frame_record);
     part(body, 0, body.size(), Exits{&after, nullptr, nullptr}, nullptr);
-    if (returns_early) flush();
+    if (returns_early || framed) flush();
     L(after);
     unreachable_ = false;
+    if (framed) close_expansion_frame(frame_record);
 }

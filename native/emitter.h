@@ -94,7 +94,8 @@ private:
     void operation(const Operation& operation, Labels& labels, const Exits& exits, bool last, RecursionGuard* guard,
                    Cell offset = 0);
     // A word's operations expanded in line.
-    void expand(const Operations& body);
+    // framed: with a return cell of its own under what it runs (below).
+    void expand(const Operations& body, bool framed = false);
 
     // loops.cpp: the steps of DO loops, and the cells a loop's head keeps.
     void loop_step(const Operation& operation, Labels& labels);
@@ -113,6 +114,15 @@ private:
     void call_self(RecursionGuard* guard, Cell offset);
     void call_native(const Word& word, Cell offset);
     void through_threaded_code();
+    // The return cell of an expansion framed (Emitter::expand): its record
+    // pushed, then, at the end with the cache flushed, popped before the
+    // record, which the way on runs as a harmless instruction and a
+    // return to the record enters past the pop.
+    void open_expansion_frame(Label& record);
+    void close_expansion_frame(Label& record);
+    // EXECUTE: the xt straight from the cache to EAX, the other cells
+    // flushed, then through its codeword.
+    void execute();
     // The prelude's THROW: nothing but the drop of its 0 on the way that
     // goes on; any other n goes to THROW with the cache flushed, and THROW
     // never comes back.

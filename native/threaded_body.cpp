@@ -119,10 +119,15 @@ bool fit_for_inline(const WordTable& words, Cell cfa) {
     // Its loops and return-stack cells are its own, as the proof shows:
     // in line they lie on the caller's return stack without its return
     // cell, and nothing in the word can tell.
-    return expandable_operations(*operations, false) && return_stack_balanced(*operations);
+    // A program's word may EXECUTE (a dispatcher's table of xts): the
+    // executed word's return cell is its own record either way, and in
+    // line the jump through the codeword is the caller's, which the
+    // processor foresees better from the caller's own path to it.
+    const CallsInLine calls = words.from_prelude(cfa) ? CallsInLine::None : CallsInLine::Execute;
+    return expandable_operations(*operations, calls) && return_stack_balanced(*operations);
 }
 
-bool expandable_operations(const Operations& operations, bool with_calls) {
+bool expandable_operations(const Operations& operations, CallsInLine calls) {
     for (const Operation& operation : operations) {
         const Word& word = operation.word;
         switch (word.kind) {
@@ -138,8 +143,10 @@ bool expandable_operations(const Operations& operations, bool with_calls) {
             case WordKind::Catch:
                 break;
             case WordKind::Execute:
+                if (calls == CallsInLine::None) return false;
+                break;
             case WordKind::Native:
-                if (!with_calls) return false;
+                if (calls != CallsInLine::All) return false;
                 break;
             case WordKind::Copy:
                 if (word.reads_ip) return false;

@@ -32,6 +32,12 @@ std::optional<std::vector<int>> return_stack_depths(const Operations& operations
 // True if a small prelude colon word can be expanded in line: straight
 // words and branches only, no return-stack use.
 bool fit_for_inline(const WordTable& words, Cell cfa);
+// The calls an expansion may make besides THROW's.
+enum class CallsInLine {
+    None,
+    Execute,  // EXECUTE only: a program's word that runs a table of xts
+    All,      // calls of translated words and EXECUTE
+};
 // True if the operations are straight words and branches, no return-stack
-// use; with_calls: also calls of translated words and EXECUTE.
-bool expandable_operations(const Operations& operations, bool with_calls);
+// use, and only the calls that `calls` allows.
+bool expandable_operations(const Operations& operations, CallsInLine calls);

@@ -251,6 +251,6 @@ std::optional<Operations> WordTable::does_part(Cell cfa) const {
 // operations.
 bool WordTable::does_part_expandable(Cell cfa) const {
     const auto operations = does_part(cfa);
-    return operations && operations->size() <= kLongestProgramInline && expandable_operations(*operations, true) &&
+    return operations && operations->size() <= kLongestProgramInline && expandable_operations(*operations, CallsInLine::All) &&
            return_stack_balanced(*operations);
 }

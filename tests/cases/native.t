@@ -188,6 +188,27 @@ Loading quiet.fs
 5 1 END OF FILE
 Enter to continue...
 
+=== a small word that EXECUTEs an xt from a table is expanded in line with a return cell of its own: a native word, a primitive, a THROW and a fault through it, and a word that drops its caller's return leaves the expanded word as threaded code leaves its caller
+--- fixture quiet.fs
+--- args
+--native
+/f:quiet.fs
+--- stdin
+: SQ DUP * ;  : THR 7 THROW ;  : DIV0 0 / ;  CREATE OPS ' SQ , ' 1+ , ' NEGATE , ' THR , ' DIV0 ,
+: DISPATCH ( n i -- n' ) CELLS OPS + @ EXECUTE ;  : RUN ( n i -- n' ) 100 + SWAP DISPATCH ;
+: ALL ( -- ) 3 0 DO 5 I DISPATCH . I 2 RUN . LOOP ;  ALL CR
+: TRY ( n i -- ) ['] DISPATCH CATCH . DEPTH . ;  4 3 TRY DROPALL 4 4 TRY DROPALL CR
+: SKIPPER R> DROP ;  : VIA ( xt -- ) EXECUTE ;  : C 1 ['] SKIPPER VIA 2 ;  C .S CR DROPALL
+: VIA2 ( xt -- ) EXECUTE 3 ;  : C2 1 ['] SKIPPER VIA2 2 ;  C2 .S CR DROPALL
+--- stdout noeol
+Loading quiet.fs
+25 10404 6 103 -5 -102 
+7 2 -10 2 
+( 1 2 ) 
+( 1 2 ) 
+END OF FILE
+Enter to continue...
+
 === a fault and a THROW in native words reach CATCH with the stack as CATCH left it
 --- fixture quiet.fs
 --- args

@@ -113,6 +113,27 @@ see count-up see safe see caught-locals
 --- status
 0
 
+=== --standard --native expands a small word that EXECUTEs from a table with a return cell of its own, with the threaded results
+--- args
+--native
+--- stdin
+: sq dup * ;  : thr 7 throw ;  : div0 0 / ;  create ops ' sq , ' 1+ , ' negate , ' thr , ' div0 ,
+: dispatch ( n i -- n' ) cells ops + @ execute ;  : run ( n i -- n' ) 100 + swap dispatch ;
+: all ( -- ) 3 0 do 5 i dispatch . i 2 run . loop ;  all cr
+: try ( n i -- ) ['] dispatch catch . depth . 2drop ;  4 3 try 4 4 try cr
+: skipper r> drop ;  : via ( xt -- ) execute 3 ;  : c 1 ['] skipper via 2 ;  c . . cr
+--- stdout
+ ok
+ ok
+25 10404 6 103 -5 -102 
+ ok
+7 2 -10 2 
+ ok
+2 1 
+ ok
+--- status
+0
+
 === --standard --native copies ALLOCATE and FREE in line, expands the library's small words (WITHIN), reads a VALUE as a constant's cell and THROWs in line, with the threaded results
 --- args
 --native
