@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "file_argument_report.h"
+#include "host_services.h"
 #include "interrupt.h"
 #include "memory.h"
 #include "output_line.h"

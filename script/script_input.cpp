@@ -17,15 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "host_services.h"
 #include "interrupt.h"
 #include "machine_cells.h"
 #include "script_mode.h"
 #include "sizes.h"
-
-extern "C" {
-int host_read(int fd, void* buffer, std::uint32_t count);
-int host_close(int fd);
-}
 
 namespace {
 
