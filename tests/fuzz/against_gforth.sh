@@ -104,6 +104,7 @@ gforth-compat-defer|compat/defer.fs test/deferred.fs|
 gforth-compat-loops|compat/loops.fs $programs/uses/loops.fs|
 gforth-compat-control|compat/control.fs $programs/uses/control.fs|
 gforth-compat-exception|compat/exception.fs $programs/uses/exception.fs|
+gforth-compat-strcomp|$programs/uses/gforth-comment.fs compat/strcomp.fs $programs/uses/strcomp.fs|
 gforth-compat-anslocal|compat/anslocal.fs $programs/uses/anslocal.fs|
 gforth-mini-oof|mini-oof.fs $programs/uses/mini-oof.fs|
 LIST
