@@ -40,6 +40,9 @@ using Xbyak::Xmm;
 
 namespace {
 
+constexpr std::uint64_t kSignBit = 0x8000000000000000ull;
+constexpr std::uint64_t kInfinityBits = 0x7FF0000000000000ull;
+
 enum class FloatOp {
     Drop, Dup, Over, Swap, Rot, MinusRot,
     Plus, Minus, Star, Slash, Sqrt, Negate, Abs,
@@ -80,6 +83,8 @@ const FloatWord kFloatWords[] = {
     {&record_FFETCH, FloatOp::Fetch, 0, 1, 1},
     {&record_FSTORE, FloatOp::Store, 1, 0, 0},
 };
+
+bool is_nan(std::uint64_t bits) { return (bits & ~kSignBit) > kInfinityBits; }
 
 const FloatWord* float_word(const Word& word) {
     for (const FloatWord& row : kFloatWords)
@@ -144,7 +149,6 @@ alignas(8) double overflow_scratch;
 constexpr std::size_t kMostMoves = 8;  // the XMM registers
 constexpr int kMostTakenCells = 2;
 constexpr int kMostFlags = 2;
-constexpr std::uint64_t kSignBit = 0x8000000000000000ull;
 constexpr std::uint64_t kLargestDouble = 0x7FEFFFFFFFFFFFFFull;
 // The x87 registers: values the run keeps, at most kMostKept before a
 // word loads (it loads two at most and its result's check takes two).
@@ -521,8 +525,14 @@ struct Emitter::FloatRun {
             // rounded once (float.S).
             if (emit) load_extended(address_of(float_scale_down));
             r = pushed();
-            combine(FloatOp::Star, r1);
-            combine(op, r2);
+            // The scaled product sd · r1 · r2 rounded once: by a literal
+            // that is no NaN, the scale takes the literal first (both
+            // products by the scale are exact, and with one NaN at most
+            // the order changes nothing), off the way of a result r1.
+            const bool literal_first = op == FloatOp::Star && r2.kind == FloatName::Constant &&
+                                       r1.kind != FloatName::Constant && !is_nan(constants[r2.index]);
+            combine(FloatOp::Star, literal_first ? r2 : r1);
+            combine(op, literal_first ? r1 : r2);
             if (emit) {
                 load_extended(address_of(float_scale_up));
                 code.fmulp();
