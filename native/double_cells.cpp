@@ -15,6 +15,41 @@ constexpr int kEax = 0;
 constexpr int kEcx = 1;
 constexpr int kEdx = 2;
 
+// The multiplier and shift that divide by d (2 or more) toward zero as
+// IDIV does: q = (high half of n * multiplier, plus n when the multiplier
+// is negative) >> shift, plus 1 when n is negative (Hacker's Delight,
+// 10-1).
+struct Reciprocal {
+    std::int32_t multiplier;
+    int shift;
+};
+
+Reciprocal reciprocal(std::uint32_t d) {
+    const std::uint32_t two31 = 0x80000000u;
+    const std::uint32_t anc = two31 - 1 - two31 % d;
+    std::uint32_t q1 = two31 / anc, r1 = two31 - q1 * anc;
+    std::uint32_t q2 = two31 / d, r2 = two31 - q2 * d;
+    int p = 31;
+    std::uint32_t delta = 0;
+    do {
+        ++p;
+        q1 *= 2;
+        r1 *= 2;
+        if (r1 >= anc) {
+            ++q1;
+            r1 -= anc;
+        }
+        q2 *= 2;
+        r2 *= 2;
+        if (r2 >= d) {
+            ++q2;
+            r2 -= d;
+        }
+        delta = d - r2;
+    } while (q1 < delta || (q1 == delta && r1 == 0));
+    return {static_cast<std::int32_t>(q2 + 1), p - 32};
+}
+
 }  // namespace
 
 // The item's value into reg (nothing if it is there).
@@ -75,6 +110,10 @@ bool Emitter::double_cell_primitive(const Word& word) {
         fill(2);
         const Item n2 = pop_item(), n1 = pop_item();
         flush();
+        if (n2.constant && static_cast<std::int32_t>(n2.value) >= 2) {
+            divide_by_constant(word, n1, n2.value);
+            return true;
+        }
         const bool n1_in_ecx = !n1.constant && n1.reg == kEcx;
         const bool n2_in_eax = !n2.constant && n2.reg == kEax;
         if (n1_in_ecx && n2_in_eax) {
@@ -140,4 +179,34 @@ bool Emitter::double_cell_primitive(const Word& word) {
         return true;
     }
     return false;
+}
+
+// A division by a constant of 2 or more, which cannot fault: a
+// multiplication by its reciprocal, n1 in ECX, the quotient in EDX and
+// the remainder n1 - quotient * d in ECX.
+void Emitter::divide_by_constant(const Word& word, const Item& n1, Cell d) {
+    const Reciprocal r = reciprocal(d);
+    value_to(kEcx, n1);
+    mov(eax, static_cast<Cell>(r.multiplier));
+    imul(ecx);
+    if (r.multiplier < 0) add(edx, ecx);
+    if (r.shift > 0) sar(edx, r.shift);
+    mov(eax, ecx);
+    shr(eax, 31);
+    add(edx, eax);
+    if (is(word, record_STD_SLASH)) {
+        registers_in_use(RegisterSet::bit(kEdx));
+        push_register(kEdx);
+        return;
+    }
+    imul(eax, edx, static_cast<int>(d));
+    sub(ecx, eax);
+    if (is(word, record_DIVMOD)) {
+        registers_in_use(RegisterSet::bit(kEcx) | RegisterSet::bit(kEdx));
+        push_register(kEcx);
+        push_register(kEdx);
+    } else {
+        registers_in_use(RegisterSet::bit(kEcx));
+        push_register(kEcx);
+    }
 }

@@ -99,17 +99,19 @@ see count-up see safe see caught-locals
 --- status
 0
 
-=== --standard --native divides on the cache (/ MOD /MOD, one IDIV); a division by zero or out of range is caught with the operands where threaded code leaves them
+=== --standard --native divides on the cache (/ MOD /MOD, one IDIV, by a constant of 2 or more a multiplication by its reciprocal); a division by zero or out of range is caught with the operands where threaded code leaves them
 --- args
 --native
 --- stdin
 : divs ( a b -- ) 2dup mod . 2dup / . /mod . . ;  7 2 divs -7 2 divs 7 -2 divs
 : try-div ( a b -- ) ['] divs catch . . . ;  3 0 try-div -2147483648 -1 try-div
 : mods ( a b c -- r ) mod mod ;  100 33 7 mods .  : kept ( a b -- a r ) over swap mod ;  50 7 kept . .
+: cdiv ( n -- ) dup 7 mod . dup 10 / . dup 3 /mod . . dup 1073741824 / . 2147483647 mod . ;  100 cdiv -100 cdiv -2147483648 cdiv 2147483647 cdiv
 --- stdout
 1 3 3 1 -1 -3 -3 -1 1 -3 -3 1  ok
 -10 0 3 -11 -1 -2147483648  ok
 0 1 50  ok
+2 10 33 1 0 100 -2 -10 -33 -1 0 -100 -2 -214748364 -715827882 -2 -2 -1 1 214748364 715827882 1 1 0  ok
 --- status
 0
 
