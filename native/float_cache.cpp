@@ -719,6 +719,11 @@ void Emitter::lay_down_float_run(const Operations& operations, std::size_t from,
             dd(static_cast<std::uint32_t>(bits));
             dd(static_cast<std::uint32_t>(bits >> 32));
         }
+        // Never run: NOPs as long as the longest instruction, so that a
+        // listing (DISASM) that reads the literals as code is back in
+        // step at the code after them.
+        constexpr int kLongestInstruction = 15;
+        for (int k = 0; k < kLongestInstruction; ++k) db(0x90);
         L(past);
     }
     const Reg32 fsp(run.fsp);
