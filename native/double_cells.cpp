@@ -58,6 +58,21 @@ void Emitter::value_to(int reg, const Item& item) {
     else if (item.reg != reg) mov(Reg32(reg), Reg32(item.reg));
 }
 
+// n1 into EAX and n2 into ECX, in an order that overwrites neither first.
+void Emitter::operands_to_eax_ecx(const Item& n1, const Item& n2) {
+    const bool n1_in_ecx = !n1.constant && n1.reg == kEcx;
+    const bool n2_in_eax = !n2.constant && n2.reg == kEax;
+    if (n1_in_ecx && n2_in_eax) {
+        xchg(eax, ecx);
+    } else if (n1_in_ecx) {
+        value_to(kEax, n1);
+        value_to(kEcx, n2);
+    } else {
+        value_to(kEcx, n2);
+        value_to(kEax, n1);
+    }
+}
+
 bool Emitter::double_cell_primitive(const Word& word) {
     if (is(word, record_DPLUS) || is(word, record_DMINUS)) {
         // ( lo1 hi1 lo2 hi2 -- lo hi )
@@ -84,17 +99,7 @@ bool Emitter::double_cell_primitive(const Word& word) {
         fill(2);
         const Item n2 = pop_item(), n1 = pop_item();
         flush();
-        const bool n1_in_ecx = !n1.constant && n1.reg == kEcx;
-        const bool n2_in_eax = !n2.constant && n2.reg == kEax;
-        if (n1_in_ecx && n2_in_eax) {
-            xchg(eax, ecx);
-        } else if (n1_in_ecx) {
-            value_to(kEax, n1);
-            value_to(kEcx, n2);
-        } else {
-            value_to(kEcx, n2);
-            value_to(kEax, n1);
-        }
+        operands_to_eax_ecx(n1, n2);
         if (is(word, record_MSTAR)) imul(ecx);
         else mul(ecx);
         registers_in_use(RegisterSet::bit(kEax) | RegisterSet::bit(kEdx));
@@ -114,17 +119,7 @@ bool Emitter::double_cell_primitive(const Word& word) {
             divide_by_constant(word, n1, n2.value);
             return true;
         }
-        const bool n1_in_ecx = !n1.constant && n1.reg == kEcx;
-        const bool n2_in_eax = !n2.constant && n2.reg == kEax;
-        if (n1_in_ecx && n2_in_eax) {
-            xchg(eax, ecx);
-        } else if (n1_in_ecx) {
-            value_to(kEax, n1);
-            value_to(kEcx, n2);
-        } else {
-            value_to(kEcx, n2);
-            value_to(kEax, n1);
-        }
+        operands_to_eax_ecx(n1, n2);
         cdq();
         may_fault({Item{false, 0, kEax}, Item{false, 0, kEcx}}, [&] { idiv(ecx); });
         if (is(word, record_DIVMOD)) {

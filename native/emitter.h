@@ -228,6 +228,7 @@ private:
     // any other word.
     bool double_cell_primitive(const Word& word);
     void value_to(int reg, const Item& item);
+    void operands_to_eax_ecx(const Item& n1, const Item& n2);
     void divide_by_constant(const Word& word, const Item& n1, Cell d);
 
     // float_cache.cpp: the FloatRun step, the standard mode's float words
